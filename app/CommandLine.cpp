@@ -1,0 +1,121 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct OptionSpec {
+    const char* name;
+    const char* value; // nullptr: a flag
+    const char* help;
+    std::function<std::string(Options&, const std::string&)> apply; // returns an error or ""
+};
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", nullptr, "show this list and exit",
+         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+        {"--headless", nullptr, "no window and no sound; frames advance at a fixed 1/60 s as fast as possible",
+         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+        {"--scene", "N", "first scene: 0 main menu, 1 level, 2 arcade (default 0)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.scene) && o.scene >= 0 ? std::string() : "--scene: not a scene number: " + v;
+         }},
+        {"--frames", "N", "stop after N frames",
+         [](Options& o, const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return "--frames: not a frame count: " + v;
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seconds", "S", "stop after S seconds of real time (headless: of simulated real time)",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "--seconds: not a duration: " + v;
+             o.seconds = s;
+             return std::string();
+         }},
+        {"--seed", "N", "seed of the random source (default 1)",
+         [](Options& o, const std::string& v) {
+             return ParseNumber(v, o.seed) ? std::string() : "--seed: not a seed: " + v;
+         }},
+        {"--data-dir", "DIR", "folder of the save file (default $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir: empty folder name");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--report", "FILE", "write a JSON summary of the run at exit",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--report: empty file name");
+             o.reportPath = v;
+             return std::string();
+         }},
+    };
+    return specs;
+}
+
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInline = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (const auto& s : Specs())
+            if (arg == s.name) spec = &s;
+        if (!spec) {
+            r.error = "unknown option: " + args[i];
+            return r;
+        }
+        std::string value;
+        if (spec->value) {
+            if (hasInline) {
+                value = inlineValue;
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                r.error = std::string(spec->name) + ": missing value " + spec->value;
+                return r;
+            }
+        } else if (hasInline) {
+            r.error = std::string(spec->name) + ": takes no value";
+            return r;
+        }
+        if (std::string e = spec->apply(r.options, value); !e.empty()) {
+            r.error = e;
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string HelpText() {
+    std::string out = "usage: strandrunner [options]\n\noptions:\n";
+    for (const auto& s : Specs()) {
+        std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        out += left + " " + s.help + "\n";
+    }
+    return out;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+/// The command line of `strandrunner`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    int scene = 0;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 1;
+    std::string dataDir; // empty: the user's data folder
+    std::string reportPath;
+};
+
+struct ParseResult {
+    Options options;
+    /// One line naming the bad option or value; empty when the line parsed.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+/// Every option, one a line.
+std::string HelpText();
+
+} // namespace app

@@ -1,0 +1,34 @@
+#include "app/CommandLine.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "engine/core/Log.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "strandrunner: %s (see --help)\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+    sr::Log::SetEcho(true);
+    if (!o.headless) sr::Log::Write("the game window is not built yet; running headless");
+
+    app::RunSummary run = app::RunHeadless(o);
+    if (!o.reportPath.empty()) {
+        std::ofstream out(o.reportPath);
+        out << run.report.dump(2) << "\n";
+        if (!out) {
+            std::fprintf(stderr, "strandrunner: cannot write report %s\n", o.reportPath.c_str());
+            return 1;
+        }
+    }
+    return run.exitCode;
+}

@@ -1,0 +1,88 @@
+#pragma once
+/// Behaviour attached to an object. The world calls its hooks in the frame order of docs/engine.md.
+
+#include "engine/core/Handle.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace sr {
+
+class Object;
+class Transform;
+class World;
+class Collider;
+class Sequence;
+
+class Component : public Handled {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Object& GetObject() const { return *object_; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+
+    bool Enabled() const { return enabled_; }
+    /// Enables or disables; OnEnable / OnDisable follow when that changes whether the component is live.
+    void SetEnabled(bool on);
+    /// Enabled, created, not being destroyed, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const { return live_; }
+
+    // Lookups (defined in Object.hpp).
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren() const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    /// Calls this component's own operation after `seconds` of scaled time (unscaled when asked).
+    /// The call is dropped when the object is destroyed and still runs while it is inactive.
+    template <class T>
+    void Invoke(void (T::*op)(), float seconds, bool unscaled = false) {
+        T* self = static_cast<T*>(this);
+        ScheduleCall([self, op] { (self->*op)(); }, seconds, unscaled);
+    }
+    /// Drops every pending delayed call of this component.
+    void CancelInvokes();
+    /// True while a delayed call of this component is pending.
+    bool IsInvoking() const;
+
+    /// Starts a timed sequence that belongs to this component; it runs until its first wait now.
+    void StartSequence(Sequence sequence);
+    /// Stops every sequence of this component.
+    void StopAllSequences();
+
+    /// Delivers a trigger event from the physics bridge; live components only.
+    static void SendTriggerEnter(Component& target, Collider& other) {
+        if (target.live_) target.OnTriggerEnter(other);
+    }
+
+protected:
+    /// Lifecycle hooks, all optional.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Object;
+    friend class World;
+    void ScheduleCall(std::function<void()> fn, float seconds, bool unscaled);
+    /// Re-evaluates whether the component is live and calls OnEnable / OnDisable on a change.
+    void RefreshLive();
+
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroying_ = false;
+    bool destroyed_ = false;
+};
+
+} // namespace sr

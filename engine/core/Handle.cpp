@@ -1,0 +1,42 @@
+#include "engine/core/Handle.hpp"
+
+namespace sr::detail {
+
+std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
+    static std::vector<Slot> slots;
+    return slots;
+}
+std::vector<uint32_t>& HandleRegistry::FreeList() {
+    static std::vector<uint32_t> free;
+    return free;
+}
+
+HandleId HandleRegistry::Acquire() {
+    auto& slots = Slots();
+    auto& free = FreeList();
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].used = true;
+    return {index, slots[index].generation};
+}
+
+void HandleRegistry::Release(HandleId id) {
+    auto& slots = Slots();
+    if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
+    slots[id.index].used = false;
+    ++slots[id.index].generation;
+    FreeList().push_back(id.index);
+}
+
+bool HandleRegistry::Alive(HandleId id) {
+    const auto& slots = Slots();
+    return id.index < slots.size() && slots[id.index].used && slots[id.index].generation == id.generation;
+}
+
+} // namespace sr::detail

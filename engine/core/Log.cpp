@@ -1,0 +1,34 @@
+#include "engine/core/Log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sr {
+namespace {
+struct LogState {
+    std::vector<std::string> lines;
+    bool echo = false;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+// Keeps memory bounded in very long runs; reports show the newest lines.
+constexpr size_t kMaxLines = 20000;
+} // namespace
+
+void Log::Write(std::string_view line) {
+    auto& s = State();
+    if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
+    s.lines.emplace_back(line);
+    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+void Log::Clear() { State().lines.clear(); }
+void Log::SetEcho(bool on) { State().echo = on; }
+bool Log::Contains(std::string_view line) {
+    const auto& l = State().lines;
+    return std::find(l.begin(), l.end(), line) != l.end();
+}
+
+} // namespace sr

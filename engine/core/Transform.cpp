@@ -1,0 +1,120 @@
+#include "engine/core/Transform.hpp"
+
+#include "engine/core/Object.hpp"
+
+#include <algorithm>
+
+namespace sr {
+namespace {
+uint64_t g_stampCounter = 0;
+
+Vec3 SafeDivide(Vec3 a, Vec3 b) {
+    auto d = [](float x, float y) { return std::fabs(y) > 1e-12f ? x / y : 0.0f; };
+    return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+} // namespace
+
+void Transform::Touch() { stamp_ = ++g_stampCounter; }
+
+uint64_t Transform::WorldStamp() const {
+    // Stamps come from one growing counter, so the largest stamp on the chain grows whenever any
+    // link of the chain changes.
+    uint64_t s = stamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+    return s;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    Touch();
+}
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+}
+
+Vec3 Transform::Position() const {
+    if (!parent_) return localPosition_;
+    return parent_->TransformPoint(localPosition_);
+}
+
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+Quat Transform::Rotation() const {
+    Quat q = localRotation_;
+    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    return q;
+}
+
+void Transform::SetRotation(Quat q) {
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * q : q);
+}
+
+Vec3 Transform::LossyScale() const {
+    Vec3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Scale(s, t->localScale_);
+    return s;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p = localPosition_ + localRotation_ * Scale(localScale_, local);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        p = t->localPosition_ + t->localRotation_ * Scale(t->localScale_, p);
+    return p;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return SafeDivide(localRotation_.Inverse() * (p - localPosition_), localScale_);
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) return; // would make a cycle
+    Vec3 worldPos = Position();
+    Quat worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+    if (keepWorld) {
+        localScale_ = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
+        localRotation_ = parent ? (parent->Rotation().Inverse() * worldRot).Normalized() : worldRot;
+        localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+    }
+    Touch();
+    owner_.OnParentChanged();
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* c : children_)
+        if (c->owner_.Name() == name) return c;
+    return nullptr;
+}
+
+size_t Transform::SiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+} // namespace sr

@@ -1,0 +1,95 @@
+#pragma once
+/// Placement of an object: local position, rotation and scale under an optional parent.
+///
+/// World values are derived from the parent chain on request. Scale follows the usual lossy rule:
+/// a child's position is scaled by its parent's world scale per axis, and world scale is the
+/// product of the local scales along the chain.
+
+#include "engine/core/Math.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sr {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& GetObject() const { return owner_; }
+
+    // Local placement, relative to the parent.
+    Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Quat LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q);
+    /// Local Euler angles in degrees, each in [0, 360).
+    Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    // World placement.
+    Vec3 Position() const;
+    void SetPosition(Vec3 p);
+    Quat Rotation() const;
+    void SetRotation(Quat q);
+    Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    /// World scale: the product of the local scales along the parent chain.
+    Vec3 LossyScale() const;
+
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+
+    /// Local point to world point (with scale), direction to world direction (without scale).
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
+
+    /// Moves by `delta` in world space.
+    void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+    /// Turns by Euler angles about world axes (z, x, then y), applied after the current rotation.
+    void RotateWorld(Vec3 degrees) { SetRotation(Quat::Euler(degrees) * Rotation()); }
+    /// Turns by Euler angles about the object's own axes.
+    void RotateLocal(Vec3 degrees) { SetLocalRotation(localRotation_ * Quat::Euler(degrees)); }
+
+    // Hierarchy.
+    Transform* Parent() const { return parent_; }
+    /// Reparents; with keepWorld the world placement stays, else the local values stay.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    size_t ChildCount() const { return children_.size(); }
+    Transform* GetChild(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    /// Direct child with this name, or nullptr.
+    Transform* Find(std::string_view name) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    size_t SiblingIndex() const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
+    /// parent). Systems that mirror transforms compare it with the value they saw last.
+    uint64_t WorldStamp() const;
+
+private:
+    friend class Object;
+    friend class World;
+    void Touch();
+    void DetachFromParent();
+
+    Object& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    uint64_t stamp_ = 0;
+};
+
+} // namespace sr

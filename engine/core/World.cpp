@@ -1,0 +1,355 @@
+#include "engine/core/World.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace sr {
+
+World::World(Device* device, uint64_t seed) : device_(device), random_(seed) {}
+
+World::~World() {
+    // Objects go first: their components may still talk to the systems while being destroyed.
+    for (auto& o : objects_)
+        if (!o->transform_.Parent() && !o->destroyed_) DestroyNow(*o);
+    Compact();
+    for (auto& s : sequences_)
+        if (s->handle) s->handle.destroy();
+    sequences_.clear();
+    systems_.clear();
+}
+
+Device& World::GetDevice() const {
+    assert(device_ && "world made without a device");
+    return *device_;
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+Object& World::NewObject(std::string name) {
+    objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    return *objects_.back();
+}
+
+Object& World::CreateObject(std::string name, Object* parent) {
+    Object& o = NewObject(std::move(name));
+    if (parent) o.transform_.SetParent(&parent->transform_, false);
+    return o;
+}
+
+void World::RegisterComponent(Component& c) {
+    components_.push_back(&c);
+    pendingStart_.push_back(&c);
+}
+
+Object& World::FinishInstantiate(Object& root) {
+    if (--instantiating_ == 0) root.CreatePending();
+    return root;
+}
+
+Object& World::Instantiate(const ObjectTemplate& tpl) {
+    ++instantiating_;
+    Object& root = NewObject(tpl.name);
+    if (tpl.build) tpl.build(root);
+    return FinishInstantiate(root);
+}
+
+Object& World::Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation) {
+    ++instantiating_;
+    Object& root = NewObject(tpl.name);
+    if (tpl.build) tpl.build(root);
+    root.transform_.SetPosition(position);
+    root.transform_.SetRotation(rotation);
+    return FinishInstantiate(root);
+}
+
+Object& World::Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation, Object& parent) {
+    ++instantiating_;
+    Object& root = NewObject(tpl.name);
+    if (tpl.build) tpl.build(root);
+    root.transform_.SetPosition(position);
+    root.transform_.SetRotation(rotation);
+    root.transform_.SetParent(&parent.transform_, true);
+    return FinishInstantiate(root);
+}
+
+Object& World::Instantiate(const ObjectTemplate& tpl, Object& parent) {
+    ++instantiating_;
+    Object& root = NewObject(tpl.name);
+    if (tpl.build) tpl.build(root);
+    root.transform_.SetParent(&parent.transform_, false);
+    return FinishInstantiate(root);
+}
+
+void World::Destroy(Object& object, float delay) {
+    if (object.destroyed_) return;
+    double due = delay > 0 ? time_.time + delay : -std::numeric_limits<double>::infinity();
+    if (delay <= 0) object.destroyRequested_ = true;
+    destroys_.push_back({Ref<Object>(&object), {}, due});
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed_) return;
+    destroys_.push_back({{}, Ref<Component>(&component), -std::numeric_limits<double>::infinity()});
+}
+
+void World::DestroyNow(Object& root) {
+    if (root.destroyed_) return;
+    // Whole subtree, parents before children.
+    std::vector<Object*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform_.Children()) subtree.push_back(&c->GetObject());
+    for (Object* o : subtree) {
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_) {
+            c->destroying_ = true;
+            c->RefreshLive();
+        }
+    }
+    for (Object* o : subtree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.created_ && !c.destroyed_) c.OnDestroy();
+        }
+    for (Object* o : subtree) {
+        for (auto& c : o->components_) {
+            c->destroyed_ = true;
+            StopSequences(*c);
+            CancelCalls(*c);
+        }
+        o->destroyed_ = true;
+    }
+    root.transform_.DetachFromParent();
+    needsCompact_ = true;
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    c.destroying_ = true;
+    c.RefreshLive();
+    if (c.created_) c.OnDestroy();
+    c.destroyed_ = true;
+    StopSequences(c);
+    CancelCalls(c);
+    needsCompact_ = true;
+}
+
+void World::RunDestroys(bool all) {
+    // Destroys requested by OnDestroy hooks of this pass run in the same pass.
+    for (size_t guard = 0; guard < 8 && !destroys_.empty(); ++guard) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& d : destroys_) (all || d.due <= time_.time ? due : later).push_back(d);
+        destroys_ = std::move(later);
+        if (due.empty()) break;
+        for (auto& d : due) {
+            if (Object* o = d.object.Get()) DestroyNow(*o);
+            if (Component* c = d.component.Get()) DestroyComponentNow(*c);
+        }
+    }
+    Compact();
+}
+
+void World::Compact() {
+    if (!needsCompact_) return;
+    needsCompact_ = false;
+    auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(pendingStart_, gone);
+    // Components destroyed on their own, on objects that live on.
+    for (auto& o : objects_)
+        if (!o->destroyed_)
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& s) {
+        if (!s->stopped) return false;
+        if (s->handle) s->handle.destroy();
+        return true;
+    });
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+}
+
+// ---- delayed calls and sequences -------------------------------------------------------------
+
+void World::ScheduleCall(Component& owner, std::function<void()> fn, float seconds, bool unscaled) {
+    double now = unscaled ? time_.unscaledTime : time_.time;
+    calls_.push_back({Ref<Component>(&owner), std::move(fn), now + seconds, unscaled, callOrder_++});
+}
+
+void World::CancelCalls(const Component& owner) {
+    std::erase_if(calls_, [&](const DelayedCall& c) { return c.owner.Get() == &owner || !c.owner; });
+}
+
+bool World::HasCalls(const Component& owner) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.owner.Get() == &owner; });
+}
+
+void World::RunDelayedCalls() {
+    std::vector<DelayedCall> due;
+    std::erase_if(calls_, [&](DelayedCall& c) {
+        double now = c.unscaled ? time_.unscaledTime : time_.time;
+        if (c.due > now) return false;
+        due.push_back(std::move(c));
+        return true;
+    });
+    std::sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& c : due)
+        if (c.owner) c.fn();
+}
+
+void World::StartSequence(Component& owner, Sequence sequence) {
+    Sequence::Handle h = sequence.Release();
+    if (!h) return;
+    if (!owner.object_->ActiveInHierarchy() || owner.destroyed_) {
+        Log::Write("sequence not started: object " + owner.object_->Name() + " is inactive");
+        h.destroy();
+        return;
+    }
+    h.promise().world = this;
+    sequences_.push_back(std::make_unique<SequenceEntry>(SequenceEntry{Ref<Component>(&owner), h}));
+    SequenceEntry* entry = sequences_.back().get();
+    entry->handle.resume();
+    if (entry->handle.done()) entry->stopped = true;
+    needsCompact_ = needsCompact_ || entry->stopped;
+}
+
+void World::StopSequences(const Component& owner) {
+    for (auto& s : sequences_)
+        if (s->owner.Get() == &owner) {
+            s->stopped = true;
+            needsCompact_ = true;
+        }
+}
+
+void World::StopSequencesInSubtree(Object& root) {
+    for (auto& s : sequences_) {
+        Component* c = s->owner.Get();
+        if (c && (c->object_ == &root || c->object_->transform_.IsChildOf(root.transform_))) {
+            s->stopped = true;
+            needsCompact_ = true;
+        }
+    }
+}
+
+bool World::Resume(SequenceEntry& e) {
+    auto& p = e.handle.promise();
+    bool ready = false;
+    switch (p.wait) {
+    case Sequence::WaitKind::None: ready = true; break;
+    case Sequence::WaitKind::ScaledUntil: ready = time_.time >= p.until; break;
+    case Sequence::WaitKind::UnscaledUntil: ready = time_.unscaledTime >= p.until; break;
+    case Sequence::WaitKind::Condition: ready = !p.condition || p.condition(); break;
+    case Sequence::WaitKind::Frame: ready = time_.frameCount > p.frame; break;
+    }
+    if (!ready || e.stopped) return false;
+    p.wait = Sequence::WaitKind::None;
+    e.handle.resume();
+    return e.handle.done();
+}
+
+void World::RunSequences() {
+    for (size_t i = 0; i < sequences_.size(); ++i) {
+        SequenceEntry& e = *sequences_[i];
+        if (e.stopped) continue;
+        if (!e.owner) {
+            e.stopped = true;
+        } else if (Resume(e)) {
+            e.stopped = true;
+        }
+        if (e.stopped) needsCompact_ = true;
+    }
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void World::RegisterScene(int number, SceneBuilder builder) { scenes_[number] = std::move(builder); }
+
+void World::LoadScene(int number) {
+    if (!HasScene(number)) {
+        Log::Write("LoadScene: no scene " + std::to_string(number));
+        return;
+    }
+    pendingScene_ = number;
+}
+
+void World::ChangeScene() {
+    int next = pendingScene_;
+    pendingScene_ = -1;
+    std::vector<Object*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_.Parent() && !o->keep_ && !o->destroyed_) roots.push_back(o.get());
+    for (Object* o : roots) DestroyNow(*o);
+    needsCompact_ = true;
+    Compact();
+    for (auto& s : systems_) s->SceneUnloaded(*this);
+    sceneNumber_ = next;
+    scenes_[next](*this);
+}
+
+// ---- the frame -------------------------------------------------------------------------------
+
+template <class Fn>
+void World::ForEachLive(Fn&& fn) {
+    // Components added during the loop wait for their OnStart next frame.
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->live_ && c->started_) fn(*c);
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Component*> waiting;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->live_) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->OnStart();
+    }
+    pendingStart_ = std::move(waiting);
+}
+
+void World::Frame(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    ++time_.frameCount;
+    time_.unscaledDelta = static_cast<float>(realSeconds);
+    double capped = std::min(realSeconds, static_cast<double>(Time::kMaxFrame));
+    double scaled = capped * time_.timeScale;
+    time_.frameDelta = static_cast<float>(scaled);
+    time_.unscaledTime += realSeconds;
+    time_.time += scaled;
+
+    if (pendingScene_ >= 0) ChangeScene();          // 1
+    RunStarts();                                    // 2
+    for (auto& s : systems_) s->Input(*this);       // 3
+
+    accumulator_ += scaled;                         // 4
+    constexpr double kStep = Time::kStep;
+    while (accumulator_ + 1e-9 >= kStep) {
+        accumulator_ -= kStep;
+        ++time_.stepCount;
+        time_.inPhysicsStep = true;
+        ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+        for (auto& s : systems_) s->PhysicsStep(*this, Time::kStep);
+        time_.inPhysicsStep = false;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    ForEachLive([](Component& c) { c.OnUpdate(); });       // 5
+    RunDelayedCalls();                                      // 6
+    RunSequences();
+    for (auto& s : systems_) s->Animate(*this, time_.frameDelta); // 7
+    for (auto& s : systems_) s->Constrain(*this);           // 8
+    ForEachLive([](Component& c) { c.OnLateUpdate(); });    // 9
+    for (auto& s : systems_) s->Render(*this);              // 10
+    RunDestroys(false);                                     // 11
+}
+
+} // namespace sr

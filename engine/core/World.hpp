@@ -1,0 +1,179 @@
+#pragma once
+/// The world: every object, the frame loop, time, scenes, delayed calls, sequences and destroys.
+///
+/// Frame order (one call of Frame):
+///   1. a scene change requested last frame: unload the old scene, build the new one
+///   2. OnStart of every live component that has not started
+///   3. systems' Input
+///   4. physics steps: OnPhysicsStep of every component, then the systems' PhysicsStep
+///   5. OnUpdate
+///   6. due delayed calls, then sequences that can resume
+///   7. systems' Animate
+///   8. systems' Constrain
+///   9. OnLateUpdate
+///  10. systems' Render
+///  11. due destroys take effect (OnDisable, OnDestroy)
+
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Sequence.hpp"
+#include "engine/core/System.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Time.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sr {
+
+class Device;
+
+class World {
+public:
+    using SceneBuilder = std::function<void(World&)>;
+
+    /// `device` may be null for tests that need none; it must outlive the world.
+    explicit World(Device* device = nullptr, uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects.
+    /// A new empty object, active, at the origin, optionally under `parent` (keeping local values).
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    /// Template at its own placement, no parent.
+    Object& Instantiate(const ObjectTemplate& tpl);
+    /// Template at a world position and rotation, no parent.
+    Object& Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation);
+    /// Template at a world position and rotation under `parent` (world placement kept).
+    Object& Instantiate(const ObjectTemplate& tpl, Vec3 position, Quat rotation, Object& parent);
+    /// Template under `parent`, keeping the template's own local placement.
+    Object& Instantiate(const ObjectTemplate& tpl, Object& parent);
+
+    /// Destroys the object and its subtree at the end of the frame, or after `delay` scaled seconds.
+    void Destroy(Object& object, float delay = 0);
+    void Destroy(Component& component);
+
+    /// Objects that exist now (including those whose destroy is pending).
+    size_t ObjectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+
+    /// First T on an active object of the loaded scenes, in creation order.
+    template <class T>
+    T* FindFirst() const {
+        for (Component* c : components_)
+            if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    /// Every T on active objects, in creation order.
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    // Frame.
+    /// Runs one frame of `realSeconds` of real time.
+    void Frame(double realSeconds);
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+    // Scenes.
+    void RegisterScene(int number, SceneBuilder builder);
+    bool HasScene(int number) const { return scenes_.count(number) != 0; }
+    /// Replaces the current scene at the start of the next frame.
+    void LoadScene(int number);
+    /// The scene built last, or -1 before the first.
+    int SceneNumber() const { return sceneNumber_; }
+
+    // Systems.
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Services.
+    Random& GetRandom() { return random_; }
+    /// The device services; asserts when the world was made without one.
+    Device& GetDevice() const;
+    bool HasDevice() const { return device_ != nullptr; }
+
+private:
+    friend class Object;
+    friend class Component;
+
+    struct DelayedCall {
+        Ref<Component> owner;
+        std::function<void()> fn;
+        double due;
+        bool unscaled;
+        uint64_t order;
+    };
+    struct SequenceEntry {
+        Ref<Component> owner;
+        Sequence::Handle handle;
+        bool stopped = false;
+    };
+    struct PendingDestroy {
+        Ref<Object> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    Object& NewObject(std::string name);
+    Object& FinishInstantiate(Object& root);
+    void RegisterComponent(Component& c);
+    void ScheduleCall(Component& owner, std::function<void()> fn, float seconds, bool unscaled);
+    void CancelCalls(const Component& owner);
+    bool HasCalls(const Component& owner) const;
+    void StartSequence(Component& owner, Sequence sequence);
+    void StopSequences(const Component& owner);
+    void StopSequencesInSubtree(Object& root);
+    bool Resume(SequenceEntry& entry);
+
+    void ChangeScene();
+    void RunStarts();
+    template <class Fn> void ForEachLive(Fn&& fn);
+    void RunDelayedCalls();
+    void RunSequences();
+    void RunDestroys(bool all);
+    void DestroyNow(Object& object);
+    void DestroyComponentNow(Component& component);
+    void Compact();
+
+    Device* device_;
+    Random random_;
+    Time time_;
+    double accumulator_ = 0;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_; // creation order; null where destroyed until compacted
+    std::vector<Component*> pendingStart_;
+    std::vector<DelayedCall> calls_;
+    uint64_t callOrder_ = 0;
+    std::vector<std::unique_ptr<SequenceEntry>> sequences_;
+    std::vector<PendingDestroy> destroys_;
+    std::map<int, SceneBuilder> scenes_;
+    int sceneNumber_ = -1;
+    int pendingScene_ = -1;
+    int instantiating_ = 0;
+    bool needsCompact_ = false;
+};
+
+} // namespace sr
