@@ -350,6 +350,7 @@ void World::Frame(double realSeconds) {
     ForEachLive([](Component& c) { c.OnLateUpdate(); });    // 9
     for (auto& s : systems_) s->Render(*this);              // 10
     RunDestroys(false);                                     // 11
+    input_.EndFrame();
 }
 
 } // namespace sr

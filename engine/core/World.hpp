@@ -20,6 +20,7 @@
 #include "engine/core/System.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/input/Input.hpp"
 
 #include <functional>
 #include <map>
@@ -109,6 +110,8 @@ public:
     }
 
     // Services.
+    /// Pointer and key reports of the current frame; cleared at the end of each frame.
+    InputState& GetInput() { return input_; }
     Random& GetRandom() { return random_; }
     /// The device services; asserts when the world was made without one.
     Device& GetDevice() const;
@@ -159,6 +162,7 @@ private:
 
     Device* device_;
     Random random_;
+    InputState input_;
     Time time_;
     double accumulator_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
