@@ -1,0 +1,183 @@
+#include "CoreTestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace sr;
+using namespace sr::test;
+
+namespace {
+
+std::vector<std::string> Only(const std::vector<std::string>& journal, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& j : journal)
+        if (j.rfind(prefix, 0) == 0) out.push_back(j);
+    return out;
+}
+
+TEST(Lifecycle, FirstFrameStartsBeforeStepAndUpdateInFrameOrder) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    Object& o = t.world.CreateObject("o");
+    o.AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:create", "a:enable"}));
+    journal.clear();
+    t.world.Frame(0.02); // exactly one physics step
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:step", "a:update", "a:late"}));
+}
+
+TEST(Lifecycle, InactiveObjectCreatesAtFirstActivation) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    Object& parent = t.world.CreateObject("parent");
+    parent.SetActive(false);
+    Object& child = t.world.CreateObject("child", &parent);
+    auto& rec = child.AddComponent<Recorder>(journal, "c");
+    t.Frames(3);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:create", "c:enable"}));
+    t.Frames(1);
+    EXPECT_EQ(journal[2], "c:start");
+    EXPECT_EQ(rec.updates, 1);
+
+    journal.clear();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:disable", "c:enable"})) << "created and started only once";
+}
+
+TEST(Lifecycle, DisabledComponentGetsNoFramesAndStartsWhenEnabled) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    Object& o = t.world.CreateObject("o");
+    auto& rec = o.AddComponent<Recorder>(journal, "a");
+    rec.SetEnabled(false);
+    t.Frames(2);
+    EXPECT_EQ(rec.updates, 0);
+    EXPECT_EQ(Only(journal, "a:start").size(), 0u);
+    rec.SetEnabled(true);
+    t.Frames(1);
+    EXPECT_EQ(rec.updates, 1);
+    EXPECT_EQ(Only(journal, "a:start").size(), 1u);
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateWaitsForItsStart) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    struct Spawner : Component {
+        std::vector<std::string>* journal;
+        Recorder* spawned = nullptr;
+        void OnUpdate() override {
+            if (!spawned) spawned = &GetWorld().CreateObject("late").AddComponent<Recorder>(*journal, "late");
+        }
+    };
+    auto& s = t.world.CreateObject("spawner").AddComponent<Spawner>();
+    s.journal = &journal;
+    t.Frames(1);
+    ASSERT_NE(s.spawned, nullptr);
+    EXPECT_EQ(s.spawned->updates, 0);
+    t.Frames(1);
+    auto late = Only(journal, "late:");
+    ASSERT_GE(late.size(), 3u);
+    EXPECT_EQ(late[2], "late:start");
+    EXPECT_EQ(s.spawned->updates, 1);
+}
+
+TEST(Destroy, TakesEffectAtEndOfFrameAndTakesChildren) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    Object& parent = t.world.CreateObject("parent");
+    Object& child = t.world.CreateObject("child", &parent);
+    child.AddComponent<Recorder>(journal, "child");
+    Ref<Object> parentRef(&parent), childRef(&child);
+
+    // A component that destroys the parent during update and later in the same frame checks it.
+    struct Destroyer : Component {
+        Ref<Object> target;
+        bool reachableAfter = false;
+        void OnUpdate() override {
+            if (target) GetWorld().Destroy(*target);
+        }
+        void OnLateUpdate() override { reachableAfter = target && target->DestroyRequested(); }
+    };
+    auto& d = t.world.CreateObject("destroyer").AddComponent<Destroyer>();
+    d.target = parentRef;
+    size_t before = t.world.ObjectCount();
+    t.Frames(1);
+    EXPECT_TRUE(d.reachableAfter) << "the object is still there later in the same frame";
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef) << "a destroyed parent takes its children";
+    EXPECT_EQ(t.world.ObjectCount(), before - 2);
+    auto hooks = Only(journal, "child:");
+    EXPECT_EQ(hooks.back(), "child:destroy");
+    EXPECT_EQ(hooks[hooks.size() - 2], "child:disable");
+}
+
+TEST(Destroy, AfterDelayInScaledTime) {
+    CoreTestWorld t;
+    Object& o = t.world.CreateObject("o");
+    Ref<Object> ref(&o);
+    t.world.Destroy(o, 0.5f);
+    t.Frames(20); // 0.33 s
+    EXPECT_TRUE(ref);
+    t.world.SetTimeScale(0);
+    t.Frames(100);
+    EXPECT_TRUE(ref) << "a delay counts scaled time";
+    t.world.SetTimeScale(1);
+    t.Frames(11);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Destroy, ComponentAloneLeavesItsObject) {
+    CoreTestWorld t;
+    auto& journal = t.journal;
+    Object& o = t.world.CreateObject("o");
+    auto& rec = o.AddComponent<Recorder>(journal, "a");
+    Ref<Recorder> ref(&rec);
+    t.world.Destroy(rec);
+    t.Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(journal.back(), "a:destroy");
+}
+
+TEST(Handles, StaleHandleStaysEmptyWhenTheSlotIsReused) {
+    CoreTestWorld t;
+    Ref<Object> old(&t.world.CreateObject("first"));
+    t.world.Destroy(*old);
+    t.Frames(1);
+    Object& reused = t.world.CreateObject("second");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_TRUE(Ref<Object>(&reused));
+}
+
+TEST(Lookups, ChildrenParentsSubtreeAndScene) {
+    CoreTestWorld t;
+    struct A : Component {};
+    struct B : A {};
+    Object& root = t.world.CreateObject("root");
+    Object& mid = t.world.CreateObject("mid", &root);
+    Object& off = t.world.CreateObject("off", &root);
+    Object& leaf = t.world.CreateObject("leaf", &mid);
+    auto& onOff = off.AddComponent<A>();
+    auto& onLeaf = leaf.AddComponent<B>();
+    off.SetActive(false);
+
+    EXPECT_EQ(root.GetComponentInChildren<A>(), &onLeaf) << "inactive subtree is skipped";
+    EXPECT_EQ(leaf.GetComponentInParent<B>(), &onLeaf) << "the object itself comes first";
+    EXPECT_EQ(root.GetComponentsInChildren<A>().size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<A>(true).size(), 2u);
+    EXPECT_EQ(t.world.FindFirst<A>(), &onLeaf);
+    off.SetActive(true);
+    EXPECT_EQ(t.world.FindFirst<A>(), &onOff) << "creation order once active";
+    EXPECT_EQ(root.GetTransform().Find("mid"), &mid.GetTransform());
+    EXPECT_EQ(root.GetTransform().Find("leaf"), nullptr) << "direct children only";
+    EXPECT_EQ(root.GetTransform().GetChild(1), &off.GetTransform());
+}
+
+} // namespace
