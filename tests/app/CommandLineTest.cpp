@@ -1,0 +1,71 @@
+#include "app/CommandLine.hpp"
+#include "app/HeadlessRunner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+TEST(CommandLine, ParsesEveryOption) {
+    auto r = app::ParseCommandLine({"--headless", "--scene", "0", "--frames=120", "--seconds", "2.5", "--seed",
+                                    "42", "--data-dir", "/tmp/x", "--report", "out.json"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(*r.options.frames, 120);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.reportPath, "out.json");
+}
+
+TEST(CommandLine, BadInputNamesTheProblem) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option: --bogus"},
+        {{"--frames", "ten"}, "--frames: not a frame count: ten"},
+        {{"--frames", "-1"}, "--frames: not a frame count: -1"},
+        {{"--seconds", "nan"}, "--seconds: not a duration: nan"},
+        {{"--scene"}, "--scene: missing value N"},
+        {{"--seed", "1x"}, "--seed: not a seed: 1x"},
+        {{"--headless=yes"}, "--headless: takes no value"},
+    };
+    for (const auto& [args, error] : cases) EXPECT_EQ(app::ParseCommandLine(args).error, error);
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    std::string help = app::HelpText();
+    for (const char* o : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir", "--report"})
+        EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+TEST(HeadlessRunner, RunsTheDemoSceneAndReports) {
+    app::Options o;
+    o.headless = true;
+    o.frames = 600;
+    o.dataDir = (std::filesystem::temp_directory_path() / "sr-runner-test").string();
+    auto run = app::RunHeadless(o);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report["scene"], 0);
+    EXPECT_EQ(run.report["frames"], 600);
+    EXPECT_NEAR(run.report["gameTime"].get<double>(), 10.0, 1e-6);
+    EXPECT_GT(run.report["objects"].get<int>(), 0);
+    EXPECT_TRUE(run.report["log"].is_array());
+}
+
+TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
+    std::string exe = std::string(SR_BINARY_DIR) + "/strandrunner";
+    ASSERT_TRUE(std::filesystem::exists(exe));
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --frames x 2>/dev/null").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --help >/dev/null").c_str())), 0);
+    auto report = std::filesystem::temp_directory_path() / "sr-exe-report.json";
+    std::filesystem::remove(report);
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --headless --frames 10 --report " + report.string() + " 2>/dev/null").c_str())), 0);
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(j.is_discarded());
+    EXPECT_EQ(j["frames"], 10);
+}
+
+} // namespace
