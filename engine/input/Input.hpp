@@ -39,7 +39,7 @@ public:
     bool KeyPressed(const std::string& key) const { return pressed_.count(key) != 0; }
     bool KeyReleased(const std::string& key) const { return released_.count(key) != 0; }
 
-    /// Called by the world's owner after each frame: drops this frame's reports and edges.
+    /// Called by the world at the end of each frame: drops this frame's reports and edges.
     void EndFrame() {
         pointers_.clear();
         pressed_.clear();
