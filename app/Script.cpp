@@ -1,0 +1,68 @@
+#include "app/Script.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
+    ScriptParse out;
+    std::istringstream in(text);
+    std::string raw;
+    for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
+        auto fail = [&](const std::string& why) {
+            ScriptParse bad;
+            bad.error = "script " + fileName + " line " + std::to_string(lineNo) + ": " + why + ": " + raw;
+            return bad;
+        };
+        std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream words(line);
+        std::string secondsText, action, control, extra;
+        if (!(words >> secondsText)) continue; // blank or comment
+        if (!(words >> action >> control)) return fail("expected SECONDS ACTION CONTROL");
+        if (words >> extra) return fail("unexpected text after the control");
+        ScriptStep step;
+        step.line = lineNo;
+        size_t used = 0;
+        try {
+            step.seconds = std::stod(secondsText, &used);
+        } catch (...) {
+            used = 0;
+        }
+        if (used != secondsText.size() || !std::isfinite(step.seconds) || step.seconds < 0)
+            return fail("bad time");
+        if (action == "press") {
+            step.action = ScriptStep::Action::Press;
+        } else if (action == "release") {
+            step.action = ScriptStep::Action::Release;
+        } else if (action == "click") {
+            step.action = ScriptStep::Action::Click;
+        } else if (action == "key") {
+            step.action = ScriptStep::Action::Key;
+            if (control != "back") return fail("unknown key");
+        } else {
+            return fail("unknown action");
+        }
+        step.control = control;
+        out.steps.push_back(step);
+    }
+    std::stable_sort(out.steps.begin(), out.steps.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.seconds < b.seconds; });
+    return out;
+}
+
+ScriptParse LoadScript(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        ScriptParse r;
+        r.error = "script " + path + ": cannot be read";
+        return r;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ParseScript(ss.str(), path);
+}
+
+} // namespace app
