@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StepsPerFrame,
                                            StepCase{0.02, 1.0f, 10, 10},      // one step a frame
                                            StepCase{0.5, 1.0f, 1, 16},        // capped at 1/3 s
                                            StepCase{0.5, 2.0f, 3, 100}),      // capped, then scaled
-                         [](const ::testing::TestParamInfo<StepCase>& info) {
-                             const StepCase& c = info.param;
+                         [](const ::testing::TestParamInfo<StepCase>& p) {
+                             const StepCase& c = p.param;
                              return std::to_string(static_cast<int>(c.frame * 1000)) + "ms_scale" +
                                     std::to_string(static_cast<int>(c.scale * 10)) + "_" + std::to_string(c.frames) +
                                     "frames";
