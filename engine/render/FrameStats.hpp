@@ -1,0 +1,21 @@
+#pragma once
+/// Counts of the last drawn frame, for the performance notes and tests.
+
+#include <cstddef>
+
+namespace sr {
+
+struct FrameStats {
+    /// glDraw* calls of the frame, over every camera.
+    int drawCalls = 0;
+    /// Instanced batches drawn (each one call per camera that draws it).
+    int batches = 0;
+    /// Mesh instances drawn.
+    size_t instances = 0;
+    /// Triangles submitted, meshes and effects.
+    size_t triangles = 0;
+    /// Cameras that drew.
+    int cameras = 0;
+};
+
+} // namespace sr

@@ -1,0 +1,321 @@
+#include "engine/render/gl/GlRenderer.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleEffect.hpp"
+#include "engine/render/RenderSettings.hpp"
+#include "engine/render/Trail.hpp"
+#include "engine/render/gl/Shaders.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace sr::gl {
+namespace {
+
+// Byte offsets into buffers, as the GL API takes them.
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+GLuint Compile(GLenum kind, const char* source, std::string& error) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        error = std::string("shader does not compile: ") + log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vertex, const char* fragment, std::string& error) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return 0;
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        error = std::string("shader program does not link: ") + log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void SetFog(GLint mode, GLint color, GLint params, const RenderSettings& s) {
+    int m = !s.fog ? 0 : s.fogMode == FogMode::Linear ? 1 : s.fogMode == FogMode::Exponential ? 2 : 3;
+    glUniform1i(mode, m);
+    glUniform3f(color, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform3f(params, s.fogDensity, s.fogStart, s.fogEnd);
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+    std::unique_ptr<GlRenderer> r(new GlRenderer());
+    if (!r->Init(error)) return nullptr;
+    return r;
+}
+
+bool GlRenderer::Init(std::string& error) {
+    mesh_.id = Link(kMeshVertex, kMeshFragment, error);
+    if (!mesh_.id) return false;
+    effect_.id = Link(kEffectVertex, kEffectFragment, error);
+    if (!effect_.id) return false;
+    for (Program* p : {&mesh_, &effect_}) {
+        p->view = glGetUniformLocation(p->id, "uView");
+        p->projection = glGetUniformLocation(p->id, "uProjection");
+        p->fogMode = glGetUniformLocation(p->id, "uFogMode");
+        p->fogColor = glGetUniformLocation(p->id, "uFogColor");
+        p->fogParams = glGetUniformLocation(p->id, "uFogParams");
+    }
+    mesh_.unlit = glGetUniformLocation(mesh_.id, "uUnlit");
+    mesh_.toLight = glGetUniformLocation(mesh_.id, "uToLight");
+    mesh_.lightColor = glGetUniformLocation(mesh_.id, "uLightColor");
+    mesh_.ambient = glGetUniformLocation(mesh_.id, "uAmbient");
+
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &effectVao_);
+    glGenBuffers(1, &effectBuffer_);
+    glBindVertexArray(effectVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          Offset(offsetof(EffectVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
+                          Offset(offsetof(EffectVertex, color)));
+    glBindVertexArray(0);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
+        return false;
+    }
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [_, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vertices);
+        glDeleteBuffers(1, &m.indices);
+    }
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &effectBuffer_);
+    glDeleteVertexArrays(1, &effectVao_);
+    if (mesh_.id) glDeleteProgram(mesh_.id);
+    if (effect_.id) glDeleteProgram(effect_.id);
+}
+
+GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
+    GpuMesh& g = meshes_[mesh.get()];
+    // A new mesh may sit where a freed one was: the weak owner tells them apart.
+    if (g.vao && g.owner.lock() == mesh) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vertices);
+        glGenBuffers(1, &g.indices);
+    }
+    g.owner = mesh;
+    g.indexCount = GLsizei(mesh->indices.size());
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh->indices.size() * sizeof(uint32_t)),
+                 mesh->indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, glow)));
+    // Per-instance attributes come from the one shared instance buffer.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(4 + c);
+        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              Offset(offsetof(InstanceData, model) + c * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + c, 1);
+    }
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(offsetof(InstanceData, baseColor)));
+    glVertexAttribDivisor(8, 1);
+    glEnableVertexAttribArray(9);
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          Offset(offsetof(InstanceData, emissionColor)));
+    glVertexAttribDivisor(9, 1);
+    glBindVertexArray(0);
+    return g;
+}
+
+void GlRenderer::DropUnusedMeshes() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vertices);
+            glDeleteBuffers(1, &it->second.indices);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::DrawBatch(const sr::DrawBatch& batch, FrameStats& stats) {
+    if (batch.instances.empty() || batch.mesh->indices.empty()) return;
+    GpuMesh& g = Upload(batch.mesh);
+    glUniform1i(mesh_.unlit, batch.shading == Shading::Unlit ? 1 : 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // Orphan and refill: the driver hands out fresh storage instead of waiting for the last draw.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.instances.size() * sizeof(InstanceData)),
+                 batch.instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(g.vao);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                            GLsizei(batch.instances.size()));
+    ++stats.drawCalls;
+    ++stats.batches;
+    stats.instances += batch.instances.size();
+    stats.triangles += batch.mesh->TriangleCount() * batch.instances.size();
+}
+
+void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats) {
+    if (vertices.empty()) return;
+    glBindVertexArray(effectVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, effectBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(EffectVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    ++stats.drawCalls;
+    stats.triangles += vertices.size() / 3;
+}
+
+FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, int width, int height,
+                                 double now) {
+    FrameStats stats;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.FindAll<Camera>())
+        if (c->IsActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    std::vector<sr::DrawBatch> batches = BuildBatches(world.FindAll<MeshRenderer>());
+    std::vector<Trail*> trails;
+    for (Trail* t : world.FindAll<Trail>())
+        if (t->IsActiveAndEnabled()) trails.push_back(t);
+    std::vector<ParticleEffect*> effects;
+    for (ParticleEffect* e : world.FindAll<ParticleEffect>())
+        if (e->IsActiveAndEnabled() && !e->Particles().empty()) effects.push_back(e);
+
+    Vec3 toLight{0, 1, 0};
+    Color lightColor = Color::Black();
+    for (Light* l : world.FindAll<Light>())
+        if (l->IsActiveAndEnabled()) {
+            toLight = -(l->GetTransform().Forward()).Normalized();
+            float k = l->intensity;
+            lightColor = {l->color.r * k, l->color.g * k, l->color.b * k, 1};
+            break;
+        }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<EffectVertex> effectVertices;
+    for (Camera* cam : cameras) {
+        PixelRect px = cam->PixelViewport(width, height);
+        if (px.width <= 0 || px.height <= 0) continue;
+        ++stats.cameras;
+        glViewport(px.x, px.y, px.width, px.height);
+        glScissor(px.x, px.y, px.width, px.height);
+        Color bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT | (cam->clearBackground ? GL_COLOR_BUFFER_BIT : 0));
+
+        CameraView view = cam->View();
+        Mat4 viewMatrix = ViewMatrix(view.position, view.rotation);
+        Mat4 projection = PerspectiveMatrix(view.fieldOfView, float(px.width) / float(px.height),
+                                            view.nearClip, view.farClip);
+
+        glUseProgram(mesh_.id);
+        glUniformMatrix4fv(mesh_.view, 1, GL_FALSE, viewMatrix.m);
+        glUniformMatrix4fv(mesh_.projection, 1, GL_FALSE, projection.m);
+        SetFog(mesh_.fogMode, mesh_.fogColor, mesh_.fogParams, settings);
+        glUniform3f(mesh_.toLight, toLight.x, toLight.y, toLight.z);
+        glUniform3f(mesh_.lightColor, lightColor.r, lightColor.g, lightColor.b);
+        glUniform3f(mesh_.ambient, settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b);
+
+        // Our view flips z, which turns outward faces clockwise on screen.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        SortTransparent(batches, view.position);
+        for (const sr::DrawBatch& b : batches) {
+            if (b.transparent) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            }
+            DrawBatch(b, stats);
+        }
+
+        effectVertices.clear();
+        Vec3 right = view.rotation * Vec3::Right(), up = view.rotation * Vec3::Up();
+        for (Trail* t : trails)
+            AppendTrail(*t, now, view.position, effectVertices);
+        for (ParticleEffect* e : effects)
+            AppendParticles(*e, right, up, effectVertices);
+        if (!effectVertices.empty()) {
+            glUseProgram(effect_.id);
+            glUniformMatrix4fv(effect_.view, 1, GL_FALSE, viewMatrix.m);
+            glUniformMatrix4fv(effect_.projection, 1, GL_FALSE, projection.m);
+            SetFog(effect_.fogMode, effect_.fogColor, effect_.fogParams, settings);
+            glDisable(GL_CULL_FACE);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            DrawEffects(effectVertices, stats);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    if (++frames_ % 120 == 0) DropUnusedMeshes();
+    return stats;
+}
+
+} // namespace sr::gl

@@ -1,0 +1,63 @@
+#pragma once
+// Draws a world into the current OpenGL 3.3 core context. Internal to the render system.
+
+#include "engine/render/FrameStats.hpp"
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace sr {
+
+class World;
+struct Mesh;
+struct RenderSettings;
+struct DrawBatch;
+struct EffectVertex;
+
+namespace gl {
+
+class GlRenderer {
+public:
+    /// Compiles the programs; the context must be current. Null with `error` set on failure.
+    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    /// Deletes every GL object; the context must still be current.
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Draws every active camera of `world` into a drawable of `width` x `height` pixels.
+    FrameStats DrawFrame(World& world, const RenderSettings& settings, int width, int height, double now);
+
+private:
+    GlRenderer() = default;
+
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> owner;
+        GLuint vao = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+    };
+    struct Program {
+        GLuint id = 0;
+        GLint view = -1, projection = -1, fogMode = -1, fogColor = -1, fogParams = -1;
+        GLint unlit = -1, toLight = -1, lightColor = -1, ambient = -1;
+    };
+
+    bool Init(std::string& error);
+    GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
+    void DropUnusedMeshes();
+    void DrawBatch(const sr::DrawBatch& batch, FrameStats& stats);
+    void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
+
+    Program mesh_, effect_;
+    GLuint instanceBuffer_ = 0;
+    GLuint effectVao_ = 0, effectBuffer_ = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    uint64_t frames_ = 0;
+};
+
+} // namespace gl
+} // namespace sr

@@ -1,0 +1,99 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's two programs.
+
+namespace sr::gl {
+
+// Fog shared by both fragment shaders; must match FogFactor in RenderSettings.cpp.
+#define SR_GLSL_FOG                                                                                          \
+    "uniform int uFogMode; // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"                       \
+    "uniform vec3 uFogColor;\n"                                                                              \
+    "uniform vec3 uFogParams; // density, start, end\n"                                                      \
+    "float FogFactor(float d) {\n"                                                                           \
+    "    if (uFogMode == 1) return uFogParams.z > uFogParams.y ?\n"                                          \
+    "        clamp((uFogParams.z - d) / (uFogParams.z - uFogParams.y), 0.0, 1.0) : 1.0;\n"                   \
+    "    if (uFogMode == 2) return clamp(exp(-uFogParams.x * d), 0.0, 1.0);\n"                               \
+    "    if (uFogMode == 3) { float k = uFogParams.x * d; return clamp(exp(-k * k), 0.0, 1.0); }\n"          \
+    "    return 1.0;\n"                                                                                      \
+    "}\n"
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlow;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iBase;
+layout(location = 9) in vec4 iEmission;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out float vGlow;
+out vec3 vEmission;
+out float vDistance;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    // Model matrices are rotation times scale (no shear), so the inverse transpose is the
+    // matrix with each column divided by its squared length.
+    mat3 m = mat3(iModel);
+    vec3 s2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+    vNormal = m * (aNormal / s2);
+    vColor = aColor * iBase;
+    vGlow = aGlow;
+    vEmission = iEmission.rgb;
+    vec4 eye = uView * world;
+    vDistance = length(eye.xyz);
+    gl_Position = uProjection * eye;
+}
+)";
+
+inline constexpr const char* kMeshFragment = "#version 330 core\n" SR_GLSL_FOG R"(
+in vec3 vNormal;
+in vec4 vColor;
+in float vGlow;
+in vec3 vEmission;
+in float vDistance;
+uniform int uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec3 base = vColor.rgb;
+    vec3 shaded = base;
+    if (uUnlit == 0) {
+        float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
+        shaded = mix(base * (uAmbient + uLightColor * diffuse), base, vGlow);
+    }
+    vec3 c = mix(uFogColor, shaded + vEmission, FogFactor(vDistance));
+    fragColor = vec4(c, vColor.a);
+}
+)";
+
+inline constexpr const char* kEffectVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+out vec4 vColor;
+out float vDistance;
+void main() {
+    vec4 eye = uView * vec4(aPosition, 1.0);
+    vColor = aColor;
+    vDistance = length(eye.xyz);
+    gl_Position = uProjection * eye;
+}
+)";
+
+inline constexpr const char* kEffectFragment = "#version 330 core\n" SR_GLSL_FOG R"(
+in vec4 vColor;
+in float vDistance;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(mix(uFogColor, vColor.rgb, FogFactor(vDistance)), vColor.a);
+}
+)";
+
+#undef SR_GLSL_FOG
+
+} // namespace sr::gl

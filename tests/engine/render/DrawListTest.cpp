@@ -1,0 +1,81 @@
+#include "engine/render/DrawList.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "tests/engine/render/RenderTestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace sr;
+
+namespace {
+
+struct DrawListTest : test::RenderTestWorld {
+    MeshPtr box = std::make_shared<const Mesh>(meshes::Box());
+    MeshPtr ball = std::make_shared<const Mesh>(meshes::Sphere());
+
+    MeshRenderer& Add(Vec3 p, MeshPtr mesh, Color c, Shading s = Shading::Lit, Object* parent = nullptr) {
+        return At("r", p, parent).AddComponent<MeshRenderer>(std::move(mesh), Material(c, s));
+    }
+};
+
+TEST(DrawList, AlikeRenderersShareOneInstancedBatch) {
+    DrawListTest t;
+    for (int i = 0; i < 2000; ++i)
+        t.Add({float(i), 0, 0}, t.box, {float(i % 7) / 7, 0.5f, 1, 1});
+    auto batches = BuildBatches(t.world.FindAll<MeshRenderer>());
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].instances.size(), 2000u);
+    EXPECT_EQ(batches[0].instances[1234].baseColor, (Color{float(1234 % 7) / 7, 0.5f, 1, 1}));
+    EXPECT_FLOAT_EQ(batches[0].instances[1234].model.At(0, 3), 1234);
+}
+
+TEST(DrawList, SplitsByMeshShadingAndOpacityAndSkipsHidden) {
+    DrawListTest t;
+    t.Add({0, 0, 0}, t.box, Color::White());
+    t.Add({0, 0, 1}, t.ball, Color::White());
+    t.Add({0, 0, 2}, t.box, {1, 0, 0, 0.5f});                // see-through
+    t.Add({0, 0, 3}, t.box, Color::White(), Shading::Unlit); // unlit
+    t.Add({0, 0, 4}, t.box, Color::White()).shown = false;
+    t.Add({0, 0, 5}, t.box, Color::White()).SetEnabled(false);
+    t.Add({0, 0, 6}, t.box, Color::White()).GetObject().SetActive(false);
+    t.Add({0, 0, 7}, nullptr, Color::White());
+    auto batches = BuildBatches(t.world.FindAll<MeshRenderer>());
+    ASSERT_EQ(batches.size(), 4u);
+    size_t total = 0;
+    for (const auto& b : batches)
+        total += b.instances.size();
+    EXPECT_EQ(total, 4u) << "hidden, disabled, inactive and mesh-less renderers draw nothing";
+    EXPECT_EQ(batches[0].mesh, t.box);
+    EXPECT_EQ(batches[1].mesh, t.ball);
+    EXPECT_EQ(batches[2].shading, Shading::Unlit);
+    EXPECT_TRUE(batches[3].transparent) << "see-through batches come last";
+}
+
+TEST(DrawList, InstancesTakeWorldPlacementAndSortFarToNear) {
+    DrawListTest t;
+    Object& parent = t.At("parent", {10, 0, 0});
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    MeshRenderer& child = t.Add({0, 0, 1}, t.box, Color::White(), Shading::Lit, &parent);
+    child.material.SetColor(Material::kEmissionColor, {0, 0.2f, 0, 1});
+    auto batches = BuildBatches(t.world.FindAll<MeshRenderer>());
+    const InstanceData& d = batches.at(0).instances.at(0);
+    // The child's local +z under a parent turned 90 degrees about y points along world +x.
+    Vec3 corner = d.model.MultiplyPoint({0.5f, 0.5f, 0.5f});
+    Vec3 expected = child.GetTransform().TransformPoint({0.5f, 0.5f, 0.5f});
+    EXPECT_NEAR(corner.x, expected.x, 1e-4f);
+    EXPECT_NEAR(corner.y, expected.y, 1e-4f);
+    EXPECT_NEAR(corner.z, expected.z, 1e-4f);
+    EXPECT_NEAR(d.model.At(0, 3), 12, 1e-4f);
+    EXPECT_EQ(d.emissionColor, (Color{0, 0.2f, 0, 1}));
+
+    DrawListTest glass;
+    for (float z : {5.0f, 20.0f, 10.0f})
+        glass.Add({0, 0, z}, glass.box, {1, 1, 1, 0.5f});
+    auto sorted = BuildBatches(glass.world.FindAll<MeshRenderer>());
+    SortTransparent(sorted, {0, 0, 0});
+    ASSERT_EQ(sorted.at(0).instances.size(), 3u);
+    EXPECT_FLOAT_EQ(sorted[0].instances[0].model.At(2, 3), 20);
+    EXPECT_FLOAT_EQ(sorted[0].instances[2].model.At(2, 3), 5);
+}
+
+} // namespace
