@@ -1,0 +1,288 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Controls.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/ScreenRect.hpp"
+#include "engine/ui/Slider.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace sr::ui {
+
+namespace {
+
+bool IsControl(const Object& o) {
+    for (const auto& c : o.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (dynamic_cast<const Selectable*>(c.get()) || dynamic_cast<const PointerHandler*>(c.get()))
+            return true;
+    }
+    return false;
+}
+
+bool HasCanvasAbove(const Object& o) {
+    for (const Transform* t = o.GetTransform().Parent(); t; t = t->Parent())
+        if (t->GetObject().GetComponent<Canvas>()) return true;
+    return false;
+}
+
+/// The object's rectangle inside its parent's, in reference units.
+Rect Place(const Object& o, const Rect& parent) {
+    const ScreenRect* r = o.GetComponent<ScreenRect>();
+    return r ? r->Layout(parent) : parent;
+}
+
+/// The topmost shown raycast target under `point` in the subtree of `o`.
+Object* HitIn(Object& o, const Rect& rect, Vec2 point) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    const auto& children = o.GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        Object& child = (*it)->GetObject();
+        if (Object* hit = HitIn(child, Place(child, rect), point)) return hit;
+    }
+    if (!rect.Contains(point)) return nullptr;
+    for (const Graphic* g : o.GetComponents<Graphic>())
+        if (g->raycastTarget && g->Shown()) return &o;
+    return nullptr;
+}
+
+Object* FindIn(Object& o, std::string_view name) {
+    if (!o.ActiveInHierarchy()) return nullptr;
+    const auto& children = o.GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (Object* found = FindIn((*it)->GetObject(), name)) return found;
+    return o.Name() == name && IsControl(o) ? &o : nullptr;
+}
+
+/// The live pointer handlers of an object, collected before any runs (a handler may add components).
+std::vector<std::pair<Component*, PointerHandler*>> Handlers(const Object& o) {
+    std::vector<std::pair<Component*, PointerHandler*>> out;
+    for (const auto& c : o.Components())
+        if (auto* h = dynamic_cast<PointerHandler*>(c.get())) out.emplace_back(c.get(), h);
+    return out;
+}
+
+/// The root canvas holding `o`, and the path from just below it down to `o`.
+Canvas* RootCanvas(const Object& o, std::vector<const Object*>& path) {
+    Canvas* root = nullptr;
+    size_t rootDepth = 0;
+    path.clear();
+    for (const Transform* t = &o.GetTransform(); t; t = t->Parent()) {
+        path.push_back(&t->GetObject());
+        if (Canvas* c = t->GetObject().GetComponent<Canvas>()) {
+            root = c;
+            rootDepth = path.size();
+        }
+    }
+    if (!root) return nullptr;
+    path.resize(rootDepth - 1); // drop the canvas and what lies above it
+    std::reverse(path.begin(), path.end());
+    return root;
+}
+
+} // namespace
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    auto it = std::find(canvases_.begin(), canvases_.end(), &canvas);
+    if (it != canvases_.end()) canvases_.erase(it);
+}
+
+std::vector<Canvas*> UiSystem::Ordered() const {
+    std::vector<Canvas*> out;
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if (!HasCanvasAbove((*it)->GetObject())) out.push_back(*it);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    return out;
+}
+
+UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
+    for (Canvas* canvas : Ordered()) {
+        Object& root = canvas->GetObject();
+        Object* graphic = HitIn(root, canvas->UnitRect(screen_), pixel / canvas->ScaleFactor(screen_));
+        if (!graphic) continue;
+        for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
+            if (IsControl(t->GetObject())) return {graphic, &t->GetObject()};
+            if (&t->GetObject() == &root) break;
+        }
+        return {graphic, nullptr};
+    }
+    return {};
+}
+
+std::optional<Rect> UiSystem::PixelRect(const Object& object) const {
+    std::vector<const Object*> path;
+    Canvas* canvas = RootCanvas(object, path);
+    if (!canvas) return std::nullopt;
+    Rect r = canvas->UnitRect(screen_);
+    for (const Object* o : path)
+        r = Place(*o, r);
+    return r.Scaled(canvas->ScaleFactor(screen_));
+}
+
+bool UiSystem::PlaceAtScreenPoint(Object& object, Vec2 pixel) const {
+    auto* rect = object.GetComponent<ScreenRect>();
+    std::vector<const Object*> path;
+    Canvas* canvas = RootCanvas(object, path);
+    if (!rect || !canvas || path.empty()) return false;
+    Rect parent = canvas->UnitRect(screen_);
+    path.pop_back(); // the object itself
+    for (const Object* o : path)
+        parent = Place(*o, parent);
+    rect->PlacePivotAt(pixel / canvas->ScaleFactor(screen_), parent);
+    return true;
+}
+
+Object* UiSystem::FindControl(std::string_view name) const {
+    for (Canvas* canvas : Ordered())
+        if (Object* found = FindIn(canvas->GetObject(), name)) return found;
+    return nullptr;
+}
+
+int64_t UiSystem::ScriptPointerId(const Object& control) {
+    return (int64_t{1} << 40) + control.GetHandleId().index;
+}
+
+Object* UiSystem::PressedControl(int64_t pointerId) const {
+    auto it = pressed_.find(pointerId);
+    return it == pressed_.end() ? nullptr : it->second.Get();
+}
+
+// Presses by name.
+
+bool UiSystem::Reachable(Object& control, Vec2& centre) const {
+    if (!control.ActiveInHierarchy()) return false;
+    auto rect = PixelRect(control);
+    if (!rect) return false;
+    centre = rect->Center();
+    return Raycast(centre).control == &control;
+}
+
+bool UiSystem::Press(std::string_view control) {
+    Object* o = FindControl(control);
+    return o && Press(*o);
+}
+
+bool UiSystem::Press(Object& control, std::optional<int64_t> pointerId) {
+    Vec2 centre;
+    if (!Reachable(control, centre)) return false;
+    int64_t id = pointerId.value_or(ScriptPointerId(control));
+    queued_.push_back({.pointerId = id, .phase = PointerReport::Phase::Down, .x = centre.x, .y = centre.y});
+    held_[id] = &control;
+    return true;
+}
+
+bool UiSystem::Release(std::string_view control) {
+    // A held control may have been hidden since it was pressed; its release still counts.
+    for (auto& [id, ref] : held_)
+        if (Object* o = ref.Get(); o && o->Name() == control) return Release(*o, id);
+    Object* o = FindControl(control);
+    return o && Release(*o);
+}
+
+bool UiSystem::Release(Object& control, std::optional<int64_t> pointerId) {
+    int64_t id = pointerId.value_or(ScriptPointerId(control));
+    auto held = held_.find(id);
+    bool holds = (held != held_.end() && held->second == &control) || PressedControl(id) == &control;
+    if (!holds) return false;
+    if (held != held_.end()) held_.erase(held);
+    Vec2 centre = PixelRect(control).value_or(Rect{}).Center();
+    queued_.push_back({.pointerId = id, .phase = PointerReport::Phase::Up, .x = centre.x, .y = centre.y});
+    return true;
+}
+
+bool UiSystem::Click(std::string_view control) {
+    Object* o = FindControl(control);
+    return o && Click(*o);
+}
+
+bool UiSystem::Click(Object& control, std::optional<int64_t> pointerId) {
+    return Press(control, pointerId) && Release(control, pointerId);
+}
+
+// Routing.
+
+void UiSystem::Input(World& world) {
+    std::vector<PointerReport> queued;
+    queued.swap(queued_);
+    for (const PointerReport& r : queued)
+        Route(r);
+    // By index: a handler may push further reports, which are routed in this frame too.
+    const auto& reports = world.GetInput().Pointers();
+    for (size_t i = 0; i < reports.size(); ++i)
+        Route(PointerReport(reports[i]));
+}
+
+void UiSystem::SceneUnloaded(World&) {
+    pressed_.clear();
+    held_.clear();
+    queued_.clear();
+}
+
+void UiSystem::Route(const PointerReport& report) {
+    switch (report.phase) {
+    case PointerReport::Phase::Down:
+        Down(report);
+        break;
+    case PointerReport::Phase::Up:
+        Up(report);
+        break;
+    case PointerReport::Phase::Move:
+        if (Object* control = PressedControl(report.pointerId)) Drag(*control, {report.x, report.y});
+        break;
+    }
+}
+
+void UiSystem::Down(const PointerReport& report) {
+    PointerEvent event{report.pointerId, {report.x, report.y}};
+    if (auto it = pressed_.find(report.pointerId); it != pressed_.end()) {
+        // The Up of the earlier press was lost: release it without a click.
+        Ref<Object> old = it->second;
+        pressed_.erase(it);
+        if (Object* o = old.Get())
+            for (auto [component, handler] : Handlers(*o))
+                if (component->IsActiveAndEnabled()) handler->OnPointerUp(event);
+    }
+    Object* control = Raycast(event.position).control;
+    if (!control) return;
+    Ref<Object> ref(control);
+    pressed_[report.pointerId] = ref;
+    for (auto [component, handler] : Handlers(*control))
+        if (component->IsActiveAndEnabled()) handler->OnPointerDown(event);
+    if (Object* still = ref.Get()) Drag(*still, event.position);
+}
+
+void UiSystem::Up(const PointerReport& report) {
+    auto it = pressed_.find(report.pointerId);
+    if (it == pressed_.end()) return;
+    Ref<Object> ref = it->second;
+    pressed_.erase(it);
+    Object* control = ref.Get();
+    if (!control) return;
+    PointerEvent event{report.pointerId, {report.x, report.y}};
+    // Where the pointer came up is judged before the handlers run, as they may change the screen.
+    bool over = Raycast(event.position).control == control;
+    for (auto [component, handler] : Handlers(*control))
+        if (component->IsActiveAndEnabled()) handler->OnPointerUp(event);
+    if (!over || !ref) return;
+    for (Button* b : control->GetComponents<Button>())
+        if (b->IsActiveAndEnabled() && b->interactable) b->NotifyClick();
+}
+
+void UiSystem::Drag(Object& control, Vec2 pixel) {
+    Slider* slider = control.GetComponent<Slider>();
+    if (!slider || !slider->IsActiveAndEnabled() || !slider->interactable) return;
+    auto rect = PixelRect(control);
+    if (rect && rect->width > 0) slider->SetNormalizedValue((pixel.x - rect->x) / rect->width);
+}
+
+} // namespace sr::ui

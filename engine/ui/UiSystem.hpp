@@ -1,0 +1,109 @@
+#pragma once
+/// Frame stage 3: routes pointer reports to UI controls.
+///
+/// Each report goes to the topmost shown raycast target under the pointer: canvases by sorting order
+/// (highest first), within a canvas later siblings over earlier ones and children over their parent;
+/// only objects active in the hierarchy count. From that graphic the pointer goes to the nearest
+/// control on its object or an ancestor (a live Button, Slider or PointerHandler); a graphic with no
+/// control above it swallows the pointer, as a panel does.
+///
+/// Every pointer id keeps its own press, so one finger can hold a control while another taps a
+/// second one. Down presses the control under it (OnPointerDown); Up releases the control that took
+/// the press (OnPointerUp), and a Button clicks when the same pointer comes up over it again. A Down
+/// for a pointer that still holds a press first releases that press without a click.
+///
+/// Add the system to the world before objects with canvases are made: a canvas joins the system
+/// when it becomes active and enabled.
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/System.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/UiTypes.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace sr {
+class Object;
+class World;
+} // namespace sr
+
+namespace sr::ui {
+
+class Canvas;
+
+class UiSystem : public System {
+public:
+    explicit UiSystem(World& world) : world_(world) {}
+
+    /// The window's size in pixels; 1920 x 1080 until the window layer sets it.
+    void SetScreenSize(float width, float height) { screen_ = {width, height}; }
+    Vec2 ScreenSize() const { return screen_; }
+
+    /// Routes the controls' queued presses (Press, Release, Click), then the frame's pointer reports.
+    void Input(World& world) override;
+    /// Drops presses and queued reports of the old scene.
+    void SceneUnloaded(World& world) override;
+
+    /// Handles one report at once: the path every report takes.
+    void Route(const PointerReport& report);
+
+    struct Hit {
+        Object* graphic = nullptr; ///< object of the topmost raycast target, or null
+        Object* control = nullptr; ///< control that takes the pointer, or null when it is swallowed
+    };
+    /// What a pointer at `pixel` would reach now.
+    Hit Raycast(Vec2 pixel) const;
+
+    /// The window-pixel rectangle of an object under a canvas, or nothing when no canvas holds it.
+    std::optional<Rect> PixelRect(const Object& object) const;
+    /// Moves `object` (which needs a ScreenRect) so its pivot lands on a window pixel, such as a
+    /// camera's projection of a world point. False when it has no ScreenRect or no canvas.
+    bool PlaceAtScreenPoint(Object& object, Vec2 pixel) const;
+
+    /// The topmost control with this name that is active under a live canvas, or null.
+    Object* FindControl(std::string_view name) const;
+
+    // Pressing controls without coordinates, for scripts and the bot. Each queues a pointer report at
+    // the centre of the control, routed like any other at the next input stage (this frame's, when
+    // called before it). They queue nothing and return false when the control is missing, hidden or
+    // covered there by another raycast target. The default pointer id is the control's own
+    // (ScriptPointerId), so several controls can be held at once.
+    bool Press(std::string_view control);
+    bool Press(Object& control, std::optional<int64_t> pointerId = std::nullopt);
+    /// Queues the release of a press that `pointerId` holds on the control; false when it holds none.
+    bool Release(std::string_view control);
+    bool Release(Object& control, std::optional<int64_t> pointerId = std::nullopt);
+    /// Press and release in one go: a click for a Button.
+    bool Click(std::string_view control);
+    bool Click(Object& control, std::optional<int64_t> pointerId = std::nullopt);
+
+    /// Pointer id of presses made by name: far above the ids of the mouse and of fingers.
+    static int64_t ScriptPointerId(const Object& control);
+    /// The control that `pointerId` holds pressed, or null.
+    Object* PressedControl(int64_t pointerId) const;
+
+private:
+    friend class Canvas;
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
+
+    /// Root canvases, topmost first.
+    std::vector<Canvas*> Ordered() const;
+    bool Reachable(Object& control, Vec2& centre) const;
+    void Down(const PointerReport& report);
+    void Up(const PointerReport& report);
+    void Drag(Object& control, Vec2 pixel);
+
+    World& world_;
+    Vec2 screen_{1920, 1080};
+    std::vector<Canvas*> canvases_;          // in the order they became live
+    std::map<int64_t, Ref<Object>> pressed_; // pointer id -> control it holds
+    std::map<int64_t, Ref<Object>> held_;    // presses queued by Press and not yet released
+    std::vector<PointerReport> queued_;
+};
+
+} // namespace sr::ui

@@ -1,0 +1,79 @@
+#include "UiTestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace sr;
+using namespace sr::test;
+using ui::Rect;
+using ui::Vec2;
+
+namespace {
+
+void ExpectRect(const Rect& got, const Rect& want) {
+    EXPECT_NEAR(got.x, want.x, 0.01f);
+    EXPECT_NEAR(got.y, want.y, 0.01f);
+    EXPECT_NEAR(got.width, want.width, 0.01f);
+    EXPECT_NEAR(got.height, want.height, 0.01f);
+}
+
+// A 200 x 100 button held 20 units off the bottom-right corner, and a bar stretched across the top
+// with 40 units kept free at each side; on screens of other sizes and shapes.
+TEST(UiLayout, AnchoredRectanglesFollowTheScreen) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float scale;
+    };
+    const float blend = std::sqrt(1.25f); // 2400 x 1080: width ratio 1.25, height ratio 1
+    for (const Case& c : {Case{{1920, 1080}, 1, 1}, Case{{960, 540}, 1, 0.5f}, Case{{2400, 1080}, 1, 1},
+                          Case{{2400, 1080}, 0, 1.25f}, Case{{2400, 1080}, 0.5f, blend}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        UiTestWorld t;
+        t.ui.SetScreenSize(c.screen.x, c.screen.y);
+        Object& canvas = t.MakeCanvas("hud", 0);
+        canvas.GetComponent<ui::Canvas>()->matchWidthOrHeight = c.match;
+        Object& corner = t.world.CreateObject("power", &canvas);
+        corner.AddComponent<ui::ScreenRect>(ui::ScreenRectDef{.anchorMin = {1, 1},
+                                                              .anchorMax = {1, 1},
+                                                              .pivot = {1, 1},
+                                                              .anchoredPosition = {-20, -20},
+                                                              .size = {200, 100}});
+        Object& bar = t.world.CreateObject("bar", &canvas);
+        bar.AddComponent<ui::ScreenRect>(ui::ScreenRectDef{.anchorMin = {0, 0},
+                                                           .anchorMax = {1, 0},
+                                                           .pivot = {0.5f, 0},
+                                                           .anchoredPosition = {0, 10},
+                                                           .size = {-80, 60}});
+        Object& label = t.world.CreateObject("label", &corner); // no ScreenRect: fills its parent
+
+        float s = c.scale, w = c.screen.x, h = c.screen.y;
+        ExpectRect(*t.ui.PixelRect(corner), {w - 220 * s, h - 120 * s, 200 * s, 100 * s});
+        ExpectRect(*t.ui.PixelRect(label), {w - 220 * s, h - 120 * s, 200 * s, 100 * s});
+        ExpectRect(*t.ui.PixelRect(bar), {40 * s, 10 * s, w - 80 * s, 60 * s});
+    }
+}
+
+TEST(UiLayout, NestedStretchAndPlacingAtAScreenPoint) {
+    UiTestWorld t;
+    t.ui.SetScreenSize(960, 540);
+    Object& canvas = t.MakeCanvas("hud", 0);
+    Object& panel = t.MakeBox(canvas, "panel", {100, 100}, {800, 400});
+    Object& inset = t.world.CreateObject("inset", &panel);
+    inset.AddComponent<ui::ScreenRect>(
+        ui::ScreenRectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-20, -40}});
+    ExpectRect(*t.ui.PixelRect(inset), {55, 60, 390, 180});
+
+    // A marker over a world point that a camera projected to window pixel (300, 200).
+    Object& marker = t.world.CreateObject("marker", &panel);
+    marker.AddComponent<ui::ScreenRect>(
+        ui::ScreenRectDef{.anchorMin = {1, 0}, .anchorMax = {1, 0}, .size = {40, 40}});
+    ASSERT_TRUE(t.ui.PlaceAtScreenPoint(marker, {300, 200}));
+    ExpectRect(*t.ui.PixelRect(marker), {290, 190, 20, 20});
+
+    Object& outside = t.world.CreateObject("outside");
+    EXPECT_FALSE(t.ui.PixelRect(outside).has_value());
+}
+
+} // namespace

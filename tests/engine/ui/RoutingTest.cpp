@@ -1,0 +1,125 @@
+#include "UiTestWorld.hpp"
+
+#include "engine/ui/Listener.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace sr;
+using namespace sr::test;
+using Phase = sr::PointerReport::Phase;
+
+namespace {
+
+// Reference layout on the default 1920 x 1080 screen, so units are pixels.
+TEST(UiRouting, TopmostControlTakesThePointer) {
+    UiTestWorld t;
+    // Made first but sorted above the base canvas.
+    Object& top = t.MakeCanvas("popup", 5);
+    Object& base = t.MakeCanvas("hud", 0);
+    int a = 0, c = 0, popup = 0;
+    Object& buttonA = t.MakeButton(base, "a", {0, 0}, {1000, 1000}, a);
+    t.MakeButton(base, "c", {800, 0}, {400, 400}, c); // later sibling, over a
+    t.MakeButton(top, "popup", {0, 800}, {400, 400}, popup);
+    t.MakeBox(top, "panel", {1500, 0}, {400, 400}); // an image without a control
+    Object& label = t.world.CreateObject("label", &buttonA);
+    label.AddComponent<ui::Text>(ui::TextDef{.text = "A", .raycastTarget = true});
+
+    struct Tap {
+        float x, y;
+        int* counter; // expected to rise, or null when nothing may click
+    };
+    for (const Tap& tap : {Tap{100, 100, &a}, Tap{900, 100, &c}, Tap{100, 900, &popup},
+                           Tap{1600, 100, nullptr}, Tap{1100, 500, nullptr}}) {
+        int before[] = {a, c, popup};
+        t.Tap(tap.x, tap.y);
+        int after[] = {a, c, popup};
+        int* counters[] = {&a, &c, &popup};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(after[i] - before[i], counters[i] == tap.counter ? 1 : 0)
+                << "tap " << tap.x << "," << tap.y;
+    }
+
+    top.SetActive(false); // the popup canvas hides: its button no longer covers a
+    t.Tap(100, 900);
+    EXPECT_EQ(a, 2);
+
+    auto* image = buttonA.GetComponent<ui::Image>();
+    label.SetActive(false);
+    image->SetShown(false); // a hidden image catches nothing
+    t.Tap(100, 100);
+    EXPECT_EQ(a, 2);
+    image->SetShown(true);
+    buttonA.GetComponent<ui::Button>()->interactable = false; // still covers, never clicks
+    t.Tap(100, 100);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(t.ui.Raycast({100, 100}).control, &buttonA);
+}
+
+TEST(UiRouting, OneFingerHoldsWhileAnotherTaps) {
+    UiTestWorld t;
+    Object& hud = t.MakeCanvas("hud", 0);
+    Object& power = t.MakeBox(hud, "power", {1500, 700}, {300, 300});
+    auto& hold = power.AddComponent<HoldRecorder>();
+    int jumps = 0;
+    t.MakeButton(hud, "jump", {100, 700}, {300, 300}, jumps);
+
+    t.Report(1, Phase::Down, 1600, 800);
+    t.Frame();
+    t.Tap(200, 800, 2);
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(hold.journal, (std::vector<std::string>{"down1"}));
+    EXPECT_EQ(t.ui.PressedControl(1), &power);
+
+    t.Report(1, Phase::Move, 10, 10);
+    t.Report(1, Phase::Up, 10, 10); // released off the control: it still hears the release
+    t.Frame();
+    EXPECT_EQ(hold.journal, (std::vector<std::string>{"down1", "up1"}));
+
+    // A click needs the same pointer down and up on the button.
+    t.Report(3, Phase::Down, 200, 800);
+    t.Report(4, Phase::Up, 200, 800);
+    t.Report(3, Phase::Up, 900, 100);
+    t.Report(5, Phase::Down, 900, 100);
+    t.Report(5, Phase::Up, 200, 800);
+    t.Frame();
+    EXPECT_EQ(jumps, 1);
+}
+
+TEST(UiRouting, ControlsPressedByNameGoThroughTheInputStage) {
+    UiTestWorld t;
+    struct Hud : Component {
+        int jumps = 0;
+        void JumpButton() { ++jumps; }
+    };
+    Object& canvas = t.MakeCanvas("hud", 0);
+    auto& hud = canvas.AddComponent<Hud>();
+    auto& hold = t.MakeBox(canvas, "power", {1500, 700}, {300, 300}).AddComponent<HoldRecorder>();
+    Object& jump = t.MakeBox(canvas, "jump", {100, 700}, {300, 300});
+    jump.AddComponent<ui::Button>().AddListener(ui::Bind(hud, &Hud::JumpButton));
+    Object& pause = t.world.CreateObject("pausePanel", &canvas);
+    pause.AddComponent<ui::Image>(); // fills the screen, over everything
+    pause.SetActive(false);
+
+    ASSERT_TRUE(t.ui.Press("power"));
+    EXPECT_TRUE(hold.journal.empty()) << "queued until the input stage";
+    t.Frame();
+    ASSERT_TRUE(t.ui.Click("jump"));
+    t.Frame();
+    EXPECT_EQ(hud.jumps, 1);
+    EXPECT_EQ(hold.journal.size(), 1u) << "the held control is not released by the tap";
+
+    pause.SetActive(true);
+    EXPECT_FALSE(t.ui.Click("jump")) << "covered";
+    jump.SetActive(false);
+    EXPECT_FALSE(t.ui.Click("jump")) << "hidden";
+    EXPECT_FALSE(t.ui.Press("nothing"));
+    EXPECT_TRUE(t.ui.Release("power")); // its press still counts under the panel
+    t.Frame();
+    EXPECT_EQ(hud.jumps, 1);
+    EXPECT_EQ(hold.journal,
+              (std::vector<std::string>{"down" + std::to_string(t.ui.ScriptPointerId(hold.GetObject())),
+                                        "up" + std::to_string(t.ui.ScriptPointerId(hold.GetObject()))}));
+    EXPECT_FALSE(t.ui.Release("power")) << "nothing held any more";
+}
+
+} // namespace
