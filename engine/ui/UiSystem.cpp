@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/Placement.hpp"
 #include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/Slider.hpp"
 
@@ -30,21 +31,15 @@ bool HasCanvasAbove(const Object& o) {
     return false;
 }
 
-/// The object's rectangle inside its parent's, in reference units.
-Rect Place(const Object& o, const Rect& parent) {
-    const ScreenRect* r = o.GetComponent<ScreenRect>();
-    return r ? r->Layout(parent) : parent;
-}
-
-/// The topmost shown raycast target under `point` in the subtree of `o`.
-Object* HitIn(Object& o, const Rect& rect, Vec2 point) {
+/// The topmost shown raycast target under `point` (canvas units) in the subtree of `o`.
+Object* HitIn(Object& o, const Placement& placement, Vec2 point) {
     if (!o.ActiveInHierarchy()) return nullptr;
     const auto& children = o.GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         Object& child = (*it)->GetObject();
-        if (Object* hit = HitIn(child, Place(child, rect), point)) return hit;
+        if (Object* hit = HitIn(child, PlaceChild(child, placement), point)) return hit;
     }
-    if (!rect.Contains(point)) return nullptr;
+    if (!placement.CanvasRect().Contains(point)) return nullptr;
     for (const Graphic* g : o.GetComponents<Graphic>())
         if (g->raycastTarget && g->Shown()) return &o;
     return nullptr;
@@ -108,7 +103,8 @@ std::vector<Canvas*> UiSystem::Ordered() const {
 UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
-        Object* graphic = HitIn(root, canvas->UnitRect(screen_), pixel / canvas->ScaleFactor(screen_));
+        Object* graphic =
+            HitIn(root, RootPlacement(canvas->UnitRect(screen_)), pixel / canvas->ScaleFactor(screen_));
         if (!graphic) continue;
         for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
             if (IsControl(t->GetObject())) return {graphic, &t->GetObject()};
@@ -119,26 +115,37 @@ UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
     return {};
 }
 
-std::optional<Rect> UiSystem::PixelRect(const Object& object) const {
+std::optional<Placement> UiSystem::PlacementOf(const Object& object, float& scale) const {
     std::vector<const Object*> path;
     Canvas* canvas = RootCanvas(object, path);
     if (!canvas) return std::nullopt;
-    Rect r = canvas->UnitRect(screen_);
+    scale = canvas->ScaleFactor(screen_);
+    Placement p = RootPlacement(canvas->UnitRect(screen_));
     for (const Object* o : path)
-        r = Place(*o, r);
-    return r.Scaled(canvas->ScaleFactor(screen_));
+        p = PlaceChild(*o, p);
+    return p;
+}
+
+std::optional<Rect> UiSystem::PixelRect(const Object& object) const {
+    float scale = 1;
+    auto p = PlacementOf(object, scale);
+    if (!p) return std::nullopt;
+    return p->CanvasRect().Scaled(scale);
 }
 
 bool UiSystem::PlaceAtScreenPoint(Object& object, Vec2 pixel) const {
     auto* rect = object.GetComponent<ScreenRect>();
-    std::vector<const Object*> path;
-    Canvas* canvas = RootCanvas(object, path);
-    if (!rect || !canvas || path.empty()) return false;
-    Rect parent = canvas->UnitRect(screen_);
-    path.pop_back(); // the object itself
-    for (const Object* o : path)
-        parent = Place(*o, parent);
-    rect->PlacePivotAt(pixel / canvas->ScaleFactor(screen_), parent);
+    const Transform* parentT = object.GetTransform().Parent();
+    float scale = 1;
+    auto parent = parentT ? PlacementOf(parentT->GetObject(), scale) : std::nullopt;
+    if (!rect || !parent) return false;
+    // Undo the parents' scaling to find the point in the layout space the object is placed in.
+    const Affine2& m = parent->toCanvas;
+    if (m.scale.x == 0 || m.scale.y == 0) return false;
+    Vec2 canvasPoint = pixel / scale;
+    Vec2 layoutPoint{(canvasPoint.x - m.offset.x) / m.scale.x, (canvasPoint.y - m.offset.y) / m.scale.y};
+    Vec3 move = object.GetTransform().LocalPosition();
+    rect->PlacePivotAt(layoutPoint - Vec2{move.x, move.y}, parent->layout);
     return true;
 }
 

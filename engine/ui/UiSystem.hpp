@@ -18,6 +18,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/System.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/Placement.hpp"
 #include "engine/ui/UiTypes.hpp"
 
 #include <cstdint>
@@ -58,7 +59,8 @@ public:
     /// What a pointer at `pixel` would reach now.
     Hit Raycast(Vec2 pixel) const;
 
-    /// The window-pixel rectangle of an object under a canvas, or nothing when no canvas holds it.
+    /// The window-pixel rectangle of an object under a canvas (layout, then its transform's offset and
+    /// scale; Placement.hpp), or nothing when no canvas holds it.
     std::optional<Rect> PixelRect(const Object& object) const;
     /// Moves `object` (which needs a ScreenRect) so its pivot lands on a window pixel, such as a
     /// camera's projection of a world point. False when it has no ScreenRect or no canvas.
@@ -93,6 +95,8 @@ private:
 
     /// Root canvases, topmost first.
     std::vector<Canvas*> Ordered() const;
+    /// The object's placement on its root canvas and that canvas's scale, or nothing off canvases.
+    std::optional<Placement> PlacementOf(const Object& object, float& scale) const;
     bool Reachable(Object& control, Vec2& centre) const;
     void Down(const PointerReport& report);
     void Up(const PointerReport& report);

@@ -29,9 +29,10 @@ struct Rect {
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
-    /// Edges count as inside.
+    /// The top and left edges are inside, the bottom and right ones outside: an empty rectangle
+    /// holds no point, and neighbours share none.
     constexpr bool Contains(Vec2 p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
     }
     constexpr Rect Scaled(float s) const { return {x * s, y * s, width * s, height * s}; }
     constexpr bool operator==(const Rect&) const = default;

@@ -1,5 +1,8 @@
 #include "UiTestWorld.hpp"
 
+#include "engine/animation/AnimationSystem.hpp"
+#include "engine/animation/Animator.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -74,6 +77,44 @@ TEST(UiLayout, NestedStretchAndPlacingAtAScreenPoint) {
 
     Object& outside = t.world.CreateObject("outside");
     EXPECT_FALSE(t.ui.PixelRect(outside).has_value());
+}
+
+// The HUD's "showNext": a clip scales the next button in; it takes taps only where it has grown.
+TEST(UiLayout, AnimatedScaleMovesTheHitArea) {
+    UiTestWorld t;
+    t.world.AddSystem(std::make_unique<AnimationSystem>());
+    Object& hud = t.MakeCanvas("hud", 0);
+    int clicks = 0;
+    Object& next = t.world.CreateObject("next", &hud);
+    next.AddComponent<ui::ScreenRect>(ui::ScreenRectDef{
+        .anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = {900, 450}, .size = {200, 100}});
+    next.AddComponent<ui::Image>();
+    next.AddComponent<ui::Button>().AddListener([&] { ++clicks; });
+    next.GetTransform().SetLocalScale({0, 0, 1});
+    auto& animator = hud.AddComponent<Animator>(AnimatorController::Create({
+        .clips = {{.name = "showNext",
+                   .length = 0.5f,
+                   .tracks = {{.path = "next",
+                               .property = TrackProperty::Scale,
+                               .keys = {{0, {0, 0, 1}}, {0.5f, {1, 1, 1}}}}}}},
+        .layers = {{.name = "base",
+                    .states = {{.name = "Idle"}, {.name = "Show", .clip = "showNext", .hold = true}},
+                    .transitions = {{.to = "Show", .trigger = "showNext"}}}},
+    }));
+
+    t.Tap(900, 450);
+    EXPECT_EQ(clicks, 0);
+    animator.SetTrigger("showNext");
+    for (int i = 0; i < 15; ++i)
+        t.Frame(); // a quarter second: half grown
+    t.Tap(820, 450);
+    EXPECT_EQ(clicks, 0);
+    t.Tap(900, 450);
+    EXPECT_EQ(clicks, 1);
+    for (int i = 0; i < 30; ++i)
+        t.Frame();
+    t.Tap(820, 450);
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace
