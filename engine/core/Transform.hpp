@@ -5,6 +5,7 @@
 /// a child's position is scaled by its parent's world scale per axis, and world scale is the
 /// product of the local scales along the chain.
 
+#include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace sr {
 
 class Object;
 
-class Transform {
+/// Handled, so game code can hold a `Ref<Transform>` that empties with its object.
+class Transform : public Handled {
 public:
     explicit Transform(Object& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
