@@ -1,0 +1,117 @@
+#pragma once
+/// The hero: his body, the swing cycle, his skills and his trigger handling.
+///
+/// One object of the level (or arcade) scene made from the hero template: a rigid body under
+/// gravity, a capsule, an animator, audio sources, two flight trails, outfit models, two hand
+/// points. Fields keep the names and order the game's rules use; designer values come from the
+/// hero template in content/.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/core/Template.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace sr {
+class Object;
+class Transform;
+class RigidBody;
+class HingeJoint;
+class CapsuleCollider;
+class Animator;
+class AudioSource;
+class Trail;
+} // namespace sr
+
+namespace game {
+
+class Hud;
+class PlayManager;
+class ArcadeManager;
+class AudioManager;
+
+class Spider : public sr::Component {
+public:
+    // Tuning values.
+    float swingPower = 1;  ///< multiplier of every swing impulse; set to 1 at creation
+    float webAngle = 0;    ///< designer: release angle in degrees (let go below -webAngle)
+    float flyTime = 0;     ///< designer, +2 at StartSwing: length of a pickup flight, seconds
+    float flyspeed = 0;    ///< designer, +1 at StartSwing: forward flight velocity is flyspeed x 1000 x dt
+    float maxSpeed = 1;    ///< designer: kept with the data, takes no part in the motion
+    float spiderSpeed = 0; ///< length of the body's velocity, written every running physics step
+
+    // State flags.
+    bool isFinish = false;
+    bool shutingR = false;
+    bool flyMod = false;
+    bool swingRight = true;
+    bool startingWeb = false;
+    bool canSwing = true;
+    bool isJumped = false;
+    bool shootTop = false;
+    bool upFly = false;
+    bool downFly = false;
+    bool isStart = false;
+    bool isEndless = false;
+    bool isTricster = false;
+    bool levelFinished = false;
+    bool firstWeb = false;
+    bool portalSmalling = false;
+    bool fighting = false;
+
+    // Numbers kept between operations.
+    float power = 12;
+    float flyTCnt = 0;
+    float throwAngle = 0;
+    float hingeAngle = 0;
+
+    // Designer references on the template.
+    sr::ObjectTemplate webTemplate;
+    sr::ObjectTemplate djShape;
+    sr::Ref<sr::Transform> djSpot;
+    sr::Ref<sr::Object> webAngleObj;
+    sr::Ref<sr::Transform> armR, armL;
+    sr::Ref<sr::CapsuleCollider> capsule;
+    std::vector<sr::Ref<sr::Trail>> flyTrail;
+    std::vector<sr::Ref<sr::Object>> characters;
+    sr::ObjectTemplate swingEffectP;
+    sr::Ref<sr::Animator> animator;
+    sr::Ref<sr::RigidBody> rigid;
+    sr::Ref<sr::AudioSource> audioSource, kickSource, flySound, aahhSound;
+    sr::Vec3 vel{};
+
+    // Filled at run time.
+    sr::Ref<sr::Object> currentWeb;
+    sr::Ref<sr::Object> djed;
+    sr::Ref<sr::HingeJoint> hinge;
+    sr::Ref<PlayManager> playManager;
+    sr::Ref<ArcadeManager> arcadeManager;
+    sr::Ref<Hud> hud;
+    sr::Ref<AudioManager> audioM;
+
+    // The swing cycle.
+    void SetOutfit();
+    void StartLevel();
+    void StartForce();
+    void StartSwing();
+    void Swing(float power);
+    void EnableSwing();
+    void CreateWeb();
+    void LeaveWeb();
+
+    // Skills.
+    void Jump();
+    void EnableJump();
+    void Tricster();
+    void EnableTricster();
+    void Fight();
+    void EnableFight();
+
+protected:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};
+
+} // namespace game

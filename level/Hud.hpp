@@ -1,0 +1,151 @@
+#pragma once
+/// The HUD: the screen overlay of the level scene and of the arcade scene. It owns the play
+/// controls, the in-run displays, the run's shield and coil counts, and the panels that end a run.
+///
+/// Fields keep the names and order of the game's rules. References are set by the scene's designer
+/// data (content/); the rest at run time.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/ui/UiTypes.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sr {
+class Object;
+class Animator;
+namespace ui {
+class Text;
+class Image;
+class Slider;
+} // namespace ui
+} // namespace sr
+
+namespace game {
+
+class Spider;
+class PowerButton;
+class FlyControlBut;
+class PlayManager;
+class ArcadeManager;
+class AudioManager;
+
+class Hud : public sr::Component {
+public:
+    sr::ObjectTemplate rateUsPAndroid;
+    sr::ObjectTemplate tutoTemplate;
+    sr::Ref<sr::Object> settingsB;
+    sr::Ref<sr::Object> buttons;
+    sr::ui::Color jumpBW{1, 1, 1, 1};
+    sr::ui::Color jumpBR{1, 0, 0, 1};
+    sr::Ref<PowerButton> powerButton;
+    bool isContinued = false;
+    bool isArcade = false;
+    sr::Ref<sr::Object> webAngleO;
+    sr::Ref<sr::Object> tutoObj;
+    bool canSwi = false;
+    bool endOverShowed = false;
+    sr::Ref<sr::ui::Text> levelText2;
+    sr::Ref<sr::ui::Text> shieldT, coilT;
+    sr::Ref<sr::ui::Text> scoreText, carpanText;
+    sr::Ref<sr::ui::Text> finalScoreText, highScoreT;
+    sr::Ref<sr::Object> flyPanel;
+    sr::Ref<sr::Object> startLevel;
+    sr::Ref<sr::Object> levelFail, levelFailCntBDis;
+    sr::Ref<sr::Object> arcFailCntBDis;
+    sr::Ref<sr::Object> startFix;
+    sr::Ref<sr::Object> nextPanel;
+    sr::Ref<sr::Object> arcFail, arcOver;
+    sr::Ref<sr::Object> jumpB;
+    sr::Ref<sr::Object> inv;
+    sr::Ref<sr::Object> shieldP, coilP;
+    sr::Ref<sr::Object> youLoseP;
+    sr::Ref<sr::Object> fightB, tricsB;
+    sr::Ref<sr::ui::Slider> pSlider;
+    sr::Ref<sr::ui::Slider> miniMap;
+    sr::Ref<sr::ui::Slider> flyTimeSli;
+    sr::Ref<sr::ui::Image> swingImg, tricsImg;
+    sr::Ref<sr::ui::Image> soundImg, musicImg;
+    std::vector<sr::Ref<sr::ui::Image>> stars;
+    std::string kontStar, orjStar; ///< sprite names: the empty and the earned star
+    sr::Ref<Spider> spider;
+    sr::Ref<PlayManager> playManager;
+    sr::Ref<ArcadeManager> arcadeManager;
+    sr::Ref<sr::Animator> animator;
+    std::vector<sr::Ref<FlyControlBut>> flyControl; ///< element 0 up, element 1 down
+    int32_t coils = 0, shields = 0;
+    sr::Ref<AudioManager> audioManager;
+    bool nextpanelShowed = false;
+
+    // Set-up and registration.
+    void FindSpider(Spider& spi);
+
+    // Start controls.
+    void StartLevel();
+    void StartGame();
+    void StartFixClose();
+
+    // Power and swing.
+    void ShowPowerSli(bool isActive);
+    void PowerSwing(float val);
+    void FindWebAngleObj(sr::Object& web);
+    void SwingActive(bool isActive);
+    void DisableCoilSwing(bool isDisabled);
+
+    // Moves.
+    void JumpButton();
+    void TricsterButton();
+    void FightButton();
+    void ShowJumpButton(bool isActive);
+    void AirJump(bool isActive);
+    void AirTricster(bool isActive);
+
+    // Flight.
+    void ShowFlyPanel(bool isActive);
+    void FlyTimeSliderValues(float max);
+
+    // Inventory.
+    void InventoryCheck(int32_t shieldV, int32_t coilV);
+
+    // Arcade displays.
+    void MinimapValues(float min, float max);
+    void ScoreText(int32_t score, int32_t carpan);
+    void StarsLevel(int32_t num);
+
+    // Lessons.
+    void TutorialStart(int32_t num);
+
+    // Pause and sound.
+    void PausePlay(int32_t scale);
+    void FxCheckBox();
+    void MusicCheckBox();
+    void ShowHudButtons();
+    void CloseButtons();
+    void CloseSpider();
+
+    // Results and run end.
+    void ShowNextPanel();
+    void ShowNextButton();
+    void ShowInter();
+    void NextLevelBut();
+    void RestartButton();
+    void ExitToMenu();
+    void GotoUpgradesButton();
+    void ShowFail();
+    void AdsButtons(int32_t num);
+    void RewardEarn(int32_t num);
+    void ShowEndGo(bool isActive);
+    void ShowEndOver();
+    void ShowYouLoseP();
+    void ShowLeader();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
+} // namespace game
