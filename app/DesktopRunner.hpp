@@ -1,0 +1,35 @@
+#pragma once
+/// Runs the game in its window: real-time frames paced to the game's target frame rate, input
+/// from the mouse, touch, keyboard and gamepads, and a screenshot on request.
+
+#include "app/CommandLine.hpp"
+#include "app/HeadlessRunner.hpp"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// The window's part of the command line.
+struct DesktopOptions {
+    /// --window WxH: the client area in screen points.
+    int width = 1280, height = 720;
+    /// --fullscreen: at the desktop's resolution.
+    bool fullscreen = false;
+    /// --screenshot FILE: a PNG of the picture, taken at the first frame at or after `screenshotAt`.
+    std::string screenshotPath;
+    /// --at SECONDS: when to take the screenshot, in seconds of the run's real clock (the world's
+    /// unscaled time, which keeps running while the game is paused).
+    double screenshotAt = 0;
+};
+
+/// Builds the world with the game's scenes and the render system, opens the window and runs
+/// until the window is closed, the game quits, or `--frames` / `--seconds` are used up. With a
+/// screenshot asked for and neither limit given, the run ends once the picture is written.
+///
+/// Exit codes: 0 done; 1 no window could be opened or the screenshot could not be written (the
+/// log says why); 2 no such scene. The report has the headless runner's fields plus the window
+/// size, the median frame time and the draw calls of the last frame.
+RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop);
+
+} // namespace app

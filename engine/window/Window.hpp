@@ -1,0 +1,54 @@
+#pragma once
+/// The game window: an SDL2 window with an OpenGL 3.3 core context, current on the calling
+/// thread for the window's whole life.
+///
+/// Opening keeps the screen awake (the screensaver stays off while the window is open). Swaps do
+/// not wait for the display (no vsync): the frame pacer holds the game's own target frame rate,
+/// which need not match the display's refresh, and a virtual display has no refresh at all.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace sr {
+
+struct WindowSettings {
+    /// Size of the window's client area in screen points (the drawable may be larger on high-DPI
+    /// screens); ignored when fullscreen.
+    int width = 1280, height = 720;
+    /// Fullscreen at the desktop's resolution.
+    bool fullscreen = false;
+    /// Swap in step with the display; off by default (see above).
+    bool vsync = false;
+    std::string title = "strandrunner";
+};
+
+class Window {
+public:
+    /// Opens the window and its context. Null with `error` set when there is no display or no
+    /// OpenGL 3.3 core context to be had.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Size of the picture in pixels (what OpenGL draws into).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    /// Size of the client area in screen points (what mouse events count in).
+    int PointWidth() const;
+    int PointHeight() const;
+
+    /// Shows the frame just drawn.
+    void Swap();
+
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace sr

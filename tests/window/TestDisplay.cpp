@@ -1,0 +1,107 @@
+#include "tests/window/TestDisplay.hpp"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+// Mesa's software renderer and the X11 driver keep allocations for the life of the process; the
+// sanitizer build reads its suppressions from this file (only those libraries are listed there).
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" SR_SOURCE_DIR "/tests/window/lsan.supp";
+}
+
+namespace sr::test {
+namespace {
+
+struct Display {
+    bool ok = false;
+    std::string problem;
+    pid_t server = -1;
+
+    Display() {
+        // The same pictures everywhere: software rendering even where a GPU exists.
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        if (StartXvfb()) return;
+        if (const char* d = std::getenv("DISPLAY"); d && *d) {
+            ok = true;
+            return;
+        }
+        problem += "; DISPLAY is not set";
+    }
+
+    ~Display() {
+        if (server > 0) {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+    }
+
+    bool StartXvfb() {
+        const char* candidates[] = {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"};
+        const char* path = nullptr;
+        for (const char* c : candidates)
+            if (std::filesystem::exists(c)) path = c;
+        if (!path) {
+            problem = "Xvfb is not installed";
+            return false;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            problem = "no pipe for Xvfb";
+            return false;
+        }
+        // Xvfb picks a free display number and writes it to the pipe once it accepts clients.
+        std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {path,          "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x720x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
+        int rc = posix_spawn(&server, path, &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            server = -1;
+            problem = "Xvfb does not start";
+            return false;
+        }
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty()) {
+            waitpid(server, nullptr, 0);
+            server = -1;
+            problem = "Xvfb started but offered no display";
+            return false;
+        }
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+        ok = true;
+        return true;
+    }
+};
+
+Display& TheDisplay() {
+    static Display d;
+    return d;
+}
+
+} // namespace
+
+bool DisplayAvailable() {
+    return TheDisplay().ok;
+}
+const std::string& DisplayProblem() {
+    return TheDisplay().problem;
+}
+
+} // namespace sr::test

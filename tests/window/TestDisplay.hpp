@@ -1,0 +1,55 @@
+#pragma once
+// A display for the window tests: our own Xvfb on a free display number when Xvfb is installed
+// (so every run sees the same 1280 x 720 x 24 screen and Mesa's software renderer), otherwise the
+// display in $DISPLAY. Tests skip only when neither exists.
+
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/window/Screenshot.hpp"
+#include "engine/window/Window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace sr::test {
+
+/// Made once per test process, on first use; the server ends with the process.
+bool DisplayAvailable();
+/// Why no display could be made (for the skip message).
+const std::string& DisplayProblem();
+
+/// A 1280 x 720 window with a world that draws into it. Skips when there is no display at all;
+/// fails when there is one but the window or the renderer cannot start.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!DisplayAvailable()) GTEST_SKIP() << "no display for the window tests: " << DisplayProblem();
+        std::string error;
+        window = Window::Open({}, error);
+        ASSERT_TRUE(window) << error;
+        ASSERT_TRUE(render.AttachContext(window->DrawableWidth(), window->DrawableHeight(), error)) << error;
+        device.width = window->DrawableWidth();
+        device.height = window->DrawableHeight();
+    }
+    void TearDown() override { render.DetachContext(); }
+
+    /// Runs one frame and reads back its picture.
+    Image Draw(double seconds = 1.0 / 60) {
+        world.Frame(seconds);
+        Image img = ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
+        window->Swap();
+        return img;
+    }
+
+    // Declared first, so destroyed last: the renderer's GL objects go in TearDown and the world
+    // before the window's context.
+    std::unique_ptr<Window> window;
+    TestDevice device;
+    World world{&device};
+    RenderSystem& render = world.AddSystem(std::make_unique<RenderSystem>());
+};
+
+} // namespace sr::test
