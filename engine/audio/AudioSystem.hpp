@@ -1,0 +1,47 @@
+#pragma once
+/// Mixes the playing audio sources into the back end, once per frame in the render stage.
+///
+/// Sources register here when they start; the system keeps a read position per source, applies
+/// the source's volume and its mixer group's gain, resamples the clip to the output rate and
+/// drops a source once its clip has run out, it was stopped or it was destroyed.
+
+#include "engine/audio/AudioBackend.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/System.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace sr {
+
+class AudioSource;
+
+class AudioSystem : public System {
+public:
+    /// `backend` must not be null.
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+
+    AudioBackend& Backend() { return *backend_; }
+    /// Called by `AudioSource::Play`.
+    void Started(AudioSource& source);
+    /// Sources being mixed now.
+    size_t VoiceCount() const { return voices_.size(); }
+
+    void Render(World& world) override;
+    /// Mixes `frames` stereo frames into `out` (resized to 2 × frames) and advances every voice.
+    void Mix(std::vector<float>& out, size_t frames);
+
+private:
+    struct Voice {
+        Ref<AudioSource> source;
+        uint64_t playCount = 0;
+        double cursor = 0; // read position in clip frames
+    };
+
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Voice> voices_;
+    std::vector<float> buffer_;
+};
+
+} // namespace sr
