@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <set>
 

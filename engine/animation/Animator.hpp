@@ -28,6 +28,7 @@ class Object;
 
 class Animator : public Component {
 public:
+    /// `controller` must not be null; it is shared and outlives the animator through this handle.
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
     const AnimatorController& Controller() const { return *controller_; }
