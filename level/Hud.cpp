@@ -1,0 +1,239 @@
+#include "level/Hud.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/AudioManager.hpp"
+#include "game/GameManager.hpp"
+#include "hero/Spider.hpp"
+#include "level/FlyControlBut.hpp"
+#include "level/PlayManager.hpp"
+#include "level/Playing.hpp"
+#include "level/PowerButton.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr int kMenuScene = 0;
+constexpr int kLevelScene = 1;
+// Effect played when a stage of the endless street starts.
+constexpr int32_t kEndlessStartSound = 6;
+// The web-angle indicator tilts this many degrees per unit of power.
+constexpr float kDegreesPerPower = 4.0f;
+// Stars of the arcade parts: earned gold (255, 235, 4) and empty grey.
+constexpr sr::ui::Color kStarGold{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr sr::ui::Color kStarGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+void Activate(const sr::Ref<sr::Object>& object, bool on) {
+    if (sr::Object* o = object.Get()) o->SetActive(on);
+}
+
+void Show(const sr::Ref<sr::ui::Image>& image, bool on) {
+    if (sr::ui::Image* i = image.Get()) i->SetShown(on);
+}
+
+void Write(const sr::Ref<sr::ui::Text>& text, std::string value) {
+    if (sr::ui::Text* t = text.Get()) t->text = std::move(value);
+}
+
+void Colour(const sr::Ref<sr::ui::Image>& image, sr::ui::Color color) {
+    if (sr::ui::Image* i = image.Get()) i->color = color;
+}
+
+} // namespace
+
+void Hud::OnCreate() {
+    animator = GetComponent<sr::Animator>();
+}
+
+void Hud::OnStart() {
+    GameManager& manager = *GameManager::manager;
+    Show(soundImg, manager.fxOn);
+    Show(musicImg, manager.musicOn);
+    InventoryCheck(manager.shields, manager.coils);
+    // The swing lesson of the tutorial street (TutorialStart) belongs to the lessons, which this
+    // build does not have yet.
+}
+
+void Hud::OnUpdate() {
+    if (!isArcade || GetWorld().GetTime().frameCount % 10 != 0) return;
+    if (miniMap && spider) miniMap->SetValue(spider->GetTransform().Position().z);
+}
+
+void Hud::FindSpider(Spider& spi) {
+    spider = &spi;
+    if (powerButton) powerButton->FindSpider(spi);
+    Activate(startLevel, true);
+    for (size_t i = 0; i < 2 && i < flyControl.size(); ++i)
+        if (flyControl[i]) flyControl[i]->FindSpider(spi);
+}
+
+void Hud::StartLevel() {
+    Activate(buttons, true);
+    if (spider) spider->StartLevel();
+    if (powerButton) powerButton->pressed = false;
+    if (GameManager::manager->tutoDone && audioManager) audioManager->PlayThisSound(kEndlessStartSound);
+}
+
+void Hud::StartGame() {
+    // The arcade HUD restarts through the arcade run manager, which comes with the arcade scene.
+    if (!isArcade) {
+        if (playManager) playManager->StartGame();
+        Activate(levelFail, false);
+    }
+    isContinued = false;
+    Activate(nextPanel, false);
+    Activate(startFix, false);
+}
+
+void Hud::StartFixClose() {
+    Activate(startFix, false);
+}
+
+void Hud::ShowPowerSli(bool isActive) {
+    Activate(webAngleO, isActive);
+}
+
+void Hud::PowerSwing(float val) {
+    if (!spider) return;
+    if (pSlider) pSlider->SetValue(val);
+    if (webAngleO) webAngleO->GetTransform().SetEulerAngles({kDegreesPerPower * val, 0, 0});
+}
+
+void Hud::FindWebAngleObj(sr::Object& web) {
+    webAngleO = &web;
+}
+
+void Hud::SwingActive(bool isActive) {
+    canSwi = isActive;
+}
+
+void Hud::DisableCoilSwing(bool isDisabled) {
+    if (powerButton) powerButton->coilDisable = isDisabled;
+}
+
+void Hud::JumpButton() {
+    if (spider) spider->Jump();
+}
+
+void Hud::TricsterButton() {
+    if (spider) spider->Tricster();
+}
+
+void Hud::FightButton() {
+    if (spider) spider->Fight();
+}
+
+void Hud::ShowJumpButton(bool isActive) {
+    Activate(jumpB, isActive);
+    Activate(fightB, isActive);
+    Activate(tricsB, isActive);
+}
+
+void Hud::AirJump(bool isActive) {
+    Colour(swingImg, isActive ? jumpBR : jumpBW);
+}
+
+void Hud::AirTricster(bool isActive) {
+    Colour(tricsImg, isActive ? jumpBR : jumpBW);
+}
+
+void Hud::ShowFlyPanel(bool isActive) {
+    Activate(flyPanel, isActive);
+}
+
+void Hud::FlyTimeSliderValues(float max) {
+    if (flyTimeSli) flyTimeSli->SetMaxValue(max);
+}
+
+void Hud::InventoryCheck(int32_t shieldV, int32_t coilV) {
+    shields += shieldV;
+    coils += coilV;
+    if (shields <= 0 && coils <= 0) {
+        Activate(inv, false);
+        return;
+    }
+    Activate(inv, true);
+    Activate(shieldP, shields > 0);
+    Activate(coilP, coils > 0);
+    Write(shieldT, std::to_string(shields));
+    Write(coilT, std::to_string(coils));
+}
+
+void Hud::MinimapValues(float min, float max) {
+    if (!miniMap) return;
+    miniMap->SetMinValue(min);
+    miniMap->SetMaxValue(max);
+}
+
+void Hud::ScoreText(int32_t score, int32_t carpan) {
+    Write(scoreText, std::to_string(score));
+    Write(carpanText, "x" + std::to_string(carpan));
+}
+
+void Hud::StarsLevel(int32_t num) {
+    for (size_t i = 0; i < stars.size(); ++i) {
+        sr::ui::Image* star = stars[i].Get();
+        if (!star) continue;
+        bool earned = static_cast<int64_t>(i) < num;
+        star->sprite = earned ? orjStar : kontStar;
+        star->color = earned ? kStarGold : kStarGrey;
+    }
+}
+
+void Hud::PausePlay(int32_t scale) {
+    bool resume = scale == 1;
+    if (resume) GameManager::manager->Save();
+    SetPlaying(GetWorld(), static_cast<float>(scale), resume, "PausePlay");
+}
+
+void Hud::FxCheckBox() {
+    GameManager& manager = *GameManager::manager;
+    manager.IsFxOn(!manager.fxOn);
+    Show(soundImg, manager.fxOn);
+    manager.Save();
+}
+
+void Hud::MusicCheckBox() {
+    GameManager& manager = *GameManager::manager;
+    manager.IsMusicOn(!manager.musicOn);
+    Show(musicImg, manager.musicOn);
+    manager.Save();
+}
+
+void Hud::ShowHudButtons() {
+    Activate(settingsB, true);
+}
+
+void Hud::CloseButtons() {
+    Activate(settingsB, false);
+    Activate(buttons, false);
+}
+
+void Hud::CloseSpider() {
+    if (!spider) return;
+    sr::Object& hero = spider->GetObject();
+    hero.SetActive(!hero.ActiveInHierarchy());
+}
+
+void Hud::NextLevelBut() {
+    GetWorld().LoadScene(kLevelScene);
+}
+
+void Hud::RestartButton() {
+    GetWorld().LoadScene(kLevelScene);
+}
+
+void Hud::ExitToMenu() {
+    GetWorld().LoadScene(kMenuScene);
+}
+
+void Hud::GotoUpgradesButton() {
+    GameManager::manager->goToUpgrades = true;
+    GetWorld().LoadScene(kMenuScene);
+}
+
+} // namespace game

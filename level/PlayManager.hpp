@@ -1,0 +1,84 @@
+#pragma once
+/// The level driver: runs the level scene. Before the first frame it sizes the stage from the
+/// number of endless stages finished (the finish distance), chooses the tutorial or the endless
+/// street, and spawns the hero. Afterwards it is the hub through which the hero reaches the
+/// camera's bomber shot and the finish portal.
+///
+/// The scene's designer data sets the references; the level roots must have their four children
+/// in this order: 0 the spawn roof (its child 0 is the spawn point), 1 the buildings, 2 the
+/// pickups, 3 the finish marker.
+///
+/// The bomber, the street segments, the chase display and manager and the background rows come
+/// with their own components; until those exist the steps that need them are left out.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Template.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace sr {
+class Object;
+class Transform;
+} // namespace sr
+
+namespace game {
+
+class Spider;
+class Hud;
+class FollowTarget;
+
+/// One row of the stage table: where the finish lies and how many obstacles a laying pass gets.
+struct StageRow {
+    int32_t finishDis = 0;
+    int32_t minObstacles = 0; ///< lower bound handed to the street segments
+    int32_t maxObstacles = 0; ///< upper bound handed to the street segments
+    bool operator==(const StageRow&) const = default;
+};
+
+/// The stage for `endlessDoneCount` endless stages finished; none for a negative count.
+std::optional<StageRow> StageFor(int32_t endlessDoneCount);
+
+class PlayManager : public sr::Component {
+public:
+    bool levelFinished = false;
+    int32_t finishDis = 0;
+    sr::Ref<sr::Object> floor;
+    sr::Ref<sr::Object> tutoLevel;
+    sr::Ref<sr::Object> endlessLevel;
+    sr::ObjectTemplate portalP;
+    sr::ObjectTemplate goblinP;
+    sr::ObjectTemplate spiderP;
+    sr::Ref<sr::Transform> finishO;
+    sr::Ref<sr::Object> builds;
+    sr::Ref<sr::Object> takes;
+    sr::Ref<sr::Object> tempSpider;
+    sr::Ref<sr::Object> tempPortal;
+    sr::Ref<sr::Object> tempGoblin;
+    sr::Ref<sr::Transform> bornPos;
+    sr::Ref<sr::Transform> finPos;
+    sr::Ref<Spider> spider;
+    sr::Ref<Hud> hud;
+    sr::Ref<FollowTarget> mainCam;
+
+    /// Spawns the hero (and, on the endless street, the bomber) at the spawn point and starts play.
+    /// Called by the stage set-up, the HUD's restart control and the hero failing on the tutorial street.
+    void StartGame();
+    /// Endless street only: the bomber shot of the follow camera, 1 second (scaled) from now.
+    void StartGoblin();
+    /// Reached through the delayed call of StartGoblin: the camera shows the bomber.
+    void StartGlidinGoblin();
+    /// Makes the finish portal 20 units ahead of the hero on z.
+    void CreatePortal(sr::Transform& spiderT);
+
+protected:
+    /// The stage set-up.
+    void OnStart() override;
+
+private:
+    static bool OnEndlessStreet();
+};
+
+} // namespace game
