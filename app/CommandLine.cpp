@@ -15,6 +15,12 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+std::string FileName(const char* option, const std::string& value, std::string& out) {
+    if (value.empty()) return std::string(option) + ": empty file name";
+    out = value;
+    return std::string();
+}
+
 struct OptionSpec {
     const char* name;
     const char* value; // nullptr: a flag
@@ -57,9 +63,31 @@ const std::vector<OptionSpec>& Specs() {
              return std::string();
          }},
         {"--report", "FILE", "write a JSON summary of the run at exit",
+         [](Options& o, const std::string& v) { return FileName("--report", v, o.reportPath); }},
+        {"--script", "FILE", "timed control presses and releases, one a line: SECONDS press|release|click CONTROL",
+         [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
+        {"--trace", "FILE", "write one JSON line per game event",
+         [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},
+        {"--window", "WxH", "size of the game window (default 1280x720)",
          [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--report: empty file name");
-             o.reportPath = v;
+             int w = 0, h = 0;
+             auto x = v.find('x');
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                 w < 64 || h < 64 || w > 16384 || h > 16384)
+                 return "--window: not a size WxH: " + v;
+             o.windowWidth = w;
+             o.windowHeight = h;
+             return std::string();
+         }},
+        {"--fullscreen", nullptr, "open the window at the desktop's resolution",
+         [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+        {"--screenshot", "FILE", "write a PNG of the picture (at the time --at gives)",
+         [](Options& o, const std::string& v) { return FileName("--screenshot", v, o.screenshotPath); }},
+        {"--at", "SECONDS", "when --screenshot takes its picture, in seconds of real time (default 0)",
+         [](Options& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "--at: not a time: " + v;
+             o.screenshotAt = s;
              return std::string();
          }},
     };

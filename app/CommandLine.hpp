@@ -17,6 +17,13 @@ struct Options {
     uint64_t seed = 1;
     std::string dataDir; // empty: the user's data folder
     std::string reportPath;
+    std::string scriptPath;
+    std::string tracePath;
+    // The window (ignored with --headless).
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+    std::string screenshotPath;
+    double screenshotAt = 0;
 };
 
 struct ParseResult {

@@ -1,13 +1,21 @@
 #include "content/Scenes.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/menu/GameManagerStart.hpp"
 #include "engine/core/World.hpp"
 
 namespace content {
+namespace {
+// Scene 0 is where the game starts: it holds the game manager, which survives every scene change.
+// Until the main menu exists, its picture is the demo street.
+void BuildStartScene(sr::World& world) {
+    world.Instantiate(menu::GameManagerTemplate());
+    BuildDemoScene(world);
+}
+} // namespace
 
 void RegisterScenes(sr::World& world) {
-    // Until the menu exists, scene 0 is the demo street that shows the engine at work.
-    world.RegisterScene(0, BuildDemoScene);
+    world.RegisterScene(0, BuildStartScene);
 }
 
 } // namespace content

@@ -1,0 +1,83 @@
+#include "app/GameSession.hpp"
+
+#include "app/GameReport.hpp"
+#include "content/Scenes.hpp"
+#include "content/Systems.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace app {
+
+GameSession::GameSession(const Options& options)
+    : options_(options), device_(options.dataDir), world_(std::make_unique<sr::World>(&device_, options.seed)) {
+    content::AddGameSystems(*world_);
+    content::RegisterScenes(*world_);
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    sr::Trace::Close();
+}
+
+std::string GameSession::Start() {
+    auto fail = [&](std::string error) {
+        exitCode_ = 2;
+        sr::Log::Write(error);
+        return error;
+    };
+    if (!world_->HasScene(options_.scene)) return fail("no scene " + std::to_string(options_.scene));
+    if (!options_.scriptPath.empty()) {
+        script_ = LoadScript(options_.scriptPath);
+        if (!script_.error.empty()) return fail(script_.error);
+    }
+    if (!options_.tracePath.empty() && !sr::Trace::OpenFile(options_.tracePath))
+        return fail("--trace: cannot write " + options_.tracePath);
+    // The game always starts in scene 0, which makes the game manager; another scene follows at once.
+    world_->LoadScene(world_->HasScene(0) ? 0 : options_.scene);
+    sceneAsked_ = !world_->HasScene(0) || options_.scene == 0;
+    return {};
+}
+
+void GameSession::BeforeFrame() {
+    auto* ui = world_->GetSystem<sr::ui::UiSystem>();
+    double now = world_->GetTime().unscaledTime;
+    while (nextStep_ < script_.steps.size() && script_.steps[nextStep_].seconds <= now + 1e-9) {
+        const ScriptStep& step = script_.steps[nextStep_++];
+        bool taken = true;
+        switch (step.action) {
+        case ScriptStep::Action::Key: backKeyDown_ = true; break;
+        case ScriptStep::Action::Press: taken = ui && ui->Press(step.control); break;
+        case ScriptStep::Action::Release: taken = ui && ui->Release(step.control); break;
+        case ScriptStep::Action::Click: taken = ui && ui->Click(step.control); break;
+        }
+        // A press on a hidden or missing control is a tap on an empty part of the screen.
+        if (!taken) sr::Log::Write("script line " + std::to_string(step.line) + ": no control " + step.control);
+    }
+    device_.SetBackKey(backKeyDown_);
+}
+
+void GameSession::AfterFrame() {
+    backKeyDown_ = false;
+    device_.SetBackKey(false);
+    if (!sceneAsked_ && world_->SceneNumber() == 0) {
+        sceneAsked_ = true;
+        world_->LoadScene(options_.scene);
+    }
+}
+
+nlohmann::json GameSession::Report() const {
+    const sr::World& w = *world_;
+    nlohmann::json r;
+    r["scene"] = w.SceneNumber();
+    r["frames"] = w.GetTime().frameCount;
+    r["gameTime"] = w.GetTime().time;
+    r["realTime"] = w.GetTime().unscaledTime;
+    r["objects"] = w.ObjectCount();
+    r["seed"] = options_.seed;
+    AddGameState(w, r);
+    r["log"] = sr::Log::Lines();
+    return r;
+}
+
+} // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+/// One run of the game, shared by the headless and the windowed runner: the device, the world with
+/// its systems and scenes, the start in scene 0, scripted input and the report.
+
+#include "app/CommandLine.hpp"
+#include "app/Script.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/device/DesktopDevice.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace app {
+
+class GameSession {
+public:
+    explicit GameSession(const Options& options);
+    ~GameSession();
+
+    /// Loads the script and opens the trace; asks for scene 0 (which makes the game manager) and,
+    /// when another scene was asked for, that scene right after it. Returns an error line (and the
+    /// exit code 2 in ExitCode()) when the run cannot start.
+    std::string Start();
+
+    /// Before each frame: hands due script steps to the controls and the back key.
+    void BeforeFrame();
+    /// After each frame: loads the asked scene once scene 0 stands, releases the back key.
+    void AfterFrame();
+
+    /// True once the run should end (the game asked to quit).
+    bool Done() const { return device_.QuitRequested(); }
+
+    sr::World& World() { return *world_; }
+    sr::DesktopDevice& Device() { return device_; }
+    int ExitCode() const { return exitCode_; }
+
+    /// The report's common fields (scene, frames, times, objects, seed, log, and the game's state).
+    nlohmann::json Report() const;
+
+private:
+    Options options_;
+    sr::DesktopDevice device_;
+    std::unique_ptr<sr::World> world_;
+    ScriptParse script_;
+    size_t nextStep_ = 0;
+    bool sceneAsked_ = false;
+    bool backKeyDown_ = false;
+    int exitCode_ = 0;
+};
+
+} // namespace app
