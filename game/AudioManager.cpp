@@ -1,0 +1,25 @@
+#include "game/AudioManager.hpp"
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+
+#include <string>
+
+namespace game {
+
+void AudioManager::OnStart() {
+    audioSource = GetComponent<sr::AudioSource>();
+}
+
+void AudioManager::PlayThisSound(int32_t num) {
+    if (num < 0 || static_cast<size_t>(num) >= clips.size()) {
+        sr::Log::Write("PlayThisSound: no effect " + std::to_string(num));
+        return;
+    }
+    if (!audioSource) return;
+    audioSource->clip = clips[static_cast<size_t>(num)];
+    audioSource->Play();
+}
+
+} // namespace game

@@ -1,0 +1,196 @@
+#include "game/GameManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/Device.hpp"
+#include "game/SaveFile.hpp"
+#include "game/SystemMessager.hpp"
+
+namespace game {
+namespace {
+// Sleep timeout meaning "never sleep".
+constexpr int kNeverSleep = -1;
+} // namespace
+
+void GameManager::OnCreate() {
+    if (!manager) {
+        GetObject().KeepAcrossScenes();
+        manager = this;
+    } else {
+        // A reload of the main menu scene: the first instance stays with all its values.
+        GetWorld().Destroy(GetObject());
+    }
+    sr::Device& device = GetWorld().GetDevice();
+    device.SetSleepTimeout(kNeverSleep);
+    device.SetTargetFrameRate(tarFPS);
+    Load();
+}
+
+void GameManager::OnStart() {
+    selectedLevel = lastLevel;
+    SetMixer("musVol", musicOn ? kStartOnDb : kOffDb);
+    SetMixer("fxVol", fxOn ? kStartOnDb : kOffDb);
+}
+
+void GameManager::OnUpdate() {
+    if (!GetWorld().GetDevice().BackKeyPressed()) return;
+    if (escapeButtonActive) {
+        GetWorld().GetDevice().Quit();
+        return;
+    }
+    escapeTimer = 0;
+    escapeButtonActive = true;
+    ShowSystemMessage(kQuitPrompt);
+}
+
+void GameManager::OnDestroy() {
+    if (manager == this) manager.Reset();
+}
+
+void GameManager::SetMixer(const char* parameter, float db) {
+    if (mixer && !mixer->SetFloat(parameter, db))
+        sr::Log::Write(std::string("mixer has no parameter ") + parameter);
+}
+
+void GameManager::ShowSystemMessage(const std::string& mes) {
+    if (!systemMessageP) {
+        sr::Log::Write("ShowSystemMessage: no message box template");
+        return;
+    }
+    sr::Object& box = GetWorld().Instantiate(systemMessageP);
+    tempSystemMessage = &box;
+    if (auto* messager = box.GetComponent<SystemMessager>()) messager->ShowMessage(mes);
+}
+
+void GameManager::IsMusicOn(bool isOn) {
+    musicOn = isOn;
+    SetMixer("musVol", isOn ? kSwitchOnDb : kOffDb);
+    Save();
+}
+
+void GameManager::IsFxOn(bool isOn) {
+    fxOn = isOn;
+    SetMixer("fxVol", isOn ? kSwitchOnDb : kOffDb);
+    Save();
+}
+
+void GameManager::CreateAdMob() {
+    if (!admobP) {
+        sr::Log::Write("CreateAdMob: no advertising bridge template");
+        return;
+    }
+    GetWorld().Instantiate(admobP);
+}
+
+void GameManager::Save() {
+    PlayerData data;
+    SaveGame(data);
+    const auto folder = GetWorld().GetDevice().PersistentDataPath();
+    SaveResult result = WriteSaveFile(folder, data, {.keepExistingAside = keepFileAside_});
+    if (!result.ok) {
+        sr::Log::Write(std::string("Save: ") + kSaveFileName +
+                       " not written, the previous save is kept: " + result.error);
+        return;
+    }
+    if (!result.keptAside.empty())
+        sr::Log::Write("Save: the unreadable save file was kept as " + result.keptAside.filename().string());
+    keepFileAside_ = false;
+    sr::Trace::Event(GetWorld(), "save");
+}
+
+void GameManager::Load() {
+    LoadResult result = ReadSaveFile(GetWorld().GetDevice().PersistentDataPath());
+    switch (result.status) {
+    case LoadResult::Status::Missing:
+        return;
+    case LoadResult::Status::Loaded:
+        LoadGame(result.data);
+        return;
+    case LoadResult::Status::Unreadable:
+        sr::Log::Write(std::string("Load: ") + kSaveFileName +
+                       " is unreadable, keeping the starting values: " + result.error);
+        keepFileAside_ = true;
+        return;
+    }
+}
+
+void GameManager::SaveGame(PlayerData& data) const {
+    data.shields = shields;
+    data.coils = coils;
+    data.selectedSkin = selectedSkin;
+    data.endlessDoneCount = endlessDoneCount;
+    data.lastLevel = lastLevel;
+    data.totalLevelNum = totalLevelNum;
+    data.selectedChar = selectedChar;
+    data.coins = coins;
+    data.highScore = highScore;
+    data.polisOutfit = polisOutfit;
+    data.ghostOutfit = ghostOutfit;
+    data.lightOutfit = lightOutfit;
+    data.userAge = userAge;
+    data.tutoDone = tutoDone;
+    data.fightTutoShowed = fightTutoShowed;
+    data.jumpTutoShowed = jumpTutoShowed;
+    data.firstTimeGeted = firstTimeGeted;
+    data.comeBackGeted = comeBackGeted;
+    data.isRated = isRated;
+    data.ageGeted = ageGeted;
+    data.fxOn = fxOn;
+    data.musicOn = musicOn;
+    data.lockG = lockG;
+    data.lockL = lockL;
+    data.noAds = noAds;
+    data.flyTaken = flyTaken;
+    data.shieldTaken = shieldTaken;
+    data.coinTaken = coinTaken;
+    data.coilSTaken = coilSTaken;
+    data.pizzaTaken = pizzaTaken;
+    data.coinStars = coinStars;
+    data.policePowers = policePowers;
+    data.ghostPowers = ghostPowers;
+    data.lightPowers = lightPowers;
+    data.skins = skins;
+    data.firstOpenTime = firstOpenTime;
+}
+
+void GameManager::LoadGame(const PlayerData& data) {
+    shields = data.shields;
+    coils = data.coils;
+    selectedSkin = data.selectedSkin;
+    endlessDoneCount = data.endlessDoneCount;
+    lastLevel = data.lastLevel;
+    totalLevelNum = data.totalLevelNum;
+    selectedChar = data.selectedChar;
+    coins = data.coins;
+    highScore = data.highScore;
+    polisOutfit = data.polisOutfit;
+    ghostOutfit = data.ghostOutfit;
+    lightOutfit = data.lightOutfit;
+    userAge = data.userAge;
+    tutoDone = data.tutoDone;
+    fightTutoShowed = data.fightTutoShowed;
+    jumpTutoShowed = data.jumpTutoShowed;
+    firstTimeGeted = data.firstTimeGeted;
+    comeBackGeted = data.comeBackGeted;
+    isRated = data.isRated;
+    ageGeted = data.ageGeted;
+    fxOn = data.fxOn;
+    musicOn = data.musicOn;
+    lockG = data.lockG;
+    lockL = data.lockL;
+    noAds = data.noAds;
+    flyTaken = data.flyTaken;
+    shieldTaken = data.shieldTaken;
+    coinTaken = data.coinTaken;
+    coilSTaken = data.coilSTaken;
+    pizzaTaken = data.pizzaTaken;
+    coinStars = data.coinStars;
+    policePowers = data.policePowers;
+    ghostPowers = data.ghostPowers;
+    lightPowers = data.lightPowers;
+    skins = data.skins;
+    firstOpenTime = data.firstOpenTime;
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+#pragma once
+/// The game manager: the one object that lives for the whole run and owns every value that
+/// outlives a scene. Every other component reaches it through `GameManager::manager`.
+///
+/// It stands in the main menu scene, on an object kept across scenes. At creation the first
+/// instance becomes `manager`; a later one (each reload of the main menu scene brings one)
+/// destroys its own object. Each instance then keeps the screen awake, sets the frame-rate target
+/// and loads the save file. Before the first frame it applies the sound switches to the mixer;
+/// every frame it turns the back key into a two-press quit.
+///
+/// Fields are in declaration order; the main menu scene's data gives each its starting value
+/// (content/menu/GameManagerStart.hpp). Nothing here sets them beyond the plain zeros.
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Template.hpp"
+#include "game/DateTime.hpp"
+#include "game/PlayerData.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace sr {
+class Object;
+}
+
+namespace game {
+
+class GameManager : public sr::Component {
+public:
+    /// The live game manager: empty until the first one is created and after it is destroyed.
+    static inline sr::Ref<GameManager> manager;
+
+    /// Mixer levels: a switch turned on later, on at start-up, and off.
+    static constexpr float kSwitchOnDb = 3.0f;
+    static constexpr float kStartOnDb = 1.0f;
+    static constexpr float kOffDb = -80.0f;
+    static constexpr const char* kQuitPrompt = "Press again for quit";
+
+    sr::ObjectTemplate admobP;             ///< the advertising bridge's template (CreateAdMob)
+    sr::ObjectTemplate systemMessageP;     ///< the system message box's template
+    std::shared_ptr<sr::AudioMixer> mixer; ///< exposes "musVol" and "fxVol", in decibels
+    int32_t shields = 0;
+    int32_t coils = 0;
+    int32_t selectedSkin = 0;
+    int32_t selectedLevel = 0;
+    int32_t lastLevel = 0;
+    int32_t totalLevelNum = 0;
+    int32_t selectedChar = 0;
+    int32_t coins = 0;
+    int32_t highScore = 0;
+    int32_t polisOutfit = 0;
+    int32_t ghostOutfit = 0;
+    int32_t lightOutfit = 0;
+    int32_t lastMusic = 0;
+    int32_t userAge = 0;
+    bool tutoDone = false;
+    bool firstTimeGeted = false;
+    bool isRated = false;
+    bool ageGeted = false;
+    bool fxOn = false;
+    bool musicOn = false;
+    bool lockG = false;
+    bool lockL = false;
+    bool noAds = false;
+    bool flyTaken = false;
+    bool shieldTaken = false;
+    bool coinTaken = false;
+    bool coilSTaken = false;
+    bool pizzaTaken = false;
+    bool comeBackGeted = false;
+    bool jumpTutoShowed = false;
+    bool fightTutoShowed = false;
+    IntArray coinStars; ///< stars per level index; absent only when a save file says so
+    IntArray policePowers;
+    IntArray ghostPowers;
+    IntArray lightPowers;
+    BoolArray skins; ///< owned outfit models, one entry per outfit index
+    DateTime firstOpenTime;
+    int32_t tarFPS = 0; ///< target frame rate, frames per second
+    int32_t endlessDoneCount = 0;
+    bool goToUpgrades = false;
+    bool playing = false;
+    float escapeTimer = 0;
+    bool escapeButtonActive = false;
+    sr::Ref<sr::Object> tempSystemMessage;
+
+    /// Makes a system message box from `systemMessageP` and shows `mes` in it for 2 seconds.
+    void ShowSystemMessage(const std::string& mes);
+    /// Sets `musicOn`, "musVol" to 3 dB (on) or -80 dB (off), then saves.
+    void IsMusicOn(bool isOn);
+    /// Sets `fxOn`, "fxVol" to 3 dB (on) or -80 dB (off), then saves.
+    void IsFxOn(bool isOn);
+    /// Instantiates the advertising bridge's template.
+    void CreateAdMob();
+
+    /// Writes the save file from the current values. A failure is logged and play goes on; the
+    /// previous file is kept.
+    void Save();
+    /// Reads the save file, when there is one. An unreadable file is logged and changes nothing;
+    /// it is kept aside under another name before the next save replaces it.
+    void Load();
+    /// Copies the 36 saved fields into `data`.
+    void SaveGame(PlayerData& data) const;
+    /// Copies the 36 saved fields from `data`.
+    void LoadGame(const PlayerData& data);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SetMixer(const char* parameter, float db);
+
+    /// The file found at Load could not be read: move it aside before the next save.
+    bool keepFileAside_ = false;
+};
+
+} // namespace game

@@ -1,0 +1,210 @@
+// The game manager: one instance across scene loads, the save file at creation and on demand,
+// the mixer levels of the sound switches, and the two-press quit on the back key.
+
+#include "engine/audio/AudioMixer.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/PlayerDataRecord.hpp"
+#include "game/SaveFile.hpp"
+#include "game/SystemMessager.hpp"
+#include "tests/game/GameTestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using test::GameTestWorld;
+
+PlayerData Saved(const GameManager& m) {
+    PlayerData d;
+    m.SaveGame(d);
+    return d;
+}
+
+/// A record with every member away from the designer's values.
+PlayerData Progress() {
+    PlayerData d = content::menu::StartingRecord();
+    d.shields = 3;
+    d.coils = -4;
+    d.selectedSkin = 2;
+    d.endlessDoneCount = 17;
+    d.lastLevel = 26;
+    d.totalLevelNum = 41;
+    d.selectedChar = 1;
+    d.coins = 2147483647;
+    d.highScore = 250001;
+    d.polisOutfit = 4;
+    d.ghostOutfit = 5;
+    d.lightOutfit = 6;
+    d.userAge = -2147483647 - 1;
+    d.tutoDone = d.fightTutoShowed = d.jumpTutoShowed = d.firstTimeGeted = d.comeBackGeted = true;
+    d.isRated = d.ageGeted = d.noAds = d.flyTaken = d.shieldTaken = d.coinTaken = d.coilSTaken = true;
+    d.pizzaTaken = true;
+    d.fxOn = d.musicOn = d.lockG = d.lockL = false;
+    d.coinStars = std::vector<int32_t>{2, 1, 0};
+    d.policePowers = std::nullopt;
+    d.ghostPowers = std::vector<int32_t>{};
+    d.lightPowers = std::vector<int32_t>{9, 9, 9, 9, 9};
+    d.skins = std::vector<bool>{true, true};
+    d.firstOpenTime = {638000000000000000, DateTimeKind::Local};
+    return d;
+}
+
+TEST(GameManager, ASecondInstanceRemovesItselfAndTheFirstKeepsEveryValue) {
+    GameTestWorld t;
+    t.world.RegisterScene(0, [](sr::World& w) { w.Instantiate(content::menu::GameManagerTemplate()); });
+    t.world.LoadScene(0);
+    t.Frames(2);
+    GameManager* first = GameManager::manager.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GetObject().KeptAcrossScenes());
+    EXPECT_EQ(t.device.sleepTimeout, -1);
+    EXPECT_EQ(t.device.targetFrameRate, 60);
+    first->coins = 44;
+    first->tutoDone = true;
+    first->selectedLevel = 7;
+    first->lastMusic = 2;
+    first->goToUpgrades = true;
+
+    t.world.LoadScene(0);
+    t.Frames(3);
+    auto managers = t.world.FindAll<GameManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_EQ(managers[0], first);
+    EXPECT_EQ(GameManager::manager.Get(), first);
+    EXPECT_EQ(first->coins, 44);
+    EXPECT_TRUE(first->tutoDone);
+    EXPECT_EQ(first->selectedLevel, 7);
+    EXPECT_EQ(first->lastMusic, 2);
+    EXPECT_TRUE(first->goToUpgrades);
+}
+
+TEST(GameManager, AFreshInstallKeepsTheDesignersValuesAndTheFirstSaveWritesThem) {
+    GameTestWorld t;
+    GameManager& m = t.MakeManager();
+    EXPECT_EQ(Saved(m), content::menu::StartingRecord());
+    EXPECT_FALSE(std::filesystem::exists(t.SavePath()));
+    m.Save();
+    LoadResult file = ReadSaveFile(t.folder.Path());
+    ASSERT_EQ(file.status, LoadResult::Status::Loaded) << file.error;
+    EXPECT_EQ(file.data, content::menu::StartingRecord());
+}
+
+TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
+    GameTestWorld t;
+    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()).ok);
+    GameManager& m = t.MakeManager();
+    EXPECT_EQ(Saved(m), Progress());
+    EXPECT_EQ(m.coinStars->size(), 3u) << "the file's shorter array replaces the designer's";
+    EXPECT_FALSE(m.policePowers.has_value());
+    EXPECT_TRUE(m.ghostPowers.has_value() && m.ghostPowers->empty());
+    // Fields the file does not carry keep the designer's values.
+    EXPECT_EQ(m.selectedLevel, 0);
+    EXPECT_EQ(m.lastMusic, content::menu::kNoTrackYet);
+    EXPECT_FALSE(m.goToUpgrades);
+    EXPECT_FALSE(m.playing);
+    EXPECT_EQ(m.tarFPS, content::menu::kTargetFrameRate);
+    t.Frames(1);
+    EXPECT_EQ(m.selectedLevel, 26) << "selectedLevel follows lastLevel before the first frame";
+
+    m.coins = 1;
+    m.Save();
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 1);
+}
+
+TEST(GameManager, AnUnreadableFileChangesNothingAndIsKeptAsideAtTheNextSave) {
+    GameTestWorld t;
+    std::vector<uint8_t> damaged = EncodePlayerData(Progress()).Value();
+    damaged.resize(damaged.size() - 30);
+    test::WriteBytes(t.SavePath(), damaged);
+    GameManager& m = t.MakeManager();
+    EXPECT_EQ(Saved(m), content::menu::StartingRecord());
+    EXPECT_TRUE(t.Logged("Load: playerInfo.dat is unreadable, keeping the starting values: byte"));
+    EXPECT_EQ(test::ReadBytes(t.SavePath()), damaged) << "the file stays until a save";
+
+    m.coins = 9;
+    m.Save();
+    EXPECT_EQ(test::ReadBytes(t.folder.Path() / "playerInfo.dat.unreadable"), damaged);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 9);
+    EXPECT_TRUE(t.Logged("kept as playerInfo.dat.unreadable"));
+    m.Save();
+    EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "playerInfo.dat.unreadable-2"))
+        << "a readable file is simply replaced";
+}
+
+TEST(GameManager, AFailedSaveIsLoggedAndPlayGoesOnWithThePreviousFile) {
+    GameTestWorld t;
+    GameManager& m = t.MakeManager();
+    m.Save();
+    const auto before = test::ReadBytes(t.SavePath());
+    {
+        test::FileSizeLimit full(64);
+        m.IsMusicOn(false);
+    }
+    EXPECT_TRUE(t.Logged("Save: playerInfo.dat not written, the previous save is kept"));
+    EXPECT_EQ(test::ReadBytes(t.SavePath()), before);
+    EXPECT_FALSE(m.musicOn) << "the switch itself took effect";
+    t.Frames(2);
+}
+
+TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
+    struct Case {
+        bool musicOn, fxOn;
+        float musVol, fxVol;
+    } cases[] = {{true, true, 1.0f, 1.0f}, {false, true, -80.0f, 1.0f}, {true, false, 1.0f, -80.0f}};
+    for (const Case& c : cases) {
+        GameTestWorld t;
+        PlayerData d = content::menu::StartingRecord();
+        d.musicOn = c.musicOn;
+        d.fxOn = c.fxOn;
+        ASSERT_TRUE(WriteSaveFile(t.folder.Path(), d).ok);
+        GameManager& m = t.MakeManager();
+        t.Frames(1);
+        EXPECT_EQ(m.mixer->GetFloat("musVol"), c.musVol);
+        EXPECT_EQ(m.mixer->GetFloat("fxVol"), c.fxVol);
+    }
+    GameTestWorld t;
+    GameManager& m = t.MakeManager();
+    t.Frames(1);
+    m.IsMusicOn(false);
+    EXPECT_EQ(m.mixer->GetFloat("musVol"), -80.0f);
+    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).data.musicOn) << "saved at once";
+    m.IsMusicOn(true);
+    EXPECT_EQ(m.mixer->GetFloat("musVol"), 3.0f);
+    EXPECT_TRUE(ReadSaveFile(t.folder.Path()).data.musicOn);
+    m.IsFxOn(false);
+    EXPECT_EQ(m.mixer->GetFloat("fxVol"), -80.0f);
+    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).data.fxOn);
+    m.IsFxOn(true);
+    EXPECT_EQ(m.mixer->GetFloat("fxVol"), 3.0f);
+}
+
+TEST(GameManager, BackKeyPromptsOnceAndTheNextPressQuitsHoweverLate) {
+    GameTestWorld t;
+    GameManager& m = t.MakeManager();
+    t.Frames(1);
+    t.world.SetTimeScale(0); // the prompt counts real time
+    t.device.backKey = true;
+    t.Frames(1);
+    t.device.backKey = false;
+    EXPECT_TRUE(m.escapeButtonActive);
+    EXPECT_FALSE(t.device.quit);
+    sr::Object* box = m.tempSystemMessage.Get();
+    ASSERT_NE(box, nullptr);
+    auto* messager = box->GetComponent<SystemMessager>();
+    ASSERT_NE(messager, nullptr);
+    ASSERT_TRUE(messager->messageBoxT);
+    EXPECT_EQ(messager->messageBoxT->text, "Press again for quit");
+    t.Frames(115); // 1.92 s
+    EXPECT_TRUE(m.tempSystemMessage);
+    t.Frames(10);
+    EXPECT_FALSE(m.tempSystemMessage) << "gone after 2 s of real time";
+    t.Frames(600);
+    EXPECT_FALSE(t.device.quit);
+    t.device.backKey = true;
+    t.Frames(1);
+    EXPECT_TRUE(t.device.quit);
+}
+
+} // namespace
+} // namespace game

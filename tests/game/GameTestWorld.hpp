@@ -1,0 +1,103 @@
+#pragma once
+// A headless world for the game's tests: a test device whose data folder is a fresh temporary
+// folder (removed afterwards), and helpers to make the game manager from the designer's data.
+
+#include "content/menu/GameManagerStart.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+#include "game/GameManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace game::test {
+
+inline constexpr double kFrame = 1.0 / 60.0;
+
+/// A folder of its own under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Lets this process write files of at most `bytes` bytes while it lives: a stand-in for a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+struct GameTestWorld {
+    TempFolder folder;
+    sr::TestDevice device;
+    sr::World world{&device};
+
+    GameTestWorld() {
+        device.dataPath = folder.Path();
+        sr::Log::Clear();
+    }
+
+    /// Instantiates the game manager of the designer's data (it loads the save file at once).
+    GameManager& MakeManager() {
+        return *world.Instantiate(content::menu::GameManagerTemplate()).GetComponent<GameManager>();
+    }
+    void Frames(int n, double seconds = kFrame) {
+        for (int i = 0; i < n; ++i)
+            world.Frame(seconds);
+    }
+    std::filesystem::path SavePath() const { return folder.Path() / "playerInfo.dat"; }
+    /// True when some log line contains `text`.
+    static bool Logged(const std::string& text) {
+        for (const auto& line : sr::Log::Lines())
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+} // namespace game::test
