@@ -1,0 +1,29 @@
+#pragma once
+/// The level scene's HUD, laid out for a phone held sideways on the 1920 x 1080 reference: the
+/// power button at the bottom right with jump, trick and kick beside it, the flight buttons at the
+/// left, the inventory at the top, the pause button at the top right, and the start, pause,
+/// finished-stage and failure panels. Every control is an object named as scripts and the bot
+/// press it (see kControlNames).
+
+#include <array>
+#include <string_view>
+
+namespace sr {
+class World;
+}
+namespace game {
+class Hud;
+}
+
+namespace content::level {
+
+/// Names of the HUD's controls.
+inline constexpr std::array<std::string_view, 18> kControlNames{
+    "start",   "power", "jump",  "trick",     "kick", "fly-up",        "fly-down", "pause",    "resume",
+    "restart", "sound", "music", "show-hero", "next", "restart-level", "exit",     "upgrades", "continue"};
+
+/// Makes the HUD object (canvas, HUD, its animator and the effects player) with every control
+/// bound to its operation. The level driver is wired by the scene.
+game::Hud& BuildLevelHud(sr::World& world);
+
+} // namespace content::level
