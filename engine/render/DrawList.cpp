@@ -42,16 +42,22 @@ std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers)
     return batches;
 }
 
-void SortTransparent(std::vector<DrawBatch>& batches, Vec3 eye) {
-    auto distance = [eye](const InstanceData& d) {
-        Vec3 p{d.model.At(0, 3), d.model.At(1, 3), d.model.At(2, 3)};
-        return (p - eye).LengthSquared();
-    };
-    for (DrawBatch& b : batches)
-        if (b.transparent)
-            std::sort(
-                b.instances.begin(), b.instances.end(),
-                [&](const InstanceData& a, const InstanceData& c) { return distance(a) > distance(c); });
+void SortForDrawing(std::vector<DrawBatch>& batches, Vec3 eye) {
+    std::vector<std::pair<float, size_t>> order;
+    std::vector<InstanceData> sorted;
+    for (DrawBatch& b : batches) {
+        order.clear();
+        for (size_t i = 0; i < b.instances.size(); ++i) {
+            const Mat4& m = b.instances[i].model;
+            float d = (Vec3{m.At(0, 3), m.At(1, 3), m.At(2, 3)} - eye).LengthSquared();
+            order.emplace_back(b.transparent ? -d : d, i);
+        }
+        std::sort(order.begin(), order.end());
+        sorted.clear();
+        for (const auto& [_, i] : order)
+            sorted.push_back(b.instances[i]);
+        b.instances.swap(sorted);
+    }
 }
 
 void AppendTrail(const Trail& trail, double now, Vec3 eye, std::vector<EffectVertex>& out) {

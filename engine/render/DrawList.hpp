@@ -38,8 +38,10 @@ struct DrawBatch {
 /// order in which their first renderer came.
 std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers);
 
-/// Orders each transparent batch's instances far to near as seen from `eye`.
-void SortTransparent(std::vector<DrawBatch>& batches, Vec3 eye);
+/// Orders each batch's instances as seen from `eye`: opaque ones near to far, so the depth test
+/// turns away hidden pixels before they are shaded; see-through ones far to near, so they blend
+/// over what lies behind them.
+void SortForDrawing(std::vector<DrawBatch>& batches, Vec3 eye);
 
 /// A vertex of the blended effects pass: world position and colour.
 struct EffectVertex {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -26,6 +27,7 @@ struct Display {
     Display() {
         // The same pictures everywhere: software rendering even where a GPU exists.
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        PinLibraries();
         if (StartXvfb()) return;
         if (const char* d = std::getenv("DISPLAY"); d && *d) {
             ok = true;
@@ -39,6 +41,22 @@ struct Display {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
         }
+    }
+
+    // SDL and the GL loader open these at run time and close them when the window closes; what
+    // they still held then would read as leaks of an unnamed module. Kept loaded, the leak checker
+    // sees their allocations as theirs.
+    static void PinLibraries() {
+        const char* names[] = {"libGL.so.1",      "libGLX.so.0",     "libGLX_mesa.so.0", "libGLdispatch.so.0",
+                               "libX11.so.6",     "libX11-xcb.so.1", "libXext.so.6",     "libXi.so.6",
+                               "libXrandr.so.2",  "libXcursor.so.1", "libXss.so.1",      "libXfixes.so.3",
+                               "libXrender.so.1", "libXxf86vm.so.1", "libdbus-1.so.3",   "libxkbcommon.so.0",
+                               "libdrm.so.2",     "libgbm.so.1",     "libglapi.so.0",    "libLLVM-15.so.1"};
+        for (const char* n : names)
+            dlopen(n, RTLD_LAZY | RTLD_NODELETE);
+        for (const char* dir :
+             {"/usr/lib/x86_64-linux-gnu/dri/", "/usr/lib/aarch64-linux-gnu/dri/", "/usr/lib/dri/"})
+            dlopen((std::string(dir) + "swrast_dri.so").c_str(), RTLD_LAZY | RTLD_NODELETE);
     }
 
     bool StartXvfb() {

@@ -12,6 +12,7 @@
 #include "engine/render/gl/Shaders.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace sr::gl {
@@ -62,6 +63,20 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
         return 0;
     }
     return p;
+}
+
+/// The six planes of the view volume of `viewProjection`, each normalised (Gribb and Hartmann).
+void FrustumPlanes(const Mat4& vp, float (&planes)[6][4]) {
+    for (int i = 0; i < 6; ++i) {
+        int row = i / 2;
+        float sign = i % 2 == 0 ? 1.0f : -1.0f;
+        float n[4];
+        for (int c = 0; c < 4; ++c)
+            n[c] = vp.At(3, c) + sign * vp.At(row, c);
+        float len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        for (int c = 0; c < 4; ++c)
+            planes[i][c] = len > 0 ? n[c] / len : n[c];
+    }
 }
 
 void SetFog(GLint mode, GLint color, GLint params, const RenderSettings& s) {
@@ -139,6 +154,19 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     }
     g.owner = mesh;
     g.indexCount = GLsizei(mesh->indices.size());
+    // The centre of the box around the vertices, and the farthest vertex from it.
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    for (const Vertex& v : mesh->vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    }
+    Vec3 c = mesh->vertices.empty() ? Vec3{} : (lo + hi) * 0.5f;
+    g.radius = 0;
+    for (const Vertex& v : mesh->vertices)
+        g.radius = std::max(g.radius, Distance(v.position, c));
+    g.centre[0] = c.x;
+    g.centre[1] = c.y;
+    g.centre[2] = c.z;
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(),
@@ -187,21 +215,38 @@ void GlRenderer::DropUnusedMeshes() {
     }
 }
 
-void GlRenderer::DrawBatch(const sr::DrawBatch& batch, FrameStats& stats) {
+void GlRenderer::DrawBatch(const sr::DrawBatch& batch, const float (&planes)[6][4], FrameStats& stats) {
     if (batch.instances.empty() || batch.mesh->indices.empty()) return;
     GpuMesh& g = Upload(batch.mesh);
+    // Instances wholly outside the view cost the software renderer vertex work for nothing.
+    visible_.clear();
+    for (const InstanceData& d : batch.instances) {
+        const Mat4& m = d.model;
+        Vec3 c = m.MultiplyPoint({g.centre[0], g.centre[1], g.centre[2]});
+        float scale = 0;
+        for (int col = 0; col < 3; ++col)
+            scale = std::max(scale, Vec3{m.At(0, col), m.At(1, col), m.At(2, col)}.Length());
+        float r = g.radius * scale;
+        bool inside = true;
+        for (const auto& p : planes)
+            if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) {
+                inside = false;
+                break;
+            }
+        if (inside) visible_.push_back(d);
+    }
+    if (visible_.empty()) return;
     glUniform1i(mesh_.unlit, batch.shading == Shading::Unlit ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Orphan and refill: the driver hands out fresh storage instead of waiting for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.instances.size() * sizeof(InstanceData)),
-                 batch.instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visible_.size() * sizeof(InstanceData)), visible_.data(),
+                 GL_STREAM_DRAW);
     glBindVertexArray(g.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
-                            GLsizei(batch.instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(visible_.size()));
     ++stats.drawCalls;
     ++stats.batches;
-    stats.instances += batch.instances.size();
-    stats.triangles += batch.mesh->TriangleCount() * batch.instances.size();
+    stats.instances += visible_.size();
+    stats.triangles += batch.mesh->TriangleCount() * visible_.size();
 }
 
 void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats) {
@@ -218,17 +263,23 @@ void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameSta
 FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, int width, int height,
                                  double now) {
     FrameStats stats;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
-    glClearColor(0, 0, 0, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindAll<Camera>())
         if (c->IsActiveAndEnabled()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+    // Black where no camera draws (letterbox bars). When the first camera fills the whole screen
+    // with its background anyway, this clear would be a wasted whole-screen fill.
+    bool covered = !cameras.empty() && cameras[0]->clearBackground &&
+                   cameras[0]->PixelViewport(width, height) == PixelRect{0, 0, width, height};
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     std::vector<sr::DrawBatch> batches = BuildBatches(world.FindAll<MeshRenderer>());
     std::vector<Trail*> trails;
@@ -281,14 +332,16 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
-        SortTransparent(batches, view.position);
+        SortForDrawing(batches, view.position);
+        float planes[6][4];
+        FrustumPlanes(projection * viewMatrix, planes);
         for (const sr::DrawBatch& b : batches) {
             if (b.transparent) {
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
             }
-            DrawBatch(b, stats);
+            DrawBatch(b, planes, stats);
         }
 
         effectVertices.clear();

@@ -17,6 +17,7 @@ struct Mesh;
 struct RenderSettings;
 struct DrawBatch;
 struct EffectVertex;
+struct InstanceData;
 
 namespace gl {
 
@@ -39,6 +40,9 @@ private:
         std::weak_ptr<const Mesh> owner;
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
+        /// Bounding sphere in the mesh's own space, for culling.
+        float centre[3] = {0, 0, 0};
+        float radius = 0;
     };
     struct Program {
         GLuint id = 0;
@@ -49,13 +53,16 @@ private:
     bool Init(std::string& error);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DropUnusedMeshes();
-    void DrawBatch(const sr::DrawBatch& batch, FrameStats& stats);
+    /// Draws the batch's instances whose bounds reach into the view (`planes`: the six frustum
+    /// planes as a, b, c, d with a point p inside when a p.x + b p.y + c p.z + d >= 0).
+    void DrawBatch(const sr::DrawBatch& batch, const float (&planes)[6][4], FrameStats& stats);
     void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
 
     Program mesh_, effect_;
     GLuint instanceBuffer_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::vector<InstanceData> visible_;
     uint64_t frames_ = 0;
 };
 

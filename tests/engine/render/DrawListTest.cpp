@@ -50,7 +50,7 @@ TEST(DrawList, SplitsByMeshShadingAndOpacityAndSkipsHidden) {
     EXPECT_TRUE(batches[3].transparent) << "see-through batches come last";
 }
 
-TEST(DrawList, InstancesTakeWorldPlacementAndSortFarToNear) {
+TEST(DrawList, InstancesTakeWorldPlacementAndSortForDrawing) {
     DrawListTest t;
     Object& parent = t.At("parent", {10, 0, 0});
     parent.GetTransform().SetLocalScale({2, 2, 2});
@@ -68,14 +68,21 @@ TEST(DrawList, InstancesTakeWorldPlacementAndSortFarToNear) {
     EXPECT_NEAR(d.model.At(0, 3), 12, 1e-4f);
     EXPECT_EQ(d.emissionColor, (Color{0, 0.2f, 0, 1}));
 
-    DrawListTest glass;
-    for (float z : {5.0f, 20.0f, 10.0f})
-        glass.Add({0, 0, z}, glass.box, {1, 1, 1, 0.5f});
-    auto sorted = BuildBatches(glass.world.FindAll<MeshRenderer>());
-    SortTransparent(sorted, {0, 0, 0});
-    ASSERT_EQ(sorted.at(0).instances.size(), 3u);
-    EXPECT_FLOAT_EQ(sorted[0].instances[0].model.At(2, 3), 20);
-    EXPECT_FLOAT_EQ(sorted[0].instances[2].model.At(2, 3), 5);
+    // Opaque near to far, see-through far to near.
+    DrawListTest row;
+    for (float z : {5.0f, 20.0f, 10.0f}) {
+        row.Add({0, 0, z}, row.box, {1, 1, 1, 0.5f});
+        row.Add({0, 0, z}, row.box, Color::White());
+    }
+    auto sorted = BuildBatches(row.world.FindAll<MeshRenderer>());
+    SortForDrawing(sorted, {0, 0, 0});
+    ASSERT_EQ(sorted.size(), 2u);
+    const float nearToFar[] = {5, 10, 20}, farToNear[] = {20, 10, 5};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(sorted[0].instances.at(i).model.At(2, 3), nearToFar[i]);
+        EXPECT_FLOAT_EQ(sorted[1].instances.at(i).model.At(2, 3), farToNear[i]);
+    }
+    EXPECT_TRUE(sorted[1].transparent);
 }
 
 } // namespace
