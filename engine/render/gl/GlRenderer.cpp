@@ -184,11 +184,11 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, glow)));
     // Per-instance attributes come from the one shared instance buffer.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    for (GLuint c = 0; c < 4; ++c) {
-        glEnableVertexAttribArray(4 + c);
-        glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              Offset(offsetof(InstanceData, model) + c * 4 * sizeof(float)));
-        glVertexAttribDivisor(4 + c, 1);
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(4 + column);
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              Offset(offsetof(InstanceData, model) + column * 4 * sizeof(float)));
+        glVertexAttribDivisor(4 + column, 1);
     }
     glEnableVertexAttribArray(8);
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
