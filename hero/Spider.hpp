@@ -10,6 +10,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/physics/PositionConstraint.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -86,6 +87,7 @@ public:
     sr::Ref<sr::Object> currentWeb;
     sr::Ref<sr::Object> djed;
     sr::Ref<sr::HingeJoint> hinge;
+    sr::ConstraintSource sourceR, sourceL; ///< the hand points, weight 1 each, made at creation
     sr::Ref<PlayManager> playManager;
     sr::Ref<ArcadeManager> arcadeManager;
     sr::Ref<Hud> hud;
@@ -112,6 +114,10 @@ public:
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
+
+private:
+    /// Hangs the hero on the stuck strand and gives the swing's forward kick.
+    void Hang();
 };
 
 } // namespace game

@@ -1,0 +1,338 @@
+#include "hero/Spider.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/HingeJoint.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/Trail.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/AudioManager.hpp"
+#include "game/GameManager.hpp"
+#include "hero/Web.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+// Impulses that the rules multiply by dt use the physics step's duration, wherever they are
+// given from (an animation event, a button, a physics step).
+constexpr float kDt = sr::Time::kStep;
+
+constexpr float kCreationPower = 12;
+// The leap into the street, not scaled by dt, and the start run-up's forward push per second.
+constexpr sr::Vec3 kLeap{0, 160, 24};
+constexpr float kStartForce = 6000;
+// Degrees of throw per unit of power, and the band the throw is kept in.
+constexpr float kThrowPerPower = 5;
+constexpr int kThrowFloor = 14; // below this a throw becomes kThrowLow
+constexpr int kThrowLow = 15;
+constexpr int kThrowCeiling = 32; // from this on a throw becomes kThrowHigh
+constexpr int kThrowHigh = 30;
+// Lockouts and delays, seconds.
+constexpr float kSwingLock = 0.4f;
+constexpr float kHangSkillDelay = 0.2f;
+constexpr float kJumpSwingLock = 0.5f;
+constexpr float kTrickSwingLock = 0.05f;
+constexpr float kFightLength = 0.5f;
+constexpr float kEffectLife = 1.0f;
+// The hanging joint: the hero's and the strand's scales of inverse mass.
+constexpr float kHangMassScale = 1.5f;
+constexpr float kHangStrandMassScale = 2;
+// Per unit of power and of swingPower, per second: the swing's forward kick and the releases.
+constexpr float kSwingKick = 1000;
+constexpr float kFirstReleaseUp = 400, kFirstReleaseForward = 1600;
+constexpr float kReleaseForward = 150;
+// Skills, not scaled by dt.
+constexpr sr::Vec3 kJumpImpulse{0, 300, 350};
+constexpr sr::Vec3 kTrickImpulse{0, 50, 500};
+constexpr sr::Vec3 kTrickEffectAngles{90, 0, 0};
+constexpr float kFightKeep = 0.25f; // share of the velocity a kick takes away
+// Flight: forward speed per unit of flyspeed per second, climb per second, trail fade per step.
+constexpr float kFlySpeed = 1000;
+constexpr float kFlyClimb = 10;
+constexpr float kTrailFade = 0.03f;
+// The "Break" force that lets any load free the hero from his joint.
+constexpr float kReleaseBreakForce = 1;
+// Effects player numbers.
+constexpr int32_t kJumpSound = 4;
+constexpr int32_t kTrickSound = 8;
+// Animation layers: the two swing poses and the kick.
+constexpr int kSwingLayer1 = 1, kSwingLayer2 = 2, kFightLayer = 4;
+
+nlohmann::json Json(sr::Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+} // namespace
+
+void Spider::OnCreate() {
+    SetOutfit();
+    sr::World& world = GetWorld();
+    playManager = world.FindFirst<PlayManager>();
+    hud = world.FindFirst<Hud>();
+    if (rigid) vel = rigid->Velocity();
+    // Without a level driver the arcade run manager would take its place; it comes with the
+    // arcade scene.
+    if (hud) {
+        hud->FindSpider(*this);
+        hud->ShowFlyPanel(false);
+    }
+    power = kCreationPower;
+    swingPower = 1;
+    if (armR) sourceR = sr::ConstraintSource(*armR, 1);
+    if (armL) sourceL = sr::ConstraintSource(*armL, 1);
+    swingRight = true;
+    canSwing = true;
+}
+
+void Spider::SetOutfit() {
+    for (const sr::Ref<sr::Object>& c : characters)
+        if (c) c->SetActive(false);
+    int32_t skin = GameManager::manager ? GameManager::manager->selectedSkin : 0;
+    if (skin < 0 || static_cast<size_t>(skin) >= characters.size()) {
+        // A save file can hold any number; an invisible hero would be worse than the first outfit.
+        sr::Log::Write("SetOutfit: no outfit " + std::to_string(skin) + ", showing outfit 0");
+        skin = 0;
+    }
+    if (!characters.empty() && characters[static_cast<size_t>(skin)])
+        characters[static_cast<size_t>(skin)]->SetActive(true);
+}
+
+void Spider::StartLevel() {
+    if (hud) audioM = hud->GetComponent<AudioManager>();
+    isStart = true;
+    if (rigid) rigid->AddImpulse(kLeap);
+    levelFinished = false;
+    if (animator) animator->SetTrigger("Start");
+    sr::Trace::Event(GetWorld(), "hero started", {{"position", Json(GetTransform().Position())}});
+}
+
+void Spider::StartForce() {
+    if (rigid) rigid->AddImpulse({0, 0, kStartForce * kDt});
+    // Street obstacles come with the street segments, which the level driver does not hold yet.
+    if (playManager) playManager->StartGoblin();
+}
+
+void Spider::StartSwing() {
+    startingWeb = true;
+    if (hud) {
+        hud->StartFixClose();
+        hud->FlyTimeSliderValues(flyTime);
+    }
+    flyTime += 2;
+    flyspeed += 1;
+}
+
+void Spider::Swing(float swingPowerValue) {
+    sr::World& world = GetWorld();
+    const bool accepted = !currentWeb && canSwing;
+    sr::Trace::Event(world, "swing requested", {{"power", swingPowerValue}, {"accepted", accepted}});
+    if (!accepted) return;
+    shootTop = false;
+    power = swingPowerValue;
+    canSwing = false;
+    const std::string variant = std::to_string(world.GetRandom().Range(0, 3));
+    if (animator) {
+        animator->SetTrigger(swingRight ? "S2Exit" : "S1Exit");
+        animator->SetLayerWeight(kSwingLayer1, swingRight ? 1.0f : 0.0f);
+        animator->SetLayerWeight(kSwingLayer2, swingRight ? 0.0f : 1.0f);
+        animator->SetTrigger((swingRight ? "S1" : "S2") + variant);
+    }
+    swingRight = !swingRight;
+    Invoke(&Spider::EnableSwing, kSwingLock);
+    sr::Trace::Event(world, "swing accepted", {{"power", power}});
+}
+
+void Spider::EnableSwing() {
+    canSwing = true;
+}
+
+void Spider::CreateWeb() {
+    sr::World& world = GetWorld();
+    int angle = sr::RoundToInt(power * kThrowPerPower);
+    if (angle < kThrowFloor)
+        angle = kThrowLow;
+    else if (angle >= kThrowCeiling)
+        angle = kThrowHigh;
+    throwAngle = static_cast<float>(angle);
+    const sr::Ref<sr::Transform>& hand = swingRight ? armR : armL;
+    if (!hand || !webTemplate) {
+        sr::Log::Write("CreateWeb: the hero has no hand or strand template");
+        return;
+    }
+    const sr::Vec3 from = hand->Position();
+    sr::Object& web =
+        world.Instantiate(webTemplate, from, sr::Quat::AngleAxis(throwAngle, sr::Vec3::Right()));
+    currentWeb = &web;
+    if (auto* follow = web.GetComponent<sr::PositionConstraint>())
+        follow->AddSource(swingRight ? sourceR : sourceL);
+    if (swingEffectP) world.Instantiate(swingEffectP, from, sr::Quat::Identity(), hand->GetObject());
+    if (audioSource) audioSource->Play();
+    isJumped = true;
+    isTricster = true;
+    if (auto* strand = web.GetComponent<Web>()) strand->spider = this;
+    if (hud) {
+        hud->AirJump(false);
+        hud->AirTricster(false);
+    }
+    sr::Trace::Event(world, "strand thrown",
+                     {{"hand", swingRight ? "right" : "left"}, {"throwAngle", angle}, {"from", Json(from)}});
+}
+
+void Spider::OnPhysicsStep() {
+    if (!isStart || isFinish) return;
+    if (rigid) spiderSpeed = rigid->Velocity().Length();
+    if (hud) hud->canSwi = canSwing;
+
+    // Release test.
+    if (currentWeb) {
+        const Web* strand = currentWeb->GetComponent<Web>();
+        if (strand && strand->webHinge) {
+            hingeAngle = strand->webHinge->Angle();
+            if (startingWeb && hingeAngle < -webAngle) LeaveWeb();
+        }
+    }
+
+    if (shootTop && !hinge) Hang();
+
+    if (flyMod) {
+        canSwing = false;
+        if (rigid) rigid->SetVelocity({0, 0, flyspeed * kFlySpeed * kDt});
+        sr::Transform& t = GetTransform();
+        if (upFly) t.Translate(t.TransformDirection({0, kFlyClimb * kDt, 0}));
+        if (downFly) t.Translate(t.TransformDirection({0, -kFlyClimb * kDt, 0}));
+        flyTCnt -= kDt;
+        if (hud && hud->flyTimeSli) hud->flyTimeSli->SetValue(flyTime - flyTCnt);
+    }
+
+    if (shutingR)
+        for (const sr::Ref<sr::Trail>& trail : flyTrail)
+            if (trail) trail->time -= kTrailFade;
+}
+
+void Spider::Hang() {
+    shootTop = false;
+    // A strand that stuck and was removed before the hero could hang on leaves nothing to hang
+    // from; a joint without a partner would pin him to the world in mid-air.
+    auto* strandBody = currentWeb ? currentWeb->GetComponent<sr::RigidBody>() : nullptr;
+    if (!strandBody) return;
+    hinge = &GetObject().AddComponent<sr::HingeJoint>(sr::HingeJointDef{
+        .connectedBody = strandBody,
+        .massScale = kHangMassScale,
+        .connectedMassScale = kHangStrandMassScale,
+    });
+    if (rigid) rigid->AddImpulse({0, 0, power * kSwingKick * swingPower * kDt});
+    Invoke(&Spider::EnableJump, kHangSkillDelay);
+    Invoke(&Spider::EnableTricster, kHangSkillDelay);
+    sr::Trace::Event(GetWorld(), "hero hung",
+                     {{"power", power}, {"position", Json(GetTransform().Position())}});
+}
+
+void Spider::LeaveWeb() {
+    if (!hinge || !currentWeb) return;
+    sr::Object& web = *currentWeb;
+    if (auto* strand = web.GetComponent<Web>()) strand->NearToBuilding();
+    if (auto* follow = web.GetComponent<sr::PositionConstraint>()) follow->SetConstraintActive(false);
+    currentWeb = nullptr;
+    hinge->SetBreakForce(kReleaseBreakForce);
+    const float scale = power * swingPower * kDt;
+    if (rigid) {
+        if (firstWeb) {
+            rigid->AddImpulse({0, 0, kReleaseForward * scale});
+        } else {
+            firstWeb = true;
+            rigid->AddImpulse({0, kFirstReleaseUp * scale, kFirstReleaseForward * scale});
+        }
+    }
+    EnableJump();
+    EnableTricster();
+    if (hud) hud->ShowJumpButton(true);
+    sr::Trace::Event(GetWorld(), "strand let go",
+                     {{"hingeAngle", hingeAngle},
+                      {"position", Json(GetTransform().Position())},
+                      {"velocity", Json(rigid ? rigid->Velocity() : sr::Vec3{})}});
+}
+
+void Spider::Jump() {
+    if (isJumped) return;
+    canSwing = false;
+    Invoke(&Spider::EnableSwing, kJumpSwingLock);
+    if (audioM) audioM->PlayThisSound(kJumpSound);
+    if (currentWeb) LeaveWeb();
+    if (rigid) {
+        rigid->SetVelocity({});
+        rigid->AddImpulse(kJumpImpulse);
+    }
+    if (animator) {
+        animator->SetLayerWeight(kSwingLayer1, 0);
+        animator->SetLayerWeight(kSwingLayer2, 0);
+        animator->SetTrigger("jump");
+    }
+    isJumped = true;
+    if (hud) hud->AirJump(false);
+    if (djShape && djSpot) {
+        sr::Object& effect = GetWorld().Instantiate(djShape, djSpot->Position(), sr::Quat::Identity());
+        djed = &effect;
+        GetWorld().Destroy(effect, kEffectLife);
+    }
+    sr::Trace::Event(GetWorld(), "air jump", {{"position", Json(GetTransform().Position())}});
+}
+
+void Spider::EnableJump() {
+    isJumped = false;
+    if (hud) hud->AirJump(true);
+}
+
+void Spider::Tricster() {
+    if (isTricster) return;
+    canSwing = false;
+    Invoke(&Spider::EnableSwing, kTrickSwingLock);
+    if (audioM) audioM->PlayThisSound(kTrickSound);
+    if (currentWeb) LeaveWeb();
+    if (rigid) {
+        rigid->SetVelocity({});
+        rigid->AddImpulse(kTrickImpulse);
+    }
+    isTricster = true;
+    if (hud) hud->AirTricster(false);
+    if (djShape && djSpot) {
+        sr::Object& effect = GetWorld().Instantiate(djShape, djSpot->Position(), sr::Quat::Identity());
+        djed = &effect;
+        effect.GetTransform().SetEulerAngles(kTrickEffectAngles);
+        GetWorld().Destroy(effect, kEffectLife);
+    }
+    sr::Trace::Event(GetWorld(), "air trick", {{"position", Json(GetTransform().Position())}});
+}
+
+void Spider::EnableTricster() {
+    isTricster = false;
+    if (hud) hud->AirTricster(true);
+}
+
+void Spider::Fight() {
+    if (fighting) return;
+    if (kickSource) kickSource->Play();
+    fighting = true;
+    if (rigid) {
+        const sr::Vec3 v = rigid->Velocity();
+        rigid->SetVelocity(v - v * kFightKeep);
+    }
+    if (animator) {
+        animator->SetTrigger("fight0");
+        animator->SetLayerWeight(kFightLayer, 1);
+    }
+    Invoke(&Spider::EnableFight, kFightLength);
+}
+
+void Spider::EnableFight() {
+    fighting = false;
+}
+
+} // namespace game

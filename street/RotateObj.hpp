@@ -1,0 +1,17 @@
+#pragma once
+/// Scenery that turns by a fixed amount every frame, so its turning speed follows the frame rate.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Math.hpp"
+
+namespace game {
+
+class RotateObj : public sr::Component {
+public:
+    sr::Vec3 rotateVector{}; ///< designer: degrees added to the Euler angles every frame
+
+protected:
+    void OnUpdate() override;
+};
+
+} // namespace game
