@@ -1,0 +1,101 @@
+#pragma once
+// The Bullet side of PhysicsWorld: one dynamics world for contacts and joints, one trigger
+// broadphase, and the records that tie components to both. The order of a step is told in
+// PhysicsWorld.hpp; the reasons for the settings in docs/engine.md ("Physics").
+
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/detail/Records.hpp"
+#include "engine/physics/detail/TriggerTracker.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace sr {
+class Collider;
+class HingeJoint;
+class PositionConstraint;
+class RigidBody;
+class World;
+} // namespace sr
+
+namespace sr::detail {
+
+class PhysicsImpl {
+public:
+    explicit PhysicsImpl(const PhysicsSettings& settings);
+    ~PhysicsImpl();
+    PhysicsImpl(const PhysicsImpl&) = delete;
+    PhysicsImpl& operator=(const PhysicsImpl&) = delete;
+
+    Vec3 Gravity() const { return gravity_; }
+    void SetGravity(Vec3 gravity);
+    size_t BodyCount() const { return bodies_.size(); }
+    size_t ColliderCount() const { return colliders_.size(); }
+    size_t JointCount() const;
+
+    // Called by the components while they are live.
+    void AddBody(RigidBody& body);
+    void RemoveBody(RigidBody& body);
+    /// Mass, drag, gravity, kinematic or locks changed: given to Bullet at once.
+    void ApplySettings(BodyRecord& body);
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddJoint(HingeJoint& joint);
+    void RemoveJoint(HingeJoint& joint);
+    /// Takes the joining geometry from the transforms now; the constraint follows at the next step.
+    void Join(JointRecord& joint);
+    void AddConstraint(PositionConstraint& constraint);
+    void RemoveConstraint(PositionConstraint& constraint);
+
+    void Step(float dt);
+    void Constrain();
+
+private:
+    BodyRecord* ResolveBody(const Collider& collider) const;
+    void AttachCollider(ColliderRecord& c, BodyRecord* body);
+    void DetachCollider(ColliderRecord& c);
+    void BuildShapes(ColliderRecord& c, const WorldShape& dims);
+    /// Reads the collider's pose (and body) from its transform; a move by code is a teleport.
+    void RefreshCollider(ColliderRecord& c);
+    void RebuildBody(BodyRecord& b);
+    void Touch(ColliderRecord& c);
+
+    void BuildJoint(JointRecord& j);
+    void DropConstraint(JointRecord& j);
+    void UpdateJointParameters(JointRecord& j);
+
+    void PushPoses();
+    void ApplyImpulses();
+    void BreakJoints();
+    void WriteBack();
+    void FindAndDeliverTriggers();
+
+    Vec3 gravity_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<JointSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    TriggerTracker triggers_;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::unordered_map<const Object*, BodyRecord*> bodyByObject_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    std::vector<std::unique_ptr<JointRecord>> joints_;
+    std::vector<PositionConstraint*> constraints_;
+    uint64_t nextSerial_ = 0;
+
+    // Reused every step.
+    std::vector<ColliderRecord*> touched_;
+    std::vector<std::pair<ColliderRecord*, ColliderRecord*>> enters_;
+    std::vector<BodyRecord*> writeOrder_;
+};
+
+} // namespace sr::detail

@@ -1,0 +1,174 @@
+// One physics step of the bridge, in the order told in PhysicsWorld.hpp.
+
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/HingeJoint.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/detail/BulletMath.hpp"
+#include "engine/physics/detail/PhysicsImpl.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace sr::detail {
+namespace {
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent())
+        ++depth;
+    return depth;
+}
+
+/// Every component of the collider's object, and of its body's object when that is another one.
+void Deliver(Collider& self, Object* bodyObject, Collider& other) {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : self.GetObject().Components())
+        receivers.emplace_back(c.get());
+    if (bodyObject && bodyObject != &self.GetObject())
+        for (const auto& c : bodyObject->Components())
+            receivers.emplace_back(c.get());
+    // Handles: a receiver may destroy, disable or add components of these objects.
+    for (const Ref<Component>& r : receivers)
+        if (Component* c = r.Get()) Component::SendTriggerEnter(*c, other);
+}
+
+} // namespace
+
+void PhysicsImpl::Step(float dt) {
+    PushPoses();
+    for (auto& j : joints_) {
+        if (!j->constraint && j->joined && !j->broken) BuildJoint(*j);
+        if (j->constraint) {
+            UpdateJointParameters(*j);
+            j->feedback = btJointFeedback{};
+        }
+    }
+    ApplyImpulses();
+    // One step of exactly dt: no sub-steps, no interpolation.
+    world_->stepSimulation(dt, 0, dt);
+    BreakJoints();
+    WriteBack();
+    FindAndDeliverTriggers();
+}
+
+void PhysicsImpl::PushPoses() {
+    // Only what moved: a transform whose stamp did not grow since the last step costs one read.
+    for (auto& b : bodies_) {
+        const uint64_t stamp = b->object->GetTransform().WorldStamp();
+        if (stamp == b->stampSeen) continue;
+        b->stampSeen = stamp;
+        // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
+        // move from Bullet, so they push what they meet.
+        b->body->setCenterOfMassTransform(FrameOf(b->object->GetTransform()));
+    }
+    for (auto& c : colliders_) {
+        const uint64_t stamp = c->component->GetTransform().WorldStamp();
+        if (stamp == c->stampSeen && !c->shapeDirty) continue;
+        c->stampSeen = stamp;
+        c->shapeDirty = false;
+        RefreshCollider(*c);
+    }
+    for (auto& b : bodies_)
+        if (b->compoundDirty || b->massDirty) RebuildBody(*b);
+}
+
+void PhysicsImpl::ApplyImpulses() {
+    for (auto& b : bodies_) {
+        RigidBody& rb = *b->component;
+        if (rb.impulse_ == Vec3{} && rb.angularImpulse_ == Vec3{}) continue;
+        if (!b->kinematic) {
+            b->body->applyCentralImpulse(ToBt(rb.impulse_));
+            b->body->applyTorqueImpulse(ToBt(rb.angularImpulse_));
+        }
+        rb.impulse_ = rb.angularImpulse_ = Vec3{};
+    }
+}
+
+void PhysicsImpl::BreakJoints() {
+    for (auto& j : joints_) {
+        if (!j->constraint) continue;
+        const float limit = j->component->def_.breakForce;
+        if (!std::isfinite(limit)) continue;
+        // The force the joint put on its own body in this step (all of its linear rows).
+        if (j->feedback.m_appliedForceBodyA.length() <= limit) continue;
+        DropConstraint(*j);
+        j->broken = true;
+        j->component->GetWorld().Destroy(*j->component);
+    }
+}
+
+void PhysicsImpl::WriteBack() {
+    // Parents first: writing a parent moves its children, so a child body is written after it.
+    std::vector<std::pair<int, BodyRecord*>> order;
+    for (auto& b : bodies_)
+        if (!b->kinematic) order.emplace_back(Depth(b->object->GetTransform()), b.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    writeOrder_.clear();
+    for (auto& [depth, b] : order) {
+        Transform& t = b->object->GetTransform();
+        const btTransform& w = b->body->getWorldTransform();
+        const Vec3 position = FromBt(w.getOrigin());
+        const Quat rotation = FromBt(w.getRotation());
+        const Quat now = t.Rotation();
+        if (position == t.Position() && rotation.x == now.x && rotation.y == now.y && rotation.z == now.z &&
+            rotation.w == now.w)
+            continue;
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+        writeOrder_.push_back(b);
+    }
+    // Stamps after all writes, so the writes do not count as moves by code at the next step.
+    for (BodyRecord* b : writeOrder_) {
+        b->stampSeen = b->object->GetTransform().WorldStamp();
+        const btTransform& w = b->body->getWorldTransform();
+        for (ColliderRecord* c : b->colliders) {
+            c->previous = c->world;
+            c->world = w * c->local;
+            c->swept = true;
+            c->stampSeen = c->component->GetTransform().WorldStamp();
+            Touch(*c);
+        }
+    }
+}
+
+void PhysicsImpl::FindAndDeliverTriggers() {
+    for (ColliderRecord* c : touched_)
+        triggers_.Update(*c);
+    enters_.clear();
+    triggers_.CollectEnters(enters_);
+    for (ColliderRecord* c : touched_)
+        c->touched = c->swept = false;
+    touched_.clear();
+    if (enters_.empty()) return;
+
+    // Records may go while events are delivered: take what delivery needs first, in an order
+    // that does not depend on the broadphase's hashing.
+    struct Event {
+        uint64_t first, second;
+        Ref<Collider> a, b;
+        Ref<Object> bodyA, bodyB;
+    };
+    std::vector<Event> events;
+    events.reserve(enters_.size());
+    for (auto [x, y] : enters_) {
+        if (x->serial > y->serial) std::swap(x, y);
+        events.push_back({x->serial, y->serial, x->component, y->component,
+                          x->body ? x->body->object : nullptr, y->body ? y->body->object : nullptr});
+    }
+    std::sort(events.begin(), events.end(), [](const Event& l, const Event& r) {
+        return std::tie(l.first, l.second) < std::tie(r.first, r.second);
+    });
+    for (const Event& e : events) {
+        Collider* a = e.a.Get();
+        Collider* b = e.b.Get();
+        // A collider switched off by an earlier callback of this step meets nothing more.
+        if (!a || !b || !a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) continue;
+        Deliver(*a, e.bodyA.Get(), *b);
+        Deliver(*b, e.bodyB.Get(), *a);
+    }
+}
+
+} // namespace sr::detail

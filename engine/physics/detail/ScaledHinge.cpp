@@ -1,0 +1,142 @@
+#include "engine/physics/detail/ScaledHinge.hpp"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+namespace sr::detail {
+namespace {
+
+// Bullet calls row routines through a plain function pointer; the solver whose set-up ran last
+// is the one solving (one thread, one solve at a time).
+thread_local const std::vector<JointSolver::Scales>* t_scales = nullptr;
+thread_local btSingleConstraintRowSolver t_bulletRow = nullptr;
+
+btScalar WrapPi(btScalar a) {
+    while (a > SIMD_PI)
+        a -= SIMD_2_PI;
+    while (a <= -SIMD_PI)
+        a += SIMD_2_PI;
+    return a;
+}
+
+} // namespace
+
+btScalar HingeTwist(const btQuaternion& rotationA, const btQuaternion& rotationB, const btQuaternion& join,
+                    const btVector3& axisA) {
+    // A's rotation in B's frame now, relative to the same at joining; its twist about the axis
+    // (seen in B's frame) is the hinge angle.
+    const btQuaternion delta = rotationB.inverse() * rotationA * join.inverse();
+    const btVector3 axis = quatRotate(join, axisA);
+    const btScalar along = delta.x() * axis.x() + delta.y() * axis.y() + delta.z() * axis.z();
+    return WrapPi(2 * btAtan2(along, delta.w()));
+}
+
+ScaledHinge::ScaledHinge(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB,
+                         const btQuaternion& join, const btVector3& axisA)
+    : btHingeConstraint(a, b, frameA, frameB, false), join_(join), axisA_(axisA) {
+    setUserConstraintType(kUserType);
+}
+
+btScalar ScaledHinge::Twist() const {
+    return HingeTwist(m_rbA.getCenterOfMassTransform().getRotation(),
+                      m_rbB.getCenterOfMassTransform().getRotation(), join_, axisA_);
+}
+
+void ScaledHinge::getInfo1(btConstraintInfo1* info) {
+    btHingeConstraint::getInfo1(info);
+    baseRows_ = info->m_numConstraintRows;
+    if (SpringActive()) ++info->m_numConstraintRows;
+}
+
+void ScaledHinge::getInfo2(btConstraintInfo2* info) {
+    btHingeConstraint::getInfo2(info);
+    if (!SpringActive()) return;
+    // One more angular row about the hinge axis, as a soft constraint: with step h, stiffness k
+    // and damping c, an error reduction of h k / (h k + c) and a constraint force mixing of
+    // 1 / (h (h k + c)) make the row an implicit spring-damper, stable at any stiffness.
+    // JointSolver reads this row's cfm in velocity per impulse.
+    const int row = baseRows_ * info->rowskip;
+    const btScalar h = 1 / info->fps;
+    const btScalar soft = h * stiffness + damping;
+    const btVector3 axis = m_rbA.getCenterOfMassTransform().getBasis() * axisA_;
+    for (int i = 0; i < 3; ++i) {
+        info->m_J1angularAxis[row + i] = axis[i];
+        info->m_J2angularAxis[row + i] = -axis[i];
+    }
+    info->m_constraintError[row] = stiffness * WrapPi(target - Twist()) / soft;
+    info->cfm[row] = 1 / (h * soft);
+}
+
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds, int numManifolds,
+                                                   btTypedConstraint** constraints, int numConstraints,
+                                                   const btContactSolverInfo& info,
+                                                   btIDebugDraw* debugDrawer) {
+    // The base set-up may pick its row routines afresh (when the solver mode changed); ours goes
+    // in after it, keeping Bullet's for the rows it does not scale.
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    if (m_resolveSingleConstraintRowGeneric != &JointSolver::ResolveRow)
+        bulletRow_ = m_resolveSingleConstraintRowGeneric;
+    m_resolveSingleConstraintRowGeneric = &JointSolver::ResolveRow;
+    scales_.clear();
+    for (int i = 0; i < numConstraints; ++i)
+        if (constraints[i]->getUserConstraintType() == ScaledHinge::kUserType) {
+            const auto* hinge = static_cast<const ScaledHinge*>(constraints[i]);
+            scales_.push_back({hinge, hinge->massScaleA, hinge->massScaleB});
+        }
+    t_scales = &scales_;
+    t_bulletRow = bulletRow_;
+    return result;
+}
+
+btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    // Joint rows carry their constraint in m_originalContactPoint (friction rows carry null);
+    // only pointers listed at set-up are taken as ours, nothing else is dereferenced.
+    const Scales* scales = nullptr;
+    if (row.m_originalContactPoint)
+        for (const Scales& s : *t_scales)
+            if (s.constraint == row.m_originalContactPoint) {
+                scales = &s;
+                break;
+            }
+    if (!scales) return t_bulletRow(a, b, row);
+
+    // Response of each body to a unit impulse of this row, with the joint's scales.
+    const btVector3 linearA = row.m_contactNormal1 * a.internalGetInvMass() * scales->a;
+    const btVector3 angularA = row.m_angularComponentA * scales->a;
+    const btVector3 linearB = row.m_contactNormal2 * b.internalGetInvMass() * scales->b;
+    const btVector3 angularB = row.m_angularComponentB * scales->b;
+    btScalar k = 0;
+    if (a.m_originalBody)
+        k += (linearA * a.m_linearFactor).dot(row.m_contactNormal1) +
+             (angularA * a.m_angularFactor).dot(row.m_relpos1CrossNormal);
+    if (b.m_originalBody)
+        k += (linearB * b.m_linearFactor).dot(row.m_contactNormal2) +
+             (angularB * b.m_angularFactor).dot(row.m_relpos2CrossNormal);
+    const btScalar denominator = k + row.m_cfm;
+    if (!(denominator > SIMD_EPSILON) || row.m_jacDiagABInv == 0) return 0;
+
+    // Bullet stored the row's target as an impulse under the unscaled effective mass.
+    const btScalar targetVelocity = row.m_rhs / row.m_jacDiagABInv;
+    const btScalar velocity = row.m_contactNormal1.dot(a.internalGetDeltaLinearVelocity()) +
+                              row.m_relpos1CrossNormal.dot(a.internalGetDeltaAngularVelocity()) +
+                              row.m_contactNormal2.dot(b.internalGetDeltaLinearVelocity()) +
+                              row.m_relpos2CrossNormal.dot(b.internalGetDeltaAngularVelocity());
+    const btScalar applied = row.m_appliedImpulse;
+    btScalar delta = (targetVelocity - velocity - row.m_cfm * applied) / denominator;
+    const btScalar sum = applied + delta;
+    if (sum < row.m_lowerLimit) {
+        delta = row.m_lowerLimit - applied;
+        row.m_appliedImpulse = row.m_lowerLimit;
+    } else if (sum > row.m_upperLimit) {
+        delta = row.m_upperLimit - applied;
+        row.m_appliedImpulse = row.m_upperLimit;
+    } else {
+        row.m_appliedImpulse = sum;
+    }
+    a.internalApplyImpulse(linearA, angularA, delta);
+    b.internalApplyImpulse(linearB, angularB, delta);
+    return delta * denominator;
+}
+
+} // namespace sr::detail

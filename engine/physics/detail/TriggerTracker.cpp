@@ -1,0 +1,123 @@
+#include "engine/physics/detail/TriggerTracker.hpp"
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+namespace sr::detail {
+namespace {
+
+// One bit per group; a mask names the groups a collider may pair with.
+enum Group : int {
+    TriggerOnBody = 1,
+    StaticTrigger = 2,
+    SolidOnBody = 4,
+    StaticSolid = 8,
+};
+
+int GroupOf(const ColliderRecord& c) {
+    if (c.component->IsTrigger()) return c.body ? TriggerOnBody : StaticTrigger;
+    return c.body ? SolidOnBody : StaticSolid;
+}
+
+int MaskOf(int group) {
+    switch (group) {
+    case TriggerOnBody:
+        return TriggerOnBody | StaticTrigger | SolidOnBody | StaticSolid;
+    case StaticTrigger:
+        return TriggerOnBody | SolidOnBody;
+    case SolidOnBody:
+        return TriggerOnBody | StaticTrigger;
+    default:
+        return TriggerOnBody;
+    }
+}
+
+// Kept in each broadphase pair (btBroadphasePair::m_internalTmpValue, zero for a new pair).
+enum PairState : int {
+    Tested = 1,
+    Overlapping = 2,
+};
+
+void BoundsOf(const ColliderRecord& c, btVector3& lo, btVector3& hi) {
+    c.Exact().getAabb(c.world, lo, hi);
+    if (c.swept) {
+        btVector3 plo, phi;
+        c.Exact().getAabb(c.previous, plo, phi);
+        lo.setMin(plo);
+        hi.setMax(phi);
+    }
+}
+
+bool BoundsOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
+    return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
+           a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
+           a.m_aabbMin.z() <= b.m_aabbMax.z() && b.m_aabbMin.z() <= a.m_aabbMax.z();
+}
+
+} // namespace
+
+void TriggerTracker::Add(ColliderRecord& c) {
+    btVector3 lo, hi;
+    BoundsOf(c, lo, hi);
+    const int group = GroupOf(c);
+    c.proxy =
+        broadphase_.createProxy(lo, hi, c.Exact().getShapeType(), &c, group, MaskOf(group), &dispatcher_);
+}
+
+void TriggerTracker::Remove(ColliderRecord& c) {
+    if (!c.proxy) return;
+    broadphase_.destroyProxy(c.proxy, &dispatcher_);
+    c.proxy = nullptr;
+}
+
+void TriggerTracker::Update(ColliderRecord& c) {
+    btVector3 lo, hi;
+    BoundsOf(c, lo, hi);
+    broadphase_.setAabb(c.proxy, lo, hi, &dispatcher_);
+}
+
+bool TriggerTracker::Overlap(const ColliderRecord& a, const ColliderRecord& b) {
+    // GJK on the cores (a sphere's centre, a capsule's segment, a margin-free box); the margins
+    // (a sphere's or capsule's radius) are added back by hand. Cores that intersect, or a GJK that
+    // gives up because the shapes just touch, count as overlapping.
+    const btConvexShape& sa = a.Exact();
+    const btConvexShape& sb = b.Exact();
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = b.world.getOrigin() - a.world.getOrigin();
+    if (!btGjkEpaSolver2::Distance(&sa, a.world, &sb, b.world, guess, result)) return true;
+    return result.distance <= sa.getMargin() + sb.getMargin();
+}
+
+bool TriggerTracker::MeetAlongPaths(const ColliderRecord& a, const ColliderRecord& b) {
+    btVoronoiSimplexSolver simplex;
+    btGjkConvexCast cast(&a.Exact(), &b.Exact(), &simplex);
+    btConvexCast::CastResult result;
+    // The cast moves both shapes in a straight line at their end rotation.
+    const btTransform fromA(a.world.getBasis(), a.previous.getOrigin());
+    const btTransform fromB(b.world.getBasis(), b.previous.getOrigin());
+    return cast.calcTimeOfImpact(fromA, a.world, fromB, b.world, result) && result.m_fraction <= 1;
+}
+
+void TriggerTracker::CollectEnters(std::vector<std::pair<ColliderRecord*, ColliderRecord*>>& out) {
+    broadphase_.calculateOverlappingPairs(&dispatcher_);
+    btBroadphasePairArray& pairs = broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphasePair& pair = pairs[i];
+        auto* a = static_cast<ColliderRecord*>(pair.m_pProxy0->m_clientObject);
+        auto* b = static_cast<ColliderRecord*>(pair.m_pProxy1->m_clientObject);
+        int& state = pair.m_internalTmpValue;
+        if (!a->touched && !b->touched && (state & Tested)) continue;
+        bool now = false;
+        bool met = false;
+        if (BoundsOverlap(*pair.m_pProxy0, *pair.m_pProxy1)) {
+            now = Overlap(*a, *b);
+            if (!now && !(state & Overlapping) && (a->swept || b->swept)) met = MeetAlongPaths(*a, *b);
+        }
+        if ((now || met) && !(state & Overlapping)) out.emplace_back(a, b);
+        state = Tested | (now ? Overlapping : 0);
+    }
+}
+
+} // namespace sr::detail
