@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/SaveCommand.hpp"
 #include "engine/core/Log.hpp"
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "save")
+        return app::RunSaveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "strandrunner: %s (see --help)\n", parsed.error.c_str());

@@ -1,0 +1,112 @@
+// `strandrunner save show` and `save edit`.
+
+#include "app/SaveCommand.hpp"
+#include "game/PlayerDataJson.hpp"
+#include "game/SaveFile.hpp"
+#include "tests/game/GameTestWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace game {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome Save(std::vector<std::string> args, const TempFolder& folder) {
+    args.push_back("--data-dir");
+    args.push_back(folder.Path().string());
+    std::ostringstream out, err;
+    int code = app::RunSaveCommand(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {
+    TempFolder folder;
+    Outcome none = Save({"show"}, folder);
+    EXPECT_EQ(none.code, 2);
+    EXPECT_NE(none.err.find("no save file at"), std::string::npos);
+
+    Outcome edit = Save({"edit", "coins=250", "skins=null", "ghostPowers=[]", "coinStars=[3,-2]",
+                         "tutoDone=true", R"(firstOpenTime={"ticks": 637135310450000000, "kind": "Local"})"},
+                        folder);
+    ASSERT_EQ(edit.code, 0) << edit.err;
+    PlayerData expected = content::menu::StartingRecord();
+    expected.coins = 250;
+    expected.skins.reset();
+    expected.ghostPowers = std::vector<int32_t>{};
+    expected.coinStars = std::vector<int32_t>{3, -2};
+    expected.tutoDone = true;
+    expected.firstOpenTime = {637135310450000000, DateTimeKind::Local};
+    EXPECT_EQ(ReadSaveFile(folder.Path()).data, expected);
+
+    Outcome show = Save({"show"}, folder);
+    ASSERT_EQ(show.code, 0) << show.err;
+    auto json = nlohmann::ordered_json::parse(show.out);
+    EXPECT_EQ(json, ToJson(expected));
+    EXPECT_EQ(json.begin().key(), "shields");
+    EXPECT_EQ(json["skins"], nullptr);
+    EXPECT_EQ(json["firstOpenTime"],
+              (nlohmann::ordered_json{{"ticks", 637135310450000000}, {"kind", "Local"}}));
+
+    ASSERT_EQ(Save({"edit", "coins=1"}, folder).code, 0);
+    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coinStars, expected.coinStars)
+        << "an edit keeps the other members";
+}
+
+TEST(SaveCommand, BadInputPrintsOneLineExitsWithTwoAndLeavesTheFileAlone) {
+    TempFolder folder;
+    ASSERT_EQ(Save({"edit", "coins=5"}, folder).code, 0);
+    const auto before = ReadBytes(SaveFilePath(folder.Path()));
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"edit", "gold=5"}, "unknown member 'gold'"},
+        {{"edit", "coins=2.5"}, "member 'coins' takes a 32-bit integer, not 2.5"},
+        {{"edit", "coins=2147483648"}, "takes a 32-bit integer"},
+        {{"edit", "coins=\"5\""}, "takes a 32-bit integer"},
+        {{"edit", "tutoDone=1"}, "member 'tutoDone' takes true or false"},
+        {{"edit", "coinStars=[1,true]"}, "takes an array of 32-bit integers or null"},
+        {{"edit", "skins=[0]"}, "takes an array of true and false or null"},
+        {{"edit", R"(firstOpenTime={"ticks": -1, "kind": "Utc"})"}, "ticks must be a whole number"},
+        {{"edit", R"(firstOpenTime={"ticks": 1, "kind": "Mars"})"}, "kind must be"},
+        {{"edit", "firstOpenTime=5"}, R"(takes {"ticks": N)"},
+        {{"edit", "coins=5", "coins="}, "is not JSON"},
+        {{"edit"}, "nothing to set"},
+        {{"edit", "coins"}, "unexpected argument 'coins'"},
+        {{"show", "coins=1"}, "unexpected argument"},
+        {{"show", "--verbose"}, "unknown option --verbose"},
+        {{"shout"}, "unknown command 'shout'"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = Save(c.args, folder);
+        EXPECT_EQ(r.code, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(ReadBytes(SaveFilePath(folder.Path())), before) << c.says;
+    }
+}
+
+TEST(SaveCommand, AnUnreadableFileIsNamedAndLeftAsItWas) {
+    TempFolder folder;
+    const std::vector<uint8_t> garbage{0, 1, 0, 0, 0, 0xFF};
+    test::WriteBytes(SaveFilePath(folder.Path()), garbage);
+    for (const char* verb : {"show", "edit"}) {
+        Outcome r = Save({verb, "coins=3"}, folder);
+        if (std::string(verb) == "show") r = Save({verb}, folder);
+        EXPECT_EQ(r.code, 2) << verb;
+        EXPECT_NE(r.err.find("playerInfo.dat cannot be read: byte"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadBytes(SaveFilePath(folder.Path())), garbage);
+    }
+}
+
+} // namespace
+} // namespace game
