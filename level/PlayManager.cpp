@@ -9,6 +9,8 @@
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/Playing.hpp"
+#include "street/Elevator.hpp"
+#include "street/Portal.hpp"
 
 #include <array>
 
@@ -120,6 +122,13 @@ void PlayManager::StartGame() {
         if (hud->webAngleO) hud->webAngleO->SetActive(false);
     }
     if (floor) floor->SetActive(true);
+    // Every catch box of the street follows the new hero.
+    elevators.clear();
+    if (builds)
+        for (Elevator* elevator : builds->GetComponentsInChildren<Elevator>(true)) {
+            elevators.push_back(elevator);
+            elevator->FindSpider(hero.GetTransform());
+        }
     // Pickups taken in an earlier attempt come back.
     if (takes)
         for (sr::Transform* pickup : takes->GetTransform().Children())
@@ -143,6 +152,7 @@ void PlayManager::CreatePortal(sr::Transform& spiderT) {
     if (!portalP) return;
     tempPortal = &GetWorld().Instantiate(portalP, spiderT.Position() + sr::Vec3{0, 0, kPortalAhead},
                                          sr::Quat::Identity());
+    if (auto* portal = tempPortal->GetComponent<Portal>()) portal->SuckSpider(spiderT);
 }
 
 } // namespace game

@@ -29,6 +29,7 @@ namespace game {
 class Spider;
 class Hud;
 class FollowTarget;
+class Elevator;
 
 /// One row of the stage table: where the finish lies and how many obstacles a laying pass gets.
 struct StageRow {
@@ -60,6 +61,7 @@ public:
     sr::Ref<sr::Transform> bornPos;
     sr::Ref<sr::Transform> finPos;
     sr::Ref<Spider> spider;
+    std::vector<sr::Ref<Elevator>> elevators;
     sr::Ref<Hud> hud;
     sr::Ref<FollowTarget> mainCam;
 
