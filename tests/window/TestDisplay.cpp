@@ -1,8 +1,11 @@
 #include "tests/window/TestDisplay.hpp"
 
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,10 +13,18 @@
 
 extern char** environ;
 
-// Mesa's software renderer and the X11 driver keep allocations for the life of the process; the
-// sanitizer build reads its suppressions from this file (only those libraries are listed there).
-extern "C" const char* __lsan_default_options() {
-    return "suppressions=" SR_SOURCE_DIR "/tests/window/lsan.supp";
+// SDL's D-Bus connection stays open for the life of the process. The sanitizer build's leak
+// checker takes its suppressions from tests/window/lsan.supp, which lists only such library
+// allocations; read here, as AddressSanitizer would parse and reject a `suppressions` flag in
+// LSAN_OPTIONS.
+extern "C" const char* __lsan_default_suppressions() {
+    static char text[8192];
+    int fd = open(SR_SOURCE_DIR "/tests/window/lsan.supp", O_RDONLY);
+    if (fd < 0) return "";
+    ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    text[n > 0 ? n : 0] = '\0';
+    return text;
 }
 
 namespace sr::test {
@@ -37,15 +48,16 @@ struct Display {
     }
 
     ~Display() {
+        SDL_Quit();
         if (server > 0) {
             kill(server, SIGTERM);
             waitpid(server, nullptr, 0);
         }
     }
 
-    // SDL and the GL loader open these at run time and close them when the window closes; what
-    // they still held then would read as leaks of an unnamed module. Kept loaded, the leak checker
-    // sees their allocations as theirs.
+    // SDL and the GL loader open these at run time and close them when the window closes; what the
+    // driver still held then would read as leaks of an unnamed module. Kept loaded, the driver's
+    // allocations stay reachable from its own data and are no leaks.
     static void PinLibraries() {
         const char* names[] = {"libGL.so.1",      "libGLX.so.0",     "libGLX_mesa.so.0", "libGLdispatch.so.0",
                                "libX11.so.6",     "libX11-xcb.so.1", "libXext.so.6",     "libXi.so.6",
