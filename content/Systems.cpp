@@ -1,7 +1,9 @@
 #include "content/Systems.hpp"
 
 #include "engine/animation/AnimationSystem.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -10,10 +12,16 @@
 namespace content {
 
 void AddGameSystems(sr::World& world) {
+    // Order matters where systems share a stage: physics constraints run before the renderer reads
+    // positions, and sound is mixed after the picture.
     if (!world.GetSystem<sr::ui::UiSystem>()) world.AddSystem(std::make_unique<sr::ui::UiSystem>(world));
+    if (!world.GetSystem<sr::PhysicsWorld>()) world.AddSystem(std::make_unique<sr::PhysicsWorld>());
     if (!world.GetSystem<sr::AnimationSystem>()) world.AddSystem(std::make_unique<sr::AnimationSystem>());
     // Draws only where a GL context exists; headless worlds keep it for the render settings.
     if (!world.GetSystem<sr::RenderSystem>()) world.AddSystem(std::make_unique<sr::RenderSystem>());
+    // Silent until the window layer gives the mixer a sound device.
+    if (!world.GetSystem<sr::AudioSystem>())
+        world.AddSystem(std::make_unique<sr::AudioSystem>(std::make_unique<sr::SilentBackend>()));
 }
 
 } // namespace content
