@@ -67,8 +67,11 @@ struct ColliderRecord {
     btTransform previous = btTransform::getIdentity();
     /// Static solid colliders stand in the dynamics world on their own.
     std::unique_ptr<btCollisionObject> staticObject;
-    /// In the trigger broadphase.
+    /// In the trigger broadphase, with bounds fattened so that small moves leave it in place.
     btBroadphaseProxy* proxy = nullptr;
+    /// The exact bounds of this step (of its whole path when swept).
+    btVector3 boundsMin{0, 0, 0};
+    btVector3 boundsMax{0, 0, 0};
     uint64_t stampSeen = 0;
     bool shapeDirty = false;
     /// Moved, reshaped or new in this step: its trigger pairs are tested again.

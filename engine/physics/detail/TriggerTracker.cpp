@@ -40,30 +40,39 @@ enum PairState : int {
     Overlapping = 2,
 };
 
-void BoundsOf(const ColliderRecord& c, btVector3& lo, btVector3& hi) {
-    c.Exact().getAabb(c.world, lo, hi);
+/// Proxies are this much larger than their collider on every side: a car moving 0.1 units a step
+/// is put back into the tree every few steps instead of every step.
+constexpr btScalar kFat = 0.5f;
+
+void ExactBounds(ColliderRecord& c) {
+    c.Exact().getAabb(c.world, c.boundsMin, c.boundsMax);
     if (c.swept) {
-        btVector3 plo, phi;
-        c.Exact().getAabb(c.previous, plo, phi);
-        lo.setMin(plo);
-        hi.setMax(phi);
+        btVector3 lo, hi;
+        c.Exact().getAabb(c.previous, lo, hi);
+        c.boundsMin.setMin(lo);
+        c.boundsMax.setMax(hi);
     }
 }
 
-bool BoundsOverlap(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-    return a.m_aabbMin.x() <= b.m_aabbMax.x() && b.m_aabbMin.x() <= a.m_aabbMax.x() &&
-           a.m_aabbMin.y() <= b.m_aabbMax.y() && b.m_aabbMin.y() <= a.m_aabbMax.y() &&
-           a.m_aabbMin.z() <= b.m_aabbMax.z() && b.m_aabbMin.z() <= a.m_aabbMax.z();
+bool Inside(const btVector3& lo, const btVector3& hi, const btBroadphaseProxy& p) {
+    return p.m_aabbMin.x() <= lo.x() && p.m_aabbMin.y() <= lo.y() && p.m_aabbMin.z() <= lo.z() &&
+           hi.x() <= p.m_aabbMax.x() && hi.y() <= p.m_aabbMax.y() && hi.z() <= p.m_aabbMax.z();
+}
+
+bool BoundsOverlap(const ColliderRecord& a, const ColliderRecord& b) {
+    return a.boundsMin.x() <= b.boundsMax.x() && b.boundsMin.x() <= a.boundsMax.x() &&
+           a.boundsMin.y() <= b.boundsMax.y() && b.boundsMin.y() <= a.boundsMax.y() &&
+           a.boundsMin.z() <= b.boundsMax.z() && b.boundsMin.z() <= a.boundsMax.z();
 }
 
 } // namespace
 
 void TriggerTracker::Add(ColliderRecord& c) {
-    btVector3 lo, hi;
-    BoundsOf(c, lo, hi);
+    ExactBounds(c);
+    const btVector3 fat(kFat, kFat, kFat);
     const int group = GroupOf(c);
-    c.proxy =
-        broadphase_.createProxy(lo, hi, c.Exact().getShapeType(), &c, group, MaskOf(group), &dispatcher_);
+    c.proxy = broadphase_.createProxy(c.boundsMin - fat, c.boundsMax + fat, c.Exact().getShapeType(), &c,
+                                      group, MaskOf(group), &dispatcher_);
 }
 
 void TriggerTracker::Remove(ColliderRecord& c) {
@@ -73,9 +82,10 @@ void TriggerTracker::Remove(ColliderRecord& c) {
 }
 
 void TriggerTracker::Update(ColliderRecord& c) {
-    btVector3 lo, hi;
-    BoundsOf(c, lo, hi);
-    broadphase_.setAabb(c.proxy, lo, hi, &dispatcher_);
+    ExactBounds(c);
+    if (Inside(c.boundsMin, c.boundsMax, *c.proxy)) return;
+    const btVector3 fat(kFat, kFat, kFat);
+    broadphase_.setAabb(c.proxy, c.boundsMin - fat, c.boundsMax + fat, &dispatcher_);
 }
 
 bool TriggerTracker::Overlap(const ColliderRecord& a, const ColliderRecord& b) {
@@ -111,7 +121,7 @@ void TriggerTracker::CollectEnters(std::vector<std::pair<ColliderRecord*, Collid
         if (!a->touched && !b->touched && (state & Tested)) continue;
         bool now = false;
         bool met = false;
-        if (BoundsOverlap(*pair.m_pProxy0, *pair.m_pProxy1)) {
+        if (BoundsOverlap(*a, *b)) {
             now = Overlap(*a, *b);
             if (!now && !(state & Overlapping) && (a->swept || b->swept)) met = MeetAlongPaths(*a, *b);
         }
