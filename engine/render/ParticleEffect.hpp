@@ -64,10 +64,15 @@ public:
     /// Called once a frame by the render system with the frame's scaled duration.
     void Advance(float dt);
 
+    /// Every live (active and enabled) effect of every world, in the order they became live.
+    static const std::vector<ParticleEffect*>& Live() { return live_; }
+
 protected:
     void OnStart() override {
         if (settings.playOnStart) Play();
     }
+    void OnEnable() override { live_.push_back(this); }
+    void OnDisable() override { std::erase(live_, this); }
 
 private:
     void Emit(int count);
@@ -79,6 +84,7 @@ private:
     float rateCarry_ = 0;
     bool burstDue_ = false;
     uint32_t rng_;
+    static inline std::vector<ParticleEffect*> live_;
 };
 
 } // namespace sr

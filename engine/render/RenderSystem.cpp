@@ -33,10 +33,10 @@ void RenderSystem::SetDrawableSize(int width, int height) {
 
 void RenderSystem::Render(World& world) {
     const Time& time = world.GetTime();
-    for (Trail* t : world.FindAll<Trail>())
-        if (t->IsActiveAndEnabled()) t->Advance(time.time);
-    for (ParticleEffect* e : world.FindAll<ParticleEffect>())
-        if (e->IsActiveAndEnabled()) e->Advance(time.frameDelta);
+    for (Trail* t : Trail::Live())
+        if (&t->GetWorld() == &world) t->Advance(time.time);
+    for (ParticleEffect* e : ParticleEffect::Live())
+        if (&e->GetWorld() == &world) e->Advance(time.frameDelta);
     if (!gl_ || width_ == 0 || height_ == 0) return;
     stats_ = gl_->DrawFrame(world, settings_, width_, height_, time.time);
 }

@@ -2,7 +2,18 @@
 
 #include "engine/core/Object.hpp"
 
+#include <algorithm>
+
 namespace sr {
+
+void Trail::OnEnable() {
+    Clear();
+    live_.push_back(this);
+}
+
+void Trail::OnDisable() {
+    std::erase(live_, this);
+}
 
 void Trail::Advance(double now) {
     while (!points_.empty() && now - points_.front().time >= double(time))

@@ -11,6 +11,7 @@
 #include "engine/render/Color.hpp"
 
 #include <deque>
+#include <vector>
 
 namespace sr {
 
@@ -42,11 +43,17 @@ public:
     /// `time` and, while emitting, records the object's world position.
     void Advance(double now);
 
+    /// Every live (active and enabled) trail of every world, in the order they became live. The
+    /// render system walks this instead of searching all components each frame.
+    static const std::vector<Trail*>& Live() { return live_; }
+
 protected:
-    void OnEnable() override { Clear(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::deque<Point> points_;
+    static inline std::vector<Trail*> live_;
 };
 
 } // namespace sr

@@ -283,11 +283,11 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
 
     std::vector<sr::DrawBatch> batches = BuildBatches(world.FindAll<MeshRenderer>());
     std::vector<Trail*> trails;
-    for (Trail* t : world.FindAll<Trail>())
-        if (t->IsActiveAndEnabled()) trails.push_back(t);
+    for (Trail* t : Trail::Live())
+        if (&t->GetWorld() == &world) trails.push_back(t);
     std::vector<ParticleEffect*> effects;
-    for (ParticleEffect* e : world.FindAll<ParticleEffect>())
-        if (e->IsActiveAndEnabled() && !e->Particles().empty()) effects.push_back(e);
+    for (ParticleEffect* e : ParticleEffect::Live())
+        if (&e->GetWorld() == &world && !e->Particles().empty()) effects.push_back(e);
 
     Vec3 toLight{0, 1, 0};
     Color lightColor = Color::Black();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace sr;
 
 namespace {
@@ -40,6 +42,12 @@ TEST(Trail, RecordsMovesAgesOutAndStartsFreshWhenShownAgain) {
     t.Frames(1, kFrame);
     ASSERT_EQ(trail.Points().size(), 1u) << "no streak back to where it was hidden";
     EXPECT_FLOAT_EQ(trail.Points()[0].position.z, 50);
+
+    // A destroyed trail leaves the render system's list (the next frames must not touch it).
+    const Trail* gone = &trail;
+    t.world.Destroy(o);
+    t.Frames(2, kFrame);
+    EXPECT_EQ(std::count(Trail::Live().begin(), Trail::Live().end(), gone), 0);
 }
 
 TEST(Trail, RibbonFacesTheCameraAndNarrowsWithAge) {
