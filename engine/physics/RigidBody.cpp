@@ -64,6 +64,11 @@ void RigidBody::SetLockRotation(AxisLocks locks) {
     SettingsChanged();
 }
 
+void RigidBody::SetLockPosition(AxisLocks locks) {
+    def_.lockPosition = locks;
+    SettingsChanged();
+}
+
 Vec3 RigidBody::Velocity() const {
     return record_ ? FromBt(record_->body->getLinearVelocity()) : velocity_;
 }

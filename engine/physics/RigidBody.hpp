@@ -36,6 +36,9 @@ struct RigidBodyDef {
     /// Moved only by its transform; pushes dynamic bodies, takes no impulses or gravity.
     bool isKinematic = false;
     AxisLocks lockRotation{};
+    /// World axes along which the solver must not move a body (a body kept in one plane).
+    /// SetVelocity still sets every component.
+    AxisLocks lockPosition{};
 };
 
 class RigidBody final : public Component {
@@ -57,6 +60,8 @@ public:
     void SetKinematic(bool on);
     AxisLocks LockRotation() const { return def_.lockRotation; }
     void SetLockRotation(AxisLocks locks);
+    AxisLocks LockPosition() const { return def_.lockPosition; }
+    void SetLockPosition(AxisLocks locks);
 
     /// Units per second. For a kinematic body: the velocity of its last step's move.
     Vec3 Velocity() const;

@@ -201,6 +201,8 @@ void PhysicsImpl::ApplySettings(BodyRecord& b) {
     rb.setDamping(DampingFor(d.drag), DampingFor(d.angularDrag));
     rb.setAngularFactor(
         btVector3(d.lockRotation.x ? 0 : 1, d.lockRotation.y ? 0 : 1, d.lockRotation.z ? 0 : 1));
+    rb.setLinearFactor(
+        btVector3(d.lockPosition.x ? 0 : 1, d.lockPosition.y ? 0 : 1, d.lockPosition.z ? 0 : 1));
     const bool gravity = d.useGravity && !kinematic;
     rb.setFlags(gravity ? (rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
                         : (rb.getFlags() | BT_DISABLE_WORLD_GRAVITY));
