@@ -1,10 +1,9 @@
 #include "app/DesktopRunner.hpp"
 
-#include "content/Scenes.hpp"
+#include "app/GameSession.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/DesktopDevice.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/window/EventPump.hpp"
 #include "engine/window/FramePacer.hpp"
 #include "engine/window/Screenshot.hpp"
@@ -31,18 +30,18 @@ double Median(std::vector<double> v) {
 } // namespace
 
 RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
-    sr::DesktopDevice device(options.dataDir);
-    sr::World world(&device, options.seed);
-    content::RegisterScenes(world);
-    sr::RenderSystem& render = world.AddSystem(std::make_unique<sr::RenderSystem>());
+    GameSession session(options);
+    sr::World& world = session.World();
+    sr::DesktopDevice& device = session.Device();
+    sr::RenderSystem& render = *world.GetSystem<sr::RenderSystem>();
+    sr::ui::UiSystem* ui = world.GetSystem<sr::ui::UiSystem>();
 
     RunSummary summary;
-    auto& r = summary.report;
+    nlohmann::json r;
     std::string error;
     std::unique_ptr<sr::Window> window;
-    if (!world.HasScene(options.scene)) {
-        sr::Log::Write("no scene " + std::to_string(options.scene));
-        summary.exitCode = 2;
+    if (!session.Start().empty()) {
+        summary.exitCode = session.ExitCode();
     } else if (window = sr::Window::Open(
                    {.width = desktop.width, .height = desktop.height, .fullscreen = desktop.fullscreen},
                    error);
@@ -57,9 +56,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
     std::vector<double> frameMs;
     if (summary.exitCode == 0) {
         device.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+        if (ui) ui->SetScreenSize(float(window->DrawableWidth()), float(window->DrawableHeight()));
         sr::EventPump pump(*window);
         sr::FramePacer pacer;
-        world.LoadScene(options.scene);
 
         bool wantShot = !desktop.screenshotPath.empty();
         bool shotEndsRun = wantShot && !options.frames && !options.seconds;
@@ -70,7 +69,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         for (long long frame = 0;; ++frame) {
             if (maxFrames >= 0 && frame >= maxFrames) break;
             if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) break;
-            if (device.QuitRequested()) break;
+            if (session.Done()) break;
 
             double dt = pacer.WaitNextFrame(device.TargetFrameRate());
             auto workStart = std::chrono::steady_clock::now();
@@ -79,9 +78,12 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             if (events.resized) {
                 device.SetScreenSize(events.width, events.height);
                 render.SetDrawableSize(events.width, events.height);
+                if (ui) ui->SetScreenSize(float(events.width), float(events.height));
             }
-            device.SetBackKey(sr::EventPump::BackKeyPressed(world.GetInput()));
+            session.BeforeFrame();
+            if (sr::EventPump::BackKeyPressed(world.GetInput())) device.SetBackKey(true);
             world.Frame(dt);
+            session.AfterFrame();
             if (device.Vibrations() != vibrations) {
                 vibrations = device.Vibrations();
                 pump.GetGamepads().Rumble(kRumbleStrength, kRumbleMilliseconds);
@@ -115,16 +117,11 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         render.DetachContext();
     }
 
-    r["scene"] = world.SceneNumber();
-    r["frames"] = world.GetTime().frameCount;
-    r["gameTime"] = world.GetTime().time;
-    r["realTime"] = world.GetTime().unscaledTime;
-    if (!r.contains("wallTime")) r["wallTime"] = 0.0;
-    r["objects"] = world.ObjectCount();
-    r["seed"] = options.seed;
-    r["medianFrameMs"] = Median(frameMs);
-    r["drawCalls"] = render.LastFrame().drawCalls;
-    r["log"] = sr::Log::Lines();
+    summary.report = session.Report();
+    summary.report.update(r);
+    if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;
+    summary.report["medianFrameMs"] = Median(frameMs);
+    summary.report["drawCalls"] = render.LastFrame().drawCalls;
     return summary;
 }
 

@@ -1,4 +1,5 @@
 #include "app/CommandLine.hpp"
+#include "app/DesktopRunner.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/SaveCommand.hpp"
 #include "engine/core/Log.hpp"
@@ -22,9 +23,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     sr::Log::SetEcho(true);
-    if (!o.headless) sr::Log::Write("the game window is not built yet; running headless");
-
-    app::RunSummary run = app::RunHeadless(o);
+    app::RunSummary run =
+        o.headless ? app::RunHeadless(o)
+                   : app::RunDesktop(o, {.width = o.windowWidth,
+                                         .height = o.windowHeight,
+                                         .fullscreen = o.fullscreen,
+                                         .screenshotPath = o.screenshotPath,
+                                         .screenshotAt = o.screenshotAt});
     if (!o.reportPath.empty()) {
         std::ofstream out(o.reportPath);
         out << run.report.dump(2) << "\n";
