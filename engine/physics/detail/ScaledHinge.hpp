@@ -14,9 +14,9 @@
 
 namespace sr::detail {
 
-/// The turn of A relative to B about the hinge
-/// axis since joining, in radians in (-pi, pi]. `join` is B^-1 * A at the moment of joining and
-/// `axisA` the unit hinge axis in A's frame.
+/// The turn of A relative to B about the hinge axis since joining, in radians in (-pi, pi]
+/// (HingeJoint::Angle and the spring row both read it). `join` is B^-1 * A at the moment of
+/// joining and `axisA` the unit hinge axis in A's frame.
 btScalar HingeTwist(const btQuaternion& rotationA, const btQuaternion& rotationB, const btQuaternion& join,
                     const btVector3& axisA);
 
