@@ -1,6 +1,7 @@
 #include "content/Scenes.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/level/LevelScene.hpp"
 #include "content/menu/GameManagerStart.hpp"
 #include "engine/core/World.hpp"
 
@@ -16,6 +17,7 @@ void BuildStartScene(sr::World& world) {
 
 void RegisterScenes(sr::World& world) {
     world.RegisterScene(0, BuildStartScene);
+    world.RegisterScene(level::kLevelScene, level::BuildLevelScene);
 }
 
 } // namespace content
