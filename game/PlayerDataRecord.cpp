@@ -28,7 +28,7 @@ DateTime FromRecord(nrbf::DateTime t) {
 
 std::string DescribeValue(const nrbf::Value& value, const nrbf::Message& message) {
     if (std::holds_alternative<nrbf::Null>(value)) return "null";
-    if (auto* p = std::get_if<nrbf::Primitive>(&value)) return "a " + nrbf::Describe(p->Type());
+    if (auto* p = std::get_if<nrbf::Primitive>(&value)) return nrbf::WithArticle(p->Type());
     const nrbf::Object* target = message.Find(std::get<nrbf::Reference>(value).id);
     if (!target) return "a reference to a missing object";
     if (auto* a = std::get_if<nrbf::PrimitiveArray>(target))

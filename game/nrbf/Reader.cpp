@@ -48,8 +48,8 @@ private:
 
     bool Need(size_t n, std::string_view what) {
         if (Left() >= n) return true;
-        return Fail(pos_, "truncated: " + std::string(what) + " needs " + std::to_string(n) + " bytes, " +
-                              std::to_string(Left()) + " remain");
+        return Fail(pos_, "truncated: " + std::string(what) + " needs " + std::to_string(n) +
+                              (n == 1 ? " byte, " : " bytes, ") + std::to_string(Left()) + " left");
     }
 
     bool U8(uint8_t& out, std::string_view what) {
@@ -192,7 +192,7 @@ private:
         size_t at = pos_;
         if (int size = FixedSize(type); size > 0) {
             uint64_t bits = 0;
-            if (!Bits(bits, size, "a " + Describe(type) + " value")) return false;
+            if (!Bits(bits, size, WithArticle(type) + " value")) return false;
             if (!CheckValue(type, bits, at)) return false;
             out = Primitive::FromBits(type, bits);
             return true;
@@ -457,7 +457,7 @@ private:
             if (need > Left())
                 return Fail(at, "an array of " + std::to_string(count) + " " + Describe(type) +
                                     " values needs " + std::to_string(need) + " bytes, " +
-                                    std::to_string(Left()) + " remain");
+                                    std::to_string(Left()) + " left");
             bytes.assign(data_.begin() + static_cast<ptrdiff_t>(pos_),
                          data_.begin() + static_cast<ptrdiff_t>(pos_ + need));
             if (type == PrimitiveType::Boolean || type == PrimitiveType::DateTime)

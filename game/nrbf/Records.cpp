@@ -132,6 +132,11 @@ std::string Describe(BinaryType type) {
     return "unknown member type " + std::to_string(static_cast<int>(type));
 }
 
+std::string WithArticle(PrimitiveType type) {
+    std::string name = Describe(type);
+    return (name.front() == 'I' || name.front() == 'u' ? "an " : "a ") + name;
+}
+
 bool IsValuePrimitive(PrimitiveType type) {
     return FixedSize(type) > 0 || type == PrimitiveType::Char || type == PrimitiveType::Decimal;
 }

@@ -67,6 +67,8 @@ std::string Describe(RecordType type);
 /// "Int32", "DateTime", or "unknown primitive type 4".
 std::string Describe(PrimitiveType type);
 std::string Describe(BinaryType type);
+/// The name with its article: "an Int32", "a Boolean".
+std::string WithArticle(PrimitiveType type);
 
 /// True for the primitive types a member or an array element may have (not Null, not String).
 bool IsValuePrimitive(PrimitiveType type);

@@ -122,7 +122,7 @@ private:
         if (m.type->binary == BinaryType::Primitive) {
             const auto* p = std::get_if<Primitive>(&m.value);
             if (!p || p->Type() != m.type->primitive)
-                return Fail(where() + " must hold a " + Describe(m.type->primitive));
+                return Fail(where() + " must hold " + WithArticle(m.type->primitive));
             return WritePrimitive(*p, where);
         }
         if (std::holds_alternative<Null>(m.value)) return Byte(RecordType::ObjectNull);

@@ -113,13 +113,26 @@ TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
 }
 
 TEST(GameManager, AnUnreadableFileChangesNothingAndIsKeptAsideAtTheNextSave) {
+    const std::vector<uint8_t> good = EncodePlayerData(Progress()).Value();
+    std::vector<uint8_t> truncated(good.begin(), good.end() - 30);
+    // The class record's member count (after the header, the library record, the record type, the
+    // object id and the class name), its top byte set: far more members than the file holds.
+    constexpr size_t kMemberCountAt = 17 + (1 + 4 + 1 + kPlayerDataLibrary.size()) + (1 + 4 + 1 + 10);
+    std::vector<uint8_t> badCount = good;
+    badCount[kMemberCountAt + 3] = 0x7F;
+    std::vector<uint8_t> badRecord(good.begin(), good.end() - 1); // an unknown record for the message end
+    badRecord.push_back(99);
+    for (const auto& damaged : {badCount, badRecord, truncated}) {
+        GameTestWorld t;
+        test::WriteBytes(t.SavePath(), damaged);
+        GameManager& m = t.MakeManager();
+        EXPECT_EQ(Saved(m), content::menu::StartingRecord());
+        EXPECT_TRUE(t.Logged("Load: playerInfo.dat is unreadable, keeping the starting values: byte"));
+    }
     GameTestWorld t;
-    std::vector<uint8_t> damaged = EncodePlayerData(Progress()).Value();
-    damaged.resize(damaged.size() - 30);
+    const std::vector<uint8_t>& damaged = truncated;
     test::WriteBytes(t.SavePath(), damaged);
     GameManager& m = t.MakeManager();
-    EXPECT_EQ(Saved(m), content::menu::StartingRecord());
-    EXPECT_TRUE(t.Logged("Load: playerInfo.dat is unreadable, keeping the starting values: byte"));
     EXPECT_EQ(test::ReadBytes(t.SavePath()), damaged) << "the file stays until a save";
 
     m.coins = 9;
