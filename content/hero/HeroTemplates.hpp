@@ -1,0 +1,32 @@
+#pragma once
+/// The hero and what he throws, as the level designer sets them: the hero template (body,
+/// capsule, hands, web-angle indicator, outfits, trails, sound sources, animation), the web
+/// strand with its anchor and end weight, and the swing and jump effects.
+///
+/// The hero swings in a plane of constant x (the level's spawn point sets it), facing +z, his
+/// right hand on the -x side. The tuning values and why they are what they are sit in
+/// HeroTuning.hpp.
+
+#include "engine/core/Template.hpp"
+
+#include <memory>
+
+namespace sr {
+class AnimatorController;
+}
+
+namespace content {
+
+/// The hero (`spiderP` of the level driver and the arcade run manager).
+const sr::ObjectTemplate& HeroTemplate();
+/// The web strand (`webTemplate`), its anchor (`fixJoint`) and its end weight (`weightToEndP`).
+const sr::ObjectTemplate& WebTemplate();
+const sr::ObjectTemplate& AnchorTemplate();
+const sr::ObjectTemplate& EndWeightTemplate();
+/// The burst at the throwing hand (`swingEffectP`) and the ring of an air jump or trick (`djShape`).
+const sr::ObjectTemplate& SwingEffectTemplate();
+const sr::ObjectTemplate& JumpEffectTemplate();
+/// The hero's state machine, shared by every hero.
+std::shared_ptr<const sr::AnimatorController> HeroAnimation();
+
+} // namespace content

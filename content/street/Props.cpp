@@ -1,0 +1,343 @@
+#include "content/street/Props.hpp"
+
+#include "content/menu/GameMixer.hpp"
+#include "content/menu/GameSounds.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/Synth.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleEffect.hpp"
+#include "game/GameManager.hpp"
+#include "street/MoveObj.hpp"
+#include "street/Obstacle.hpp"
+#include "street/Portal.hpp"
+#include "street/QuesMark.hpp"
+#include "street/RotateObj.hpp"
+#include "street/Triggerer.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace content {
+namespace {
+
+using game::Triggerer;
+
+// Pickups turn 3 degrees a frame about y and catch the hero within this radius.
+constexpr sr::Vec3 kPickupSpin{0, 3, 0};
+constexpr float kPickupRadius = 1.2f;
+// The obstacle: a spiked drum across the hero's plane, and what is left when it breaks.
+constexpr float kObstacleRadius = 1.1f;
+constexpr float kObstacleHeight = 3.2f;
+constexpr int kBrokenPieces = 6;
+constexpr float kPiecesLife = 2.0f;
+constexpr float kEffectLife = 1.5f;
+// The drifting obstacle of the segment generator moves up and down the street slowly.
+constexpr sr::Vec3 kDrift{0, 0, -2.0f};
+// Portal: a ring standing across the street, facing the hero.
+constexpr float kPortalRadius = 3.0f;
+// Clouds drift forward slowly.
+constexpr sr::Vec3 kCloudDrift{0, 0, 1.5f};
+
+const sr::Color kCoinColor{1.0f, 0.82f, 0.2f};
+const sr::Color kFlightColor{0.3f, 0.75f, 1.0f};
+const sr::Color kPizzaColor{0.95f, 0.6f, 0.2f};
+const sr::Color kShieldColor{0.3f, 0.9f, 0.5f};
+const sr::Color kCoilColor{0.85f, 0.4f, 0.95f};
+const sr::Color kQuesColor{1.0f, 0.95f, 0.3f};
+const sr::Color kObstacleColor{0.55f, 0.12f, 0.1f};
+const sr::Color kSpikeColor{0.75f, 0.75f, 0.78f};
+const sr::Color kPortalColor{0.55f, 0.35f, 1.0f};
+const sr::Color kCloudColor{0.95f, 0.96f, 1.0f, 0.85f};
+
+/// Plays its object's audio source once the object is in play (the obstacle's break sound).
+class SoundOnStart : public sr::Component {
+protected:
+    void OnStart() override {
+        if (auto* source = GetComponent<sr::AudioSource>()) source->Play();
+    }
+};
+
+sr::MeshPtr Shared(sr::Mesh mesh) {
+    return std::make_shared<const sr::Mesh>(std::move(mesh));
+}
+
+sr::ParticleSettings Burst(sr::Color color, int count) {
+    return {.duration = 0.05f,
+            .burst = count,
+            .lifetime = 0.6f,
+            .speed = 5,
+            .gravity = -4,
+            .startSize = 0.25f,
+            .startColor = color,
+            .endColor = color.WithAlpha(0)};
+}
+
+/// A pickup: its trigger, its number, its spinning figure (the "sprite" the hero hides) and the
+/// burst the hero plays when he takes it.
+void BuildPickup(sr::Object& root, int32_t trigNum, const sr::MeshPtr& figure, sr::Color color) {
+    root.AddComponent<sr::SphereCollider>(sr::SphereColliderDef{.radius = kPickupRadius, .isTrigger = true});
+    root.AddComponent<Triggerer>(trigNum);
+    root.AddComponent<game::RotateObj>().rotateVector = kPickupSpin;
+    root.AddComponent<sr::MeshRenderer>(figure, sr::Material(color));
+    root.AddComponent<sr::ParticleEffect>(Burst(color, 16));
+}
+
+sr::MeshPtr CoinMesh() {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Cylinder(0.7f, 0.15f), {.rotation = sr::Quat::Euler(0, 0, 90)});
+    return b.Share();
+}
+
+sr::MeshPtr FlightMesh() {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Capsule(0.3f, 1.4f));
+    b.Add(sr::meshes::Cone(0.35f, 0.5f), {.position = {0, -0.85f, 0},
+                                          .rotation = sr::Quat::Euler(180, 0, 0),
+                                          .color = {1, 0.6f, 0.2f},
+                                          .glow = 1});
+    return b.Share();
+}
+
+sr::MeshPtr PizzaMesh() {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Cone(0.8f, 0.2f, 3), {.rotation = sr::Quat::Euler(90, 0, 0)});
+    return b.Share();
+}
+
+sr::MeshPtr ShieldMesh() {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Sphere(0.7f), {.scale = {0.35f, 1, 1}});
+    b.Add(sr::meshes::Box({0.3f, 0.9f, 0.2f}), {.position = {0.22f, 0, 0}, .color = {1, 1, 1}, .glow = 0.5f});
+    return b.Share();
+}
+
+sr::MeshPtr CoilMesh() {
+    sr::MeshBuilder b;
+    for (int i = 0; i < 3; ++i)
+        b.Add(sr::meshes::Torus(0.55f, 0.1f), {.position = {0, -0.4f + 0.4f * static_cast<float>(i), 0}});
+    return b.Share();
+}
+
+sr::MeshPtr QuesMesh() {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Torus(0.45f, 0.14f), {.position = {0, 0.4f, 0}, .rotation = sr::Quat::Euler(0, 0, 90)});
+    b.Add(sr::meshes::Box({0.28f, 0.5f, 0.28f}), {.position = {0, -0.2f, 0}});
+    b.Add(sr::meshes::Sphere(0.17f), {.position = {0, -0.75f, 0}});
+    return b.Share();
+}
+
+sr::Object& Figure(sr::Object& parent, const char* name, const sr::MeshPtr& mesh, sr::Color color,
+                   bool shown) {
+    sr::Object& o = parent.GetWorld().CreateObject(name, &parent);
+    o.AddComponent<sr::MeshRenderer>(mesh, sr::Material(color));
+    o.SetActive(shown);
+    return o;
+}
+
+sr::ClipRef BreakSound() {
+    static const sr::ClipRef clip = [] {
+        std::vector<float> samples;
+        uint32_t noise = 0x13579bdu;
+        sr::synth::AddNote(samples, menu::kSoundRate,
+                           {sr::synth::Wave::Noise, {0.001f, 0.12f, 0.2f, 0.2f}, 0.8f}, {0.0, 0.15, 1.0f},
+                           noise);
+        sr::synth::AddNote(samples, menu::kSoundRate,
+                           {sr::synth::Wave::Square, {0.001f, 0.05f, 0.3f, 0.1f}, 0.3f},
+                           {0.0, 0.1, 220.0f, 80.0f}, noise);
+        return sr::synth::MakeClip("obstacle break", menu::kSoundRate, std::move(samples));
+    }();
+    return clip;
+}
+
+const sr::ObjectTemplate& BreakPartsTemplate() {
+    static const sr::MeshPtr piece = Shared(sr::meshes::Box({0.5f, 0.5f, 0.5f}));
+    static const sr::ObjectTemplate tpl{
+        "ObstaclePieces", [](sr::Object& root) {
+            sr::World& world = root.GetWorld();
+            for (int i = 0; i < kBrokenPieces; ++i) {
+                sr::Object& p = world.CreateObject("Piece", &root);
+                const float a = static_cast<float>(i) * 60.0f * sr::kDeg2Rad;
+                p.GetTransform().SetLocalPosition({0, std::sin(a), std::cos(a)});
+                p.AddComponent<sr::MeshRenderer>(piece, sr::Material(kObstacleColor));
+                auto& body = p.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.mass = 1});
+                body.SetVelocity({0, 4 + 3 * std::sin(a), 5 * std::cos(a)});
+            }
+            world.Destroy(root, kPiecesLife);
+        }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& DeathParticleTemplate() {
+    static const sr::ObjectTemplate tpl{"ObstacleBurst", [](sr::Object& root) {
+                                            sr::ParticleSettings s = Burst({1, 0.45f, 0.2f}, 30);
+                                            s.playOnStart = true;
+                                            root.AddComponent<sr::ParticleEffect>(s);
+                                            root.GetWorld().Destroy(root, kEffectLife);
+                                        }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& BreakSoundTemplate() {
+    static const sr::ObjectTemplate tpl{"ObstacleSound", [](sr::Object& root) {
+                                            auto& source = root.AddComponent<sr::AudioSource>();
+                                            source.clip = BreakSound();
+                                            if (const game::GameManager* m = game::GameManager::manager.Get())
+                                                if (m->mixer)
+                                                    source.output = m->mixer->FindGroup(menu::kEffectsGroup);
+                                            root.AddComponent<SoundOnStart>();
+                                            root.GetWorld().Destroy(root, kEffectLife);
+                                        }};
+    return tpl;
+}
+
+void BuildObstacle(sr::Object& root, sr::Vec3 drift) {
+    static const sr::MeshPtr mesh = [] {
+        sr::MeshBuilder b;
+        b.Add(sr::meshes::Cylinder(kObstacleRadius, kObstacleHeight, 16),
+              {.rotation = sr::Quat::Euler(0, 0, 90), .color = kObstacleColor});
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * 45.0f;
+            b.Add(sr::meshes::Cone(0.3f, 0.8f, 8),
+                  {.position = sr::Quat::Euler(a, 0, 0) * sr::Vec3{0, kObstacleRadius + 0.3f, 0},
+                   .rotation = sr::Quat::Euler(a, 0, 0),
+                   .color = kSpikeColor});
+        }
+        return b.Share();
+    }();
+    root.AddComponent<sr::MeshRenderer>(mesh, sr::Material());
+    auto& obstacle = root.AddComponent<game::Obstacle>();
+    obstacle.collide = &root.AddComponent<sr::CapsuleCollider>(sr::CapsuleColliderDef{
+        .radius = kObstacleRadius, .height = kObstacleHeight, .axis = sr::CapsuleAxis::X, .isTrigger = true});
+    obstacle.breakParts = BreakPartsTemplate();
+    obstacle.deathParticle = DeathParticleTemplate();
+    obstacle.audioS = BreakSoundTemplate();
+    obstacle.moveVector = drift;
+    root.AddComponent<Triggerer>(Triggerer::kObstacle);
+}
+
+} // namespace
+
+sr::ObjectTemplate MarkerTemplate(int32_t trigNum, sr::Vec3 size) {
+    return {"Marker" + std::to_string(trigNum), [trigNum, size](sr::Object& root) {
+                root.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = size, .isTrigger = true});
+                root.AddComponent<Triggerer>(trigNum);
+            }};
+}
+
+const sr::ObjectTemplate& CoinTemplate() {
+    static const sr::MeshPtr mesh = CoinMesh();
+    static const sr::ObjectTemplate tpl{
+        "Coin", [](sr::Object& r) { BuildPickup(r, Triggerer::kCoin, mesh, kCoinColor); }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& FlightTemplate() {
+    static const sr::MeshPtr mesh = FlightMesh();
+    static const sr::ObjectTemplate tpl{
+        "Flight", [](sr::Object& r) { BuildPickup(r, Triggerer::kFlight, mesh, kFlightColor); }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& PizzaTemplate() {
+    static const sr::MeshPtr mesh = PizzaMesh();
+    static const sr::ObjectTemplate tpl{
+        "Pizza", [](sr::Object& r) { BuildPickup(r, Triggerer::kPizza, mesh, kPizzaColor); }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& ShieldTemplate() {
+    static const sr::MeshPtr mesh = ShieldMesh();
+    static const sr::ObjectTemplate tpl{
+        "Shield", [](sr::Object& r) { BuildPickup(r, Triggerer::kShield, mesh, kShieldColor); }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& CoilTemplate() {
+    static const sr::MeshPtr mesh = CoilMesh();
+    static const sr::ObjectTemplate tpl{
+        "Coil", [](sr::Object& r) { BuildPickup(r, Triggerer::kCoil, mesh, kCoilColor); }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& QuesMarkTemplate() {
+    static const sr::MeshPtr ques = QuesMesh();
+    static const sr::ObjectTemplate tpl{
+        "QuesMark", [](sr::Object& root) {
+            root.AddComponent<sr::SphereCollider>(
+                sr::SphereColliderDef{.radius = kPickupRadius, .isTrigger = true});
+            root.AddComponent<Triggerer>(Triggerer::kQuestionMark);
+            root.AddComponent<game::RotateObj>().rotateVector = kPickupSpin;
+            auto& mark = root.AddComponent<game::QuesMark>();
+            mark.ques = &Figure(root, "Ques", ques, kQuesColor, true);
+            // Reward figures in reward-number order: flight, coin, shield, coil.
+            mark.takes = {&Figure(root, "Flight", FlightMesh(), kFlightColor, false),
+                          &Figure(root, "Coin", CoinMesh(), kCoinColor, false),
+                          &Figure(root, "Shield", ShieldMesh(), kShieldColor, false),
+                          &Figure(root, "Coil", CoilMesh(), kCoilColor, false)};
+        }};
+    return tpl;
+}
+
+const std::vector<sr::ObjectTemplate>& PickupTemplates() {
+    static const std::vector<sr::ObjectTemplate> templates{
+        CoinTemplate(), CoinTemplate(),   CoinTemplate(),    ShieldTemplate(),
+        CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
+    return templates;
+}
+
+const sr::ObjectTemplate& ObstacleTemplate() {
+    static const sr::ObjectTemplate tpl{"Obstacle", [](sr::Object& r) { BuildObstacle(r, {}); }};
+    return tpl;
+}
+
+const std::vector<sr::ObjectTemplate>& ObstacleTemplates() {
+    static const std::vector<sr::ObjectTemplate> templates{
+        ObstacleTemplate(), {"DriftingObstacle", [](sr::Object& r) { BuildObstacle(r, kDrift); }}};
+    return templates;
+}
+
+const sr::ObjectTemplate& PortalTemplate() {
+    static const sr::MeshPtr ring = Shared(sr::meshes::Torus(kPortalRadius, 0.35f, 40, 10));
+    static const sr::ObjectTemplate tpl{"Portal", [](sr::Object& root) {
+                                            // The ring stands across the street: its axis along z.
+                                            sr::Object& r = root.GetWorld().CreateObject("Ring", &root);
+                                            r.GetTransform().SetLocalEulerAngles({90, 0, 0});
+                                            auto& mr = r.AddComponent<sr::MeshRenderer>(
+                                                ring, sr::Material(kPortalColor));
+                                            mr.material.SetColor(sr::Material::kEmissionColor, kPortalColor);
+                                            r.AddComponent<game::RotateObj>().rotateVector = {0, 2, 0};
+                                            sr::ParticleSettings s = Burst(kPortalColor, 0);
+                                            s.loop = true;
+                                            s.rate = 40;
+                                            s.duration = 1;
+                                            s.playOnStart = true;
+                                            root.AddComponent<sr::ParticleEffect>(s);
+                                            root.AddComponent<game::Portal>();
+                                        }};
+    return tpl;
+}
+
+const sr::ObjectTemplate& CloudTemplate() {
+    static const sr::MeshPtr mesh = [] {
+        sr::MeshBuilder b;
+        b.Add(sr::meshes::Sphere(3), {.scale = {1, 0.6f, 1.6f}});
+        b.Add(sr::meshes::Sphere(2.2f), {.position = {0, 0.8f, 2.4f}, .scale = {1, 0.7f, 1.2f}});
+        b.Add(sr::meshes::Sphere(2), {.position = {0, 0.4f, -2.6f}, .scale = {1, 0.6f, 1.3f}});
+        return b.Share();
+    }();
+    static const sr::ObjectTemplate tpl{"Cloud", [](sr::Object& root) {
+                                            root.AddComponent<sr::MeshRenderer>(
+                                                mesh, sr::Material(kCloudColor, sr::Shading::Unlit));
+                                            root.AddComponent<game::MoveObj>().moveVector = kCloudDrift;
+                                        }};
+    return tpl;
+}
+
+} // namespace content
