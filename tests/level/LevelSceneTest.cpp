@@ -3,6 +3,7 @@
 #include "content/level/LevelHud.hpp"
 #include "content/level/LevelScene.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "hero/Spider.hpp"
@@ -10,13 +11,24 @@
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/Elevator.hpp"
+#include "street/Triggerer.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace game;
 using namespace game::test;
 
 namespace {
+
+/// Notes the trigger numbers its object meets.
+struct TriggerRecorder : sr::Component {
+    std::vector<int32_t> met;
+    void OnTriggerEnter(sr::Collider& other) override {
+        if (auto* marker = other.GetObject().GetComponent<Triggerer>()) met.push_back(marker->trigNum);
+    }
+};
 
 /// The level scene as the game loads it, with a stand-in main menu scene to leave to.
 struct SceneFixture : LevelTestWorld {
@@ -93,6 +105,16 @@ TEST(LevelScene, StartLeapsAndThePowerButtonThrowsAStrand) {
     EXPECT_FALSE(t.Hero().webAngleObj->ActiveSelf());
     t.Frames(5);
     EXPECT_EQ(sr::Trace::EventsNamed("strand thrown").size(), 1u);
+}
+
+TEST(LevelScene, FallZoneCatchesAHeroWhoNeverThrows) {
+    SceneFixture t;
+    auto& recorder = t.Pm().tempSpider->AddComponent<TriggerRecorder>();
+    t.Click("start");
+    t.Frames(6 * 60);
+    EXPECT_NE(std::find(recorder.met.begin(), recorder.met.end(), Triggerer::kFallZone), recorder.met.end());
+    // He lands on the street, not below it.
+    EXPECT_GT(t.Pm().tempSpider->GetTransform().Position().y, 0.0f);
 }
 
 TEST(LevelScene, PausePanelStopsPlayAndCoversTheControls) {
