@@ -1,0 +1,122 @@
+// The swing cycle on the real level scene, played through the HUD's controls as a player would:
+// the start button, then a steady rhythm of power presses.
+
+#include "content/Scenes.hpp"
+#include "content/Systems.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "hero/Spider.hpp"
+#include "level/PlayManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// Counts the hero's entries into the fall zone.
+class FallWatch : public sr::Component {
+public:
+    int heroEntries = 0;
+
+protected:
+    void OnTriggerEnter(sr::Collider& other) override {
+        if (other.GetComponentInParent<game::Spider>()) ++heroEntries;
+    }
+};
+
+struct LevelRun {
+    std::filesystem::path data;
+    sr::TestDevice device;
+    sr::World world{&device};
+
+    LevelRun() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-swing-XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        data = pattern;
+        device.dataPath = data;
+        content::AddGameSystems(world);
+        content::RegisterScenes(world);
+        sr::Trace::KeepInMemory(true);
+        sr::Trace::ClearEvents();
+        // As the game starts: scene 0 makes the game manager, then the level scene is loaded.
+        world.LoadScene(0);
+        world.Frame(kFrame);
+        world.LoadScene(1);
+        world.Frame(kFrame);
+    }
+    ~LevelRun() {
+        sr::Trace::KeepInMemory(false);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.Frame(kFrame);
+    }
+};
+
+TEST(SwingScenario, ARhythmOfPowerPressesSwingsTheHeroAlongTheTutorialStreet) {
+    LevelRun run;
+    auto* playManager = run.world.FindFirst<game::PlayManager>();
+    ASSERT_NE(playManager, nullptr);
+    run.Frames(10);
+    game::Spider* hero = playManager->spider.Get();
+    ASSERT_NE(hero, nullptr);
+    sr::Object* fallZone = nullptr;
+    for (const auto& o : run.world.Objects())
+        if (o->Name() == "FallZone") fallZone = o.get();
+    ASSERT_NE(fallZone, nullptr);
+    FallWatch& watch = fallZone->AddComponent<FallWatch>();
+    const float startZ = hero->GetTransform().Position().z;
+
+    ASSERT_TRUE(run.Ui().Click("start"));
+    run.Frames(45);
+    // Hold the power button for 6 frames, let go, wait 18 frames; again and again for 25 seconds.
+    // Presses that come while the hero hangs are refused by the hero and change nothing.
+    float furthest = startZ;
+    for (int press = 0; press < 60; ++press) {
+        run.Ui().Press("power");
+        run.Frames(6);
+        run.Ui().Release("power");
+        run.Frames(18);
+        furthest = std::max(furthest, hero->GetTransform().Position().z);
+    }
+
+    // Catches in a row: strands thrown, each stuck before the next throw, each let go at the
+    // release angle.
+    int inRow = 0, bestRow = 0;
+    bool stuck = true;
+    std::vector<double> releaseAngles;
+    for (const nlohmann::json& e : sr::Trace::Events()) {
+        const std::string name = e.at("event");
+        if (name == "strand thrown") {
+            inRow = stuck ? inRow : 0;
+            stuck = false;
+        } else if (name == "strand stuck") {
+            stuck = true;
+            bestRow = std::max(bestRow, ++inRow);
+        } else if (name == "strand let go") {
+            releaseAngles.push_back(e.at("hingeAngle").get<double>());
+        }
+    }
+    EXPECT_GE(bestRow, 5);
+    ASSERT_GE(releaseAngles.size(), 5u);
+    for (double angle : releaseAngles)
+        EXPECT_LT(angle, -hero->webAngle);
+    EXPECT_GE(furthest - startZ, 150.0f);
+    EXPECT_EQ(watch.heroEntries, 0);
+    EXPECT_TRUE(hero->isStart);
+}
+
+} // namespace
