@@ -1,0 +1,42 @@
+// Building the level scene (scene 1) from the designer's data: the street roots, the tutorial
+// street's buildings and pickups, the HUD with its controls, the camera and the level driver's
+// set-up, which spawns the hero. One iteration is the frame that builds the scene and runs every
+// creation and start hook.
+
+#include "content/Systems.hpp"
+#include "content/level/LevelScene.hpp"
+#include "content/menu/GameManagerStart.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+void BM_BuildLevelScene(benchmark::State& state) {
+    sr::TestDevice device;
+    // An empty folder: no save file to load, and nothing written.
+    device.dataPath = std::filesystem::temp_directory_path() / "strandrunner-level-bench";
+    std::filesystem::create_directories(device.dataPath);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<sr::World>(&device);
+        content::AddGameSystems(*world);
+        world->Instantiate(content::menu::GameManagerTemplate());
+        world->RegisterScene(content::level::kLevelScene, content::level::BuildLevelScene);
+        world->LoadScene(content::level::kLevelScene);
+        state.ResumeTiming();
+        world->Frame(1.0 / 60.0);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(world->ObjectCount());
+        world.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(device.dataPath);
+}
+BENCHMARK(BM_BuildLevelScene)->Unit(benchmark::kMillisecond);
+
+} // namespace
