@@ -137,7 +137,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-    std::string out = "usage: strandrunner [options]\n\noptions:\n";
+    std::string out =
+        "usage: strandrunner [options]\n"
+        "       strandrunner save show [--data-dir DIR]              the save file as one JSON object\n"
+        "       strandrunner save edit FIELD=VALUE... [--data-dir DIR] set members (VALUE as save show prints it)\n"
+        "\noptions:\n";
     for (const auto& s : Specs()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");
         if (left.size() < 22) left.resize(22, ' ');
