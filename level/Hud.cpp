@@ -54,8 +54,8 @@ void Hud::OnStart() {
     Show(soundImg, manager.fxOn);
     Show(musicImg, manager.musicOn);
     InventoryCheck(manager.shields, manager.coils);
-    // The swing lesson of the tutorial street (TutorialStart) belongs to the lessons, which this
-    // build does not have yet.
+    // The tutorial street's swing lesson (TutorialStart with 0) starts with the lessons' template,
+    // which the tutorial brings.
 }
 
 void Hud::OnUpdate() {

@@ -280,6 +280,9 @@ void BuildStartAndPause(HudBuilder& b) {
     sr::Object& restart =
         b.Button(settings, "restart", Centred({0, -150}, kPanelButtonSize), kPanelButton, "RESTART");
     HudBuilder::Toggle(restart, settings, false);
+    // The running hero leaves the street before the new one starts at the spawn point; left in
+    // play he would fly on, fall and fail in the middle of the new run.
+    b.Bind(restart, &game::Hud::CloseSpider);
     b.Bind(restart, &game::Hud::StartGame);
     for (bool sound : {true, false}) {
         sr::Object& toggle = b.Button(settings, sound ? "sound" : "music",

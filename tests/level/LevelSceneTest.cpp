@@ -145,6 +145,7 @@ TEST(LevelScene, RestartFromThePausePanelSpawnsANewHero) {
     t.Click("pause");
     ASSERT_TRUE(t.Click("restart"));
     EXPECT_NE(&t.Hero(), first);
+    EXPECT_FALSE(first->GetObject().ActiveSelf()) << "the hero of the run left off is out of play";
     EXPECT_FALSE(t.Hero().isStart);
     EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
     EXPECT_TRUE(t.TheHud().startLevel->ActiveSelf());
