@@ -20,6 +20,7 @@ TEST(CameraSize, FitsASixteenByNineFrame) {
         {1920, 1080, {0, 0, 1, 1}},
         {2340, 1080, {(1 - 16 / 19.5f) / 2, 0, 16 / 19.5f, 1}}, // 19.5:9, bars left and right
         {1024, 768, {0, 0.125f, 1, 0.75f}},                     // 4:3, bars above and below
+        {1920, 0, {0, 0, 1, 1}}, // no screen yet (a minimised window): the viewport stays whole
     };
     for (const Case& c : cases) {
         LevelTestWorld t;
