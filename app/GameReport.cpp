@@ -1,13 +1,21 @@
 #include "app/GameReport.hpp"
 
 #include "engine/core/World.hpp"
+#include "engine/physics/RigidBody.hpp"
 #include "game/GameManager.hpp"
+#include "hero/Spider.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
 
 namespace app {
+namespace {
+nlohmann::json Vector(sr::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+} // namespace
 
 void AddGameState(const sr::World& world, nlohmann::json& report) {
-    (void)world;
-    if (const game::GameManager* gm = game::GameManager::manager.Get()) {
+    report["timeScale"] = world.GetTime().timeScale;
+    const game::GameManager* gm = game::GameManager::manager.Get();
+    if (gm) {
         report["manager"] = {{"tutoDone", gm->tutoDone},
                              {"endlessDoneCount", gm->endlessDoneCount},
                              {"coins", gm->coins},
@@ -15,7 +23,28 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
                              {"coils", gm->coils},
                              {"playing", gm->playing}};
     }
-    report["timeScale"] = world.GetTime().timeScale;
+    // The hero spawned last is the one in play.
+    const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();
+    if (!heroes.empty()) {
+        const game::Spider& hero = *heroes.back();
+        const sr::RigidBody* body = hero.rigid.Get();
+        report["hero"] = {{"position", Vector(hero.GetTransform().Position())},
+                          {"velocity", Vector(body ? body->Velocity() : sr::Vec3{})},
+                          {"isStart", hero.isStart},
+                          {"isFinish", hero.isFinish},
+                          {"power", hero.power},
+                          {"throwAngle", hero.throwAngle},
+                          {"hingeAngle", hero.hingeAngle}};
+    }
+    if (const game::Hud* hud = world.FindFirst<game::Hud>())
+        report["hud"] = {{"shields", hud->shields}, {"coils", hud->coils}, {"canSwi", hud->canSwi}};
+    if (const game::PlayManager* pm = world.FindFirst<game::PlayManager>()) {
+        report["level"] = {{"finishDis", pm->finishDis}, {"levelFinished", pm->levelFinished}};
+        if (gm) {
+            report["level"]["tutoDone"] = gm->tutoDone;
+            report["level"]["endlessDoneCount"] = gm->endlessDoneCount;
+        }
+    }
 }
 
 } // namespace app
