@@ -95,14 +95,14 @@ void Spider::OnCreate() {
 void Spider::SetOutfit() {
     for (const sr::Ref<sr::Object>& c : characters)
         if (c) c->SetActive(false);
+    if (characters.empty()) return;
     int32_t skin = GameManager::manager ? GameManager::manager->selectedSkin : 0;
     if (skin < 0 || static_cast<size_t>(skin) >= characters.size()) {
         // A save file can hold any number; an invisible hero would be worse than the first outfit.
         sr::Log::Write("SetOutfit: no outfit " + std::to_string(skin) + ", showing outfit 0");
         skin = 0;
     }
-    if (!characters.empty() && characters[static_cast<size_t>(skin)])
-        characters[static_cast<size_t>(skin)]->SetActive(true);
+    if (characters[static_cast<size_t>(skin)]) characters[static_cast<size_t>(skin)]->SetActive(true);
 }
 
 void Spider::StartLevel() {
