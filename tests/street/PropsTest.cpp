@@ -167,8 +167,11 @@ TEST(Obstacle, BreaksOnceLeavingPiecesBurstAndSoundWhereItStood) {
     EXPECT_FALSE(obstacle.collide->Enabled());
     for (const char* left : {"Pieces", "Burst", "Crash"})
         EXPECT_EQ(t.CountNamed(left), 1u) << left;
-    for (const auto& o : t.world.Objects())
-        if (o->Name() == "Pieces") EXPECT_EQ(o->GetTransform().Position(), (sr::Vec3{30, 25, 100}));
+    for (const auto& o : t.world.Objects()) {
+        if (o->Name() == "Pieces") {
+            EXPECT_EQ(o->GetTransform().Position(), (sr::Vec3{30, 25, 100}));
+        }
+    }
     t.Frames(1);
     EXPECT_FALSE(object);
 }
@@ -179,8 +182,11 @@ TEST(Obstacle, ABlastShowsTheBurstAboveItAndLeavesItWorking) {
     obstacle.Blast();
     t.Frames(1);
     ASSERT_EQ(t.CountNamed("Burst"), 1u);
-    for (const auto& o : t.world.Objects())
-        if (o->Name() == "Burst") EXPECT_EQ(o->GetTransform().Position(), (sr::Vec3{30, 26, 100}));
+    for (const auto& o : t.world.Objects()) {
+        if (o->Name() == "Burst") {
+            EXPECT_EQ(o->GetTransform().Position(), (sr::Vec3{30, 26, 100}));
+        }
+    }
     EXPECT_FALSE(obstacle.obsBreaked);
     EXPECT_TRUE(obstacle.collide->Enabled());
     EXPECT_EQ(t.CountNamed("Obstacle"), 1u);
