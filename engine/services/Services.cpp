@@ -1,0 +1,12 @@
+#include "engine/services/Services.hpp"
+
+#include "engine/core/World.hpp"
+
+namespace sr {
+
+GameServices* Services::Games(const World& world) {
+    const Services* services = world.GetSystem<Services>();
+    return services ? services->GameServicesOrNull() : nullptr;
+}
+
+} // namespace sr
