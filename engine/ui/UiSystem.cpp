@@ -164,6 +164,13 @@ Object* UiSystem::PressedControl(int64_t pointerId) const {
     return it == pressed_.end() ? nullptr : it->second.Get();
 }
 
+std::vector<Object*> UiSystem::PressedControls() const {
+    std::vector<Object*> out;
+    for (const auto& [id, ref] : pressed_)
+        if (Object* o = ref.Get()) out.push_back(o);
+    return out;
+}
+
 // Presses by name.
 
 bool UiSystem::Reachable(Object& control, Vec2& centre) const {

@@ -87,14 +87,19 @@ public:
     static int64_t ScriptPointerId(const Object& control);
     /// The control that `pointerId` holds pressed, or null.
     Object* PressedControl(int64_t pointerId) const;
+    /// Every control some pointer holds pressed now (a control held by two pointers is listed
+    /// twice), for the renderer's pressed look.
+    std::vector<Object*> PressedControls() const;
+
+    /// Live root canvases, topmost first: by sorting order, highest first; equal orders, the one
+    /// that became live later first. Canvases inside canvases are part of their root's tree.
+    std::vector<Canvas*> Ordered() const;
 
 private:
     friend class Canvas;
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
 
-    /// Root canvases, topmost first.
-    std::vector<Canvas*> Ordered() const;
     /// The object's placement on its root canvas and that canvas's scale, or nothing off canvases.
     std::optional<Placement> PlacementOf(const Object& object, float& scale) const;
     bool Reachable(Object& control, Vec2& centre) const;
