@@ -1,0 +1,166 @@
+#include "engine/render/ui/Font.hpp"
+
+#include "engine/render/ui/Utf8.hpp"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace sr::uidraw {
+namespace {
+
+/// Characters baked at start-up.
+std::vector<char32_t> BakedCharacters() {
+    std::vector<char32_t> out;
+    for (char32_t c = 0x20; c <= 0x7E; ++c)
+        out.push_back(c);
+    for (char32_t c = 0xA0; c <= 0x17F; ++c)
+        out.push_back(c);
+    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0x2190, 0x2191,
+                       0x2192, 0x2193, 0x2212, 0x2605, 0x2606, 0x2713, 0xFFFD})
+        out.push_back(c);
+    return out;
+}
+
+constexpr int kAtlasWidth = 1024;
+/// Stored distance per bake pixel: the padding spans half the byte range.
+constexpr float kDistanceScale = 128.0f / Font::kPadding;
+
+} // namespace
+
+struct Font::Face {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    float scale = 0;
+};
+
+Font::Font() : face_(std::make_unique<Face>()) {}
+Font::~Font() = default;
+
+const std::vector<std::filesystem::path>& Font::UiFontCandidates() {
+    static const std::vector<std::filesystem::path> paths = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",   // Debian, Ubuntu
+        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans.ttf", // Fedora
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf", // Arch
+        "/usr/local/share/fonts/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+    };
+    return paths;
+}
+
+std::optional<std::filesystem::path> Font::FindUiFont() {
+    for (const auto& p : UiFontCandidates()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error) {
+    std::unique_ptr<Font> font(new Font());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
+    Face& f = *font->face_;
+    f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    int offset = f.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(f.data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&f.info, f.data.data(), offset)) {
+        error = path.string() + " is not a TrueType font";
+        return nullptr;
+    }
+    if (!font->Bake(error)) return nullptr;
+    return font;
+}
+
+bool Font::Bake(std::string& error) {
+    Face& f = *face_;
+    f.scale = stbtt_ScaleForPixelHeight(&f.info, kBakePixels);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
+    ascent_ = float(ascent) * f.scale;
+
+    // Metrics first, one thread; then the distance fields, the slow part, on every core.
+    std::vector<Glyph*> baked;
+    for (char32_t c : BakedCharacters()) {
+        int index = stbtt_FindGlyphIndex(&f.info, int(c));
+        if (index == 0 && c != U'?') continue; // not in this face
+        Glyph& g = glyphs_[c];
+        g.codepoint = c;
+        g.index = index;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
+        g.advance = float(advance) * f.scale;
+        baked.push_back(&g);
+    }
+    struct Bitmap {
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0, xoff = 0, yoff = 0, x = 0, y = 0;
+    };
+    std::vector<Bitmap> bitmaps(baked.size());
+    ParallelFor(baked.size(), [&](size_t i) {
+        Bitmap& b = bitmaps[i];
+        b.pixels = stbtt_GetGlyphSDF(&f.info, f.scale, baked[i]->index, kPadding, 128, kDistanceScale, &b.w,
+                                     &b.h, &b.xoff, &b.yoff);
+    });
+    ShelfPacker packer(kAtlasWidth, 1);
+    for (size_t i = 0; i < baked.size(); ++i) {
+        Bitmap& b = bitmaps[i];
+        if (!b.pixels) continue; // nothing to draw: a space
+        Glyph& g = *baked[i];
+        g.visible = true;
+        g.x0 = float(b.xoff);
+        g.y0 = float(b.yoff);
+        g.x1 = float(b.xoff + b.w);
+        g.y1 = float(b.yoff + b.h);
+        packer.Place(b.w, b.h, b.x, b.y);
+    }
+    width_ = kAtlasWidth;
+    height_ = packer.Height();
+    texels_.assign(size_t(width_) * size_t(height_), 0);
+    for (size_t i = 0; i < baked.size(); ++i) {
+        const Bitmap& b = bitmaps[i];
+        if (!b.pixels) continue;
+        for (int y = 0; y < b.h; ++y)
+            std::copy_n(b.pixels + size_t(y) * size_t(b.w), b.w,
+                        texels_.begin() + std::ptrdiff_t(size_t(b.y + y) * size_t(width_) + size_t(b.x)));
+        baked[i]->uv = TexelRect(b.x, b.y, b.w, b.h, width_, height_);
+        stbtt_FreeSDF(b.pixels, nullptr);
+    }
+    fallback_ = Find(kReplacementCharacter);
+    if (!fallback_) fallback_ = Find(U'?');
+    if (!fallback_) {
+        error = "the font has neither U+FFFD nor a question mark";
+        return false;
+    }
+    return true;
+}
+
+const Glyph* Font::Find(char32_t c) const {
+    auto it = glyphs_.find(c);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+const Glyph& Font::Get(char32_t c) const {
+    const Glyph* g = Find(c);
+    return g ? *g : *fallback_;
+}
+
+float Font::Kerning(const Glyph& left, const Glyph& right) const {
+    uint64_t key = uint64_t(uint32_t(left.index)) << 32 | uint32_t(right.index);
+    auto it = kerning_.find(key);
+    if (it != kerning_.end()) return it->second;
+    float k = float(stbtt_GetGlyphKernAdvance(&face_->info, left.index, right.index)) * face_->scale;
+    kerning_.emplace(key, k);
+    return k;
+}
+
+} // namespace sr::uidraw
