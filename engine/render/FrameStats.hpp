@@ -16,6 +16,8 @@ struct FrameStats {
     size_t triangles = 0;
     /// Cameras that drew.
     int cameras = 0;
+    /// Quads of the UI drawn over the picture (one call for all of them).
+    size_t uiQuads = 0;
 };
 
 } // namespace sr

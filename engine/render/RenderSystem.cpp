@@ -4,8 +4,18 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/Trail.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/render/gl/UiRenderer.hpp"
+#include "engine/render/ui/UiArt.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace sr {
+
+/// The UI drawn over the picture: its GL objects, and the quad list rebuilt every frame.
+struct RenderSystem::UiPass {
+    std::unique_ptr<gl::UiRenderer> gl;
+    uidraw::UiDrawBuilder builder;
+    std::vector<uidraw::UiQuad> quads;
+};
 
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
@@ -18,11 +28,19 @@ bool RenderSystem::AttachContext(int width, int height, std::string& error) {
     }
     gl_ = gl::GlRenderer::Create(error);
     if (!gl_) return false;
+    const uidraw::UiArt& art = uidraw::SharedUiArt();
+    auto uiGl = gl::UiRenderer::Create(art.sprites, art.font.get(), error);
+    if (!uiGl) {
+        gl_.reset();
+        return false;
+    }
+    ui_.reset(new UiPass{std::move(uiGl), uidraw::UiDrawBuilder(art.sprites, art.font.get()), {}});
     SetDrawableSize(width, height);
     return true;
 }
 
 void RenderSystem::DetachContext() {
+    ui_.reset();
     gl_.reset();
 }
 
@@ -39,6 +57,12 @@ void RenderSystem::Render(World& world) {
         if (&e->GetWorld() == &world) e->Advance(time.frameDelta);
     if (!gl_ || width_ == 0 || height_ == 0) return;
     stats_ = gl_->DrawFrame(world, settings_, width_, height_, time.time);
+    if (const auto* ui = world.GetSystem<ui::UiSystem>(); ui && ui_) {
+        ui_->builder.Build(*ui, ui_->quads);
+        stats_.drawCalls +=
+            ui_->gl->Draw(ui_->quads, ui->ScreenSize().x, ui->ScreenSize().y, width_, height_);
+        stats_.uiQuads = ui_->quads.size();
+    }
 }
 
 void RenderSystem::SceneUnloaded(World&) {

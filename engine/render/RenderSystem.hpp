@@ -1,7 +1,8 @@
 #pragma once
 /// The render stage of the frame: advances trails and particles, then draws every active camera's
-/// picture when a drawing context is attached. Without one (headless runs, tests) it still keeps
-/// trails and particles going, so a run behaves the same with or without a window.
+/// picture and over it every live canvas of the world's UiSystem (ui/UiDrawList.hpp) when a
+/// drawing context is attached. Without one (headless runs, tests) it still keeps trails and
+/// particles going, so a run behaves the same with or without a window.
 ///
 /// Usage: `world.AddSystem(std::make_unique<RenderSystem>())`; the window layer calls
 /// `AttachContext` once its OpenGL 3.3 core context is current, `SetDrawableSize` when the window
@@ -46,8 +47,11 @@ public:
     void SceneUnloaded(World& world) override;
 
 private:
+    struct UiPass;
+
     RenderSettings settings_;
     std::unique_ptr<gl::GlRenderer> gl_;
+    std::unique_ptr<UiPass> ui_;
     int width_ = 0, height_ = 0;
     FrameStats stats_;
 };

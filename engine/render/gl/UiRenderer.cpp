@@ -1,0 +1,149 @@
+#include "engine/render/gl/UiRenderer.hpp"
+
+#include "engine/render/gl/Program.hpp"
+#include "engine/render/gl/UiShaders.hpp"
+#include "engine/render/ui/Font.hpp"
+#include "engine/render/ui/SpriteAtlas.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace sr::gl {
+namespace {
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+GLuint UploadTexture(GLint internalFormat, GLenum format, int width, int height, const void* texels) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, texels);
+    // Distance fields are read with plain linear filtering: no mipmaps, the shader's smooth step
+    // does the anti-aliasing at every size.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+} // namespace
+
+std::unique_ptr<UiRenderer> UiRenderer::Create(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font,
+                                               std::string& error) {
+    std::unique_ptr<UiRenderer> r(new UiRenderer());
+    if (!r->Init(sprites, font, error)) return nullptr;
+    return r;
+}
+
+bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font, std::string& error) {
+    program_ = LinkProgram(kUiVertex, kUiFragment, error);
+    if (!program_) return false;
+    screen_ = glGetUniformLocation(program_, "uScreen");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "uSprites"), 0);
+    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+    glUseProgram(0);
+
+    spriteTexture_ =
+        UploadTexture(GL_RGBA8, GL_RGBA, sprites.Width(), sprites.Height(), sprites.Texels().data());
+    // Without a font the glyph texture is one empty texel; no glyph quads are made then.
+    const uint8_t none = 0;
+    glyphTexture_ = font ? UploadTexture(GL_R8, GL_RED, font->AtlasWidth(), font->AtlasHeight(),
+                                         font->AtlasTexels().data())
+                         : UploadTexture(GL_R8, GL_RED, 1, 1, &none);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, texture)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBindVertexArray(0);
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(e) + " while setting up the UI renderer";
+        return false;
+    }
+    return true;
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteBuffers(1, &vertices_);
+    glDeleteBuffers(1, &indices_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &spriteTexture_);
+    glDeleteTextures(1, &glyphTexture_);
+    if (program_) glDeleteProgram(program_);
+}
+
+int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
+                     int height) {
+    if (quads.empty() || screenWidth <= 0 || screenHeight <= 0 || width <= 0 || height <= 0) return 0;
+    staging_.clear();
+    staging_.reserve(quads.size() * 4);
+    for (const uidraw::UiQuad& q : quads) {
+        float texture = q.texture == uidraw::QuadTexture::Glyphs ? 1.0f : 0.0f;
+        const ui::Color& c = q.color;
+        float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.width, y1 = q.rect.y + q.rect.height;
+        staging_.push_back({x0, y0, q.uv.u0, q.uv.v0, c.r, c.g, c.b, c.a, texture});
+        staging_.push_back({x1, y0, q.uv.u1, q.uv.v0, c.r, c.g, c.b, c.a, texture});
+        staging_.push_back({x1, y1, q.uv.u1, q.uv.v1, c.r, c.g, c.b, c.a, texture});
+        staging_.push_back({x0, y1, q.uv.u0, q.uv.v1, c.r, c.g, c.b, c.a, texture});
+    }
+
+    glBindVertexArray(vao_);
+    if (quads.size() > indexQuads_) {
+        // Two triangles a quad; the index list only ever grows.
+        indexQuads_ = std::max(quads.size(), indexQuads_ * 2);
+        std::vector<uint32_t> indices;
+        indices.reserve(indexQuads_ * 6);
+        for (uint32_t i = 0; i < indexQuads_; ++i)
+            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u})
+                indices.push_back(i * 4 + k);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging_.size() * sizeof(Vertex)), staging_.data(),
+                 GL_STREAM_DRAW);
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    // Straight alpha; the picture's own alpha is left as it was.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glUseProgram(program_);
+    glUniform2f(screen_, screenWidth, screenHeight);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    return 1;
+}
+
+} // namespace sr::gl

@@ -1,0 +1,50 @@
+#pragma once
+// Draws the UI's quad list (engine/render/ui/UiDrawList.hpp) over the picture in the current
+// OpenGL 3.3 core context: both atlases uploaded once, every quad in one call. Internal to the
+// render system.
+
+#include "engine/render/ui/UiDrawList.hpp"
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sr::gl {
+
+class UiRenderer {
+public:
+    /// Compiles the program and uploads the atlases; `font` may be null (no texts). Null with
+    /// `error` set on failure.
+    static std::unique_ptr<UiRenderer> Create(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font,
+                                              std::string& error);
+    /// Deletes every GL object; the context must still be current.
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    /// Draws `quads` (window pixels of a `screenWidth` x `screenHeight` window) over the whole
+    /// drawable of `width` x `height` pixels. Returns the draw calls made (0 or 1).
+    int Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
+             int height);
+
+private:
+    UiRenderer() = default;
+    bool Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font, std::string& error);
+
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float texture;
+    };
+
+    GLuint program_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint spriteTexture_ = 0, glyphTexture_ = 0;
+    GLint screen_ = -1;
+    size_t indexQuads_ = 0;
+    std::vector<Vertex> staging_;
+};
+
+} // namespace sr::gl
