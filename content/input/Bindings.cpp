@@ -1,0 +1,47 @@
+#include "content/input/Bindings.hpp"
+
+namespace content::input {
+namespace {
+
+using sr::ui::BindingAction;
+using sr::ui::ControlBinding;
+
+// Whatever panel is up, its main button: the start of a stage, the next stage, continuing after a
+// fall, the next lesson, back from the pause, play in the menu.
+const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-next", "resume", "menu-play"};
+
+} // namespace
+
+sr::ui::BindingTable GameBindings() {
+    std::vector<ControlBinding> b;
+    auto hold = [&](std::initializer_list<const char*> keys, const char* control) {
+        for (const char* k : keys)
+            b.push_back({k, BindingAction::Hold, {control}});
+    };
+    auto click = [&](std::initializer_list<const char*> keys, std::vector<std::string> controls) {
+        for (const char* k : keys)
+            b.push_back({k, BindingAction::Click, controls});
+    };
+    // Play: hold to charge and let go to swing, the moves, flight up and down while held.
+    hold({"Space", "GamepadA", "GamepadRightTrigger"}, "power");
+    click({"J", "GamepadX"}, {"jump"});
+    click({"L", "GamepadY"}, {"trick"});
+    click({"K", "GamepadB"}, {"kick"});
+    hold({"W", "Up", "GamepadDpadUp", "GamepadLeftStickUp"}, "fly-up");
+    hold({"S", "Down", "GamepadDpadDown", "GamepadLeftStickDown"}, "fly-down");
+    // Panels. A key that plays a move in a run works a panel's button when the move is not shown.
+    click({"Enter", "GamepadA"}, kConfirm);
+    click({"P"}, {"pause", "resume"});
+    click({"GamepadStart"}, {"pause", "resume", "start"});
+    click({"R"}, {"restart", "restart-level"});
+    click({"GamepadX"}, {"restart-level"});
+    click({"M"}, {"music"});
+    click({"N"}, {"sound"});
+    click({"H"}, {"show-hero"});
+    click({"U", "GamepadY"}, {"upgrades"});
+    click({"B"}, {"leaderboard"});
+    click({"Q"}, {"exit"});
+    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}};
+}
+
+} // namespace content::input

@@ -1,0 +1,76 @@
+#pragma once
+/// Keys and gamepad buttons that work the on-screen controls, as a finger would: frame stage 3,
+/// just before the UiSystem routes the frame's reports (add it to the world first).
+///
+/// A binding names a key (an InputState name: "Space", "J", "GamepadA", ...) and the controls it
+/// works, in order of preference:
+/// - Hold: the key's press presses the first of its controls that can be pressed now (UiSystem::
+///   Press: found, shown and not covered), and the key's release releases that control again,
+///   even if it was hidden meanwhile. Two keys held on one control press it once; it is released
+///   when the last of them comes up.
+/// - Click: the key's press clicks the first of its controls that can be clicked now.
+/// A key with several bindings takes the first that works, so one key can charge the power button
+/// in play and start the next stage on a panel. Key repeats are no new presses. Nothing happens for
+/// a key whose controls are all hidden, missing or covered.
+///
+/// Back keys are separate: the device's back key belongs to the window layer, which asks
+/// BackKeyPressed.
+
+#include "engine/core/Handle.hpp"
+#include "engine/core/System.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace sr {
+class InputState;
+class Object;
+} // namespace sr
+
+namespace sr::ui {
+
+enum class BindingAction {
+    /// Press on the key's press, release on its release (hold-to-charge, flight buttons).
+    Hold,
+    /// A click on the key's press (buttons).
+    Click,
+};
+
+struct ControlBinding {
+    std::string key;
+    BindingAction action = BindingAction::Click;
+    /// Control names (objects under a canvas, as UiSystem::FindControl finds them), first choice first.
+    std::vector<std::string> controls{};
+};
+
+struct BindingTable {
+    std::vector<ControlBinding> bindings{};
+    /// Keys that act as the device's back key.
+    std::vector<std::string> backKeys{};
+};
+
+class ControlBindings : public System {
+public:
+    explicit ControlBindings(BindingTable table);
+
+    const BindingTable& Table() const { return table_; }
+    /// True when one of the table's back keys went down this frame.
+    bool BackKeyPressed(const InputState& input) const;
+
+    void Input(World& world) override;
+    /// Presses of the old scene are gone with its controls.
+    void SceneUnloaded(World& world) override;
+
+private:
+    void Press(World& world, const std::string& key);
+    void Release(World& world, const std::string& key);
+
+    BindingTable table_;
+    /// Each bound key once, in the table's order.
+    std::vector<std::string> keys_;
+    /// Key -> the control its press holds.
+    std::map<std::string, Ref<Object>> holding_;
+};
+
+} // namespace sr::ui
