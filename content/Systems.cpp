@@ -1,10 +1,12 @@
 #include "content/Systems.hpp"
 
+#include "content/input/Bindings.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <memory>
@@ -14,6 +16,9 @@ namespace content {
 void AddGameSystems(sr::World& world) {
     // Order matters where systems share a stage: physics constraints run before the renderer reads
     // positions, and sound is mixed after the picture.
+    // Keys press the on-screen controls before the UI routes the frame's reports.
+    if (!world.GetSystem<sr::ui::ControlBindings>())
+        world.AddSystem(std::make_unique<sr::ui::ControlBindings>(input::GameBindings()));
     if (!world.GetSystem<sr::ui::UiSystem>()) world.AddSystem(std::make_unique<sr::ui::UiSystem>(world));
     if (!world.GetSystem<sr::PhysicsWorld>()) world.AddSystem(std::make_unique<sr::PhysicsWorld>());
     if (!world.GetSystem<sr::AnimationSystem>()) world.AddSystem(std::make_unique<sr::AnimationSystem>());
