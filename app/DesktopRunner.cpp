@@ -1,8 +1,11 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/SdlAudioBackend.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/window/EventPump.hpp"
 #include "engine/window/FramePacer.hpp"
@@ -35,6 +38,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
     sr::DesktopDevice& device = session.Device();
     sr::RenderSystem& render = *world.GetSystem<sr::RenderSystem>();
     sr::ui::UiSystem* ui = world.GetSystem<sr::ui::UiSystem>();
+    sr::ui::ControlBindings* bindings = world.GetSystem<sr::ui::ControlBindings>();
+    sr::AudioSystem* audio = world.GetSystem<sr::AudioSystem>();
 
     RunSummary summary;
     nlohmann::json r;
@@ -57,6 +62,16 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
     if (summary.exitCode == 0) {
         device.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         if (ui) ui->SetScreenSize(float(window->DrawableWidth()), float(window->DrawableHeight()));
+        // The world starts silent; the sound device takes over when there is one.
+        if (audio) {
+            if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
+                r["sound"] = sound->Driver();
+                audio->SetBackend(std::move(sound));
+            } else {
+                sr::Log::Write(error + "; the game runs silent");
+                r["sound"] = "none";
+            }
+        }
         sr::EventPump pump(*window);
         sr::FramePacer pacer;
 
@@ -81,7 +96,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 if (ui) ui->SetScreenSize(float(events.width), float(events.height));
             }
             session.BeforeFrame();
-            if (sr::EventPump::BackKeyPressed(world.GetInput())) device.SetBackKey(true);
+            if (sr::EventPump::BackKeyPressed(world.GetInput()) ||
+                (bindings && bindings->BackKeyPressed(world.GetInput())))
+                device.SetBackKey(true);
             world.Frame(dt);
             session.AfterFrame();
             if (device.Vibrations() != vibrations) {
@@ -115,6 +132,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             summary.exitCode = 1;
         }
         render.DetachContext();
+        // The device closes before the window takes SDL down with it.
+        if (audio) audio->SetBackend(std::make_unique<sr::SilentBackend>());
     }
 
     summary.report = session.Report();

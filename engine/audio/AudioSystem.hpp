@@ -23,6 +23,10 @@ public:
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
 
     AudioBackend& Backend() { return *backend_; }
+    /// Sends the sound to another back end from the next frame on (the window layer's sound device,
+    /// or the silent one again before the device closes); sources play on where they were.
+    /// `backend` must not be null.
+    void SetBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
     /// Called by `AudioSource::Play`.
     void Started(AudioSource& source);
     /// Sources being mixed now.
