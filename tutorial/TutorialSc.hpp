@@ -1,0 +1,81 @@
+#pragma once
+/// The lessons: seven numbered sequences of text panels on a tutorial object made from the HUD's
+/// tutorial template. Each call of a sequence performs the one step that belongs to the current
+/// `tutoNum` and returns; `NextBClick` (the panels' next button, and the hero entering a tutorial
+/// step marker) moves on one step.
+///
+/// Sequences: 0 swing (never pauses, never ends by itself), 1 flight, 2 coin, 3 shield, 4 coil,
+/// 5 pizza, 6 jump button. All but the swing lesson pause the game at step 0 and, at their last
+/// step, set their flag of the game manager, save, remove the tutorial object and let the game run.
+///
+/// Step 0 runs inside the HUD's TutorialStart, before the object's first frame; the first frame
+/// then sets `tutoNum` back to 0 (which undoes the jump-button lesson's own increment).
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace sr {
+class Object;
+class Animator;
+namespace ui {
+class Canvas;
+class Text;
+} // namespace ui
+} // namespace sr
+
+namespace game {
+
+class GameManager;
+
+class TutorialSc : public sr::Component {
+public:
+    /// The guide's line in the jump-button lesson.
+    static constexpr const char* kAirJumpTitle = "How to AIR JUMP";
+    static constexpr const char* kAirJumpTip = "Click that button when it's red";
+
+    int32_t tutoNum = 0;                          ///< the step the running sequence is at
+    int32_t selectedTuto = 0;                     ///< the sequence that ran last, 0 to 6
+    sr::Ref<sr::Object> maryP;                    ///< designer: the guide panel
+    sr::Ref<sr::Object> jumpTutoTri;              ///< designer: the marker pointing at the air-jump button
+    sr::Ref<sr::ui::Text> tipText;                ///< designer: the guide's tip line
+    sr::Ref<sr::Animator> anim;                   ///< the tutorial object's own, found before the first frame
+    sr::Ref<sr::ui::Canvas> tutoCanvas;           ///< the tutorial object's own, found before the first frame
+    std::vector<sr::Ref<sr::Object>> swingTexts;  ///< designer: 5 panels
+    std::vector<sr::Ref<sr::Object>> flyTexts;    ///< designer: 3 panels
+    std::vector<sr::Ref<sr::Object>> coinTexts;   ///< designer: 2 panels
+    std::vector<sr::Ref<sr::Object>> shieldTexts; ///< designer: 2 panels
+    std::vector<sr::Ref<sr::Object>> coilTexts;   ///< designer: 2 panels
+    std::vector<sr::Ref<sr::Object>> pizzaTexts;  ///< designer: 3 panels
+
+    /// Runs sequence `num` (0 to 6) once at the current step; any other number does nothing.
+    void StartTutorial(int32_t num);
+    /// One step on: adds 1 to `tutoNum` and runs the sequence in `selectedTuto`.
+    void NextBClick();
+
+    // The sequences, numbers 0 to 6.
+    void SwingTut();
+    void FlyTuto();
+    void CoinTuto();
+    void ShieldTuto();
+    void CoilSTuto();
+    void PizzaTuto();
+    void JumpButtonTuto();
+
+protected:
+    void OnStart() override;
+
+private:
+    /// A lesson that pauses at step 0, shows its `used` panels one by one and finishes at the step
+    /// after the last.
+    void PanelLesson(int32_t number, const std::vector<sr::Ref<sr::Object>>& texts, int32_t used,
+                     bool GameManager::*flag);
+    /// Flag, save, remove the tutorial object, let the game run.
+    void Finish(bool GameManager::*flag);
+    /// Notes the step about to be performed in the trace.
+    void Traced() const;
+};
+
+} // namespace game
