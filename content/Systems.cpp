@@ -1,11 +1,14 @@
 #include "content/Systems.hpp"
 
 #include "content/input/Bindings.hpp"
+#include "content/services/LeaderboardScreen.hpp"
 #include "engine/animation/AnimationSystem.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/services/LocalGameServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
 
@@ -27,6 +30,13 @@ void AddGameSystems(sr::World& world) {
     // Silent until the window layer gives the mixer a sound device.
     if (!world.GetSystem<sr::AudioSystem>())
         world.AddSystem(std::make_unique<sr::AudioSystem>(std::make_unique<sr::SilentBackend>()));
+    // The desktop's game services keep their leaderboards beside the save file and show them on
+    // the designer's leaderboard screen. A world without a device has no data folder.
+    if (!world.GetSystem<sr::Services>() && world.HasDevice())
+        world.AddSystem(std::make_unique<sr::Services>(std::make_unique<sr::LocalGameServices>(
+            world.GetDevice(), sr::LocalGameServicesDef{.screen = [&world](const sr::LeaderboardView& board) {
+                services::ShowLeaderboardScreen(world, board);
+            }})));
 }
 
 } // namespace content
