@@ -1,7 +1,10 @@
 #include "level/Hud.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
@@ -11,6 +14,7 @@
 #include "level/PlayManager.hpp"
 #include "level/Playing.hpp"
 #include "level/PowerButton.hpp"
+#include "tutorial/TutorialSc.hpp"
 
 #include <string>
 
@@ -26,6 +30,15 @@ constexpr float kDegreesPerPower = 4.0f;
 // Stars of the arcade parts: earned gold (255, 235, 4) and empty grey.
 constexpr sr::ui::Color kStarGold{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr sr::ui::Color kStarGrey{0.5f, 0.5f, 0.5f, 1.0f};
+// A finished stage from the count of finished stages on asks for the rating prompt.
+constexpr int32_t kRatingFromCount = 2;
+// Coins for a finished endless stage.
+constexpr int32_t kStageCoins = 2;
+// The finished-stage panel's next button comes in this long (scaled seconds) after the panel.
+constexpr float kNextButtonDelay = 0.8f;
+// Numbers the failure panels' continue buttons hand to the rewarded video, and back.
+constexpr int32_t kLevelContinue = 3;
+constexpr int32_t kArcadeContinue = 4;
 
 void Activate(const sr::Ref<sr::Object>& object, bool on) {
     if (sr::Object* o = object.Get()) o->SetActive(on);
@@ -54,8 +67,8 @@ void Hud::OnStart() {
     Show(soundImg, manager.fxOn);
     Show(musicImg, manager.musicOn);
     InventoryCheck(manager.shields, manager.coils);
-    // The tutorial street's swing lesson (TutorialStart with 0) starts with the lessons' template,
-    // which the tutorial brings.
+    // The first stage, on the tutorial street, runs alongside the swing lesson.
+    if (!manager.tutoDone) TutorialStart(0);
 }
 
 void Hud::OnUpdate() {
@@ -184,6 +197,17 @@ void Hud::StarsLevel(int32_t num) {
     }
 }
 
+void Hud::TutorialStart(int32_t num) {
+    if (!tutoTemplate) {
+        sr::Log::Write("TutorialStart: no tutorial template");
+        return;
+    }
+    sr::Object& tutorial = GetWorld().Instantiate(tutoTemplate);
+    tutoObj = &tutorial;
+    if (auto* lessons = tutorial.GetComponent<TutorialSc>()) lessons->StartTutorial(num);
+    sr::Log::Write("create tuto");
+}
+
 void Hud::PausePlay(int32_t scale) {
     bool resume = scale == 1;
     if (resume) GameManager::manager->Save();
@@ -219,6 +243,49 @@ void Hud::CloseSpider() {
     hero.SetActive(!hero.ActiveInHierarchy());
 }
 
+void Hud::ShowNextPanel() {
+    if (nextpanelShowed) return;
+    GameManager& manager = *GameManager::manager;
+    manager.shields = shields;
+    manager.coils = coils;
+    nextpanelShowed = true;
+    // The count before this stage decides the prompt.
+    if (!manager.isRated && manager.endlessDoneCount >= kRatingFromCount && rateUsPAndroid)
+        GetWorld().Instantiate(rateUsPAndroid);
+    bool endless = manager.tutoDone;
+    std::string level = "Level 0";
+    if (endless) {
+        ++manager.endlessDoneCount;
+        manager.coins += kStageCoins;
+        level = "Level " + std::to_string(manager.endlessDoneCount);
+        ShowInter();
+    }
+    Write(levelText2, level);
+    manager.tutoDone = true;
+    sr::Trace::Event(GetWorld(), "stage booked",
+                     {{"level", level},
+                      {"tutorial", !endless},
+                      {"endlessDoneCount", manager.endlessDoneCount},
+                      {"coins", manager.coins},
+                      {"shields", manager.shields},
+                      {"coils", manager.coils}});
+    manager.Save();
+    Activate(settingsB, false);
+    Activate(nextPanel, true);
+    Activate(inv, false);
+    Activate(jumpB, false);
+    Invoke(&Hud::ShowNextButton, kNextButtonDelay);
+}
+
+void Hud::ShowNextButton() {
+    if (animator) animator->SetTrigger("showNext");
+}
+
+void Hud::ShowInter() {
+    // The advertising bridge comes with the advertising service; without one nothing is shown.
+    sr::Log::Write("ShowInter: no advertising bridge");
+}
+
 void Hud::NextLevelBut() {
     GetWorld().LoadScene(kLevelScene);
 }
@@ -234,6 +301,56 @@ void Hud::ExitToMenu() {
 void Hud::GotoUpgradesButton() {
     GameManager::manager->goToUpgrades = true;
     GetWorld().LoadScene(kMenuScene);
+}
+
+void Hud::ShowFail() {
+    if (isArcade) {
+        Activate(arcFailCntBDis, isContinued);
+        Activate(arcFail, true);
+    } else {
+        Activate(levelFailCntBDis, isContinued);
+        Activate(levelFail, true);
+    }
+    sr::Trace::Event(GetWorld(), "failure panel shown",
+                     {{"arcade", isArcade}, {"continueCovered", isContinued}});
+}
+
+void Hud::AdsButtons(int32_t num) {
+    // The rewarded video that hands `num` back to RewardEarn needs the advertising bridge.
+    sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
+}
+
+void Hud::RewardEarn(int32_t num) {
+    isContinued = true;
+    sr::Trace::Event(GetWorld(), "continue", {{"num", num}});
+    if (num == kArcadeContinue) Activate(arcFail, false);
+    if (num == kLevelContinue) Activate(levelFail, false);
+}
+
+void Hud::ShowEndGo(bool isActive) {
+    Activate(arcFail, isActive);
+}
+
+void Hud::ShowEndOver() {
+    if (endOverShowed) return;
+    ShowInter();
+    // The score steps (BookArcadeScore) take the arcade run manager's score; that manager comes
+    // with the arcade scene, and a HUD without one has no run to score.
+    Activate(arcOver, true);
+    Activate(arcFail, false);
+    GameManager::manager->Save();
+    endOverShowed = true;
+}
+
+void Hud::ShowYouLoseP() {
+    Activate(youLoseP, true);
+}
+
+void Hud::ShowLeader() {
+    if (sr::GameServices* games = sr::Services::Games(GetWorld()))
+        games->ShowLeaderboard(STRANDRUNNER_LEADERBOARD_ID);
+    else
+        sr::Log::Write("ShowLeader: no game services");
 }
 
 } // namespace game

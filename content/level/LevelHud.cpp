@@ -1,6 +1,8 @@
 #include "content/level/LevelHud.hpp"
 
+#include "content/menu/RateUsPrompt.hpp"
 #include "content/menu/SoundPlayers.hpp"
+#include "content/tutorial/TutorialTemplate.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -307,13 +309,20 @@ void BuildRunEndPanels(HudBuilder& b) {
     // Brought in by the HUD's "showNext" clip; until then it has no size and takes no pointer.
     next.GetTransform().SetLocalScale({0, 0, 1});
     b.Bind(next, &game::Hud::NextLevelBut);
+    sr::Object& leaderboard =
+        b.Button(nextPanel, "leaderboard", Centred({0, 260}, kPanelButtonSize), kPanelButton, "BEST SCORES");
+    b.Bind(leaderboard, &game::Hud::ShowLeader);
 
     sr::Object& fail = b.Panel("levelFail");
     hud.levelFail = &fail;
     b.Title(fail, "You fell", -400);
-    b.Button(fail, "continue", Centred({0, -240}, kPanelButtonSize), kPanelButton, "CONTINUE");
+    sr::Object& resume =
+        b.Button(fail, "continue", Centred({0, -240}, kPanelButtonSize), kPanelButton, "CONTINUE");
+    // A rewarded video, handed back to RewardEarn with the same number.
+    b.Bind(resume, &game::Hud::AdsButtons, 3);
     // Covers the continue button once a run was continued.
     sr::Object& cover = b.Box(fail, "levelFailCntBDis", Centred({0, -240}, kPanelButtonSize), kCover);
+    b.Label(cover, "USED", kLabelFont, kLight);
     cover.SetActive(false);
     hud.levelFailCntBDis = &cover;
     sr::Object& again =
@@ -324,6 +333,22 @@ void BuildRunEndPanels(HudBuilder& b) {
     sr::Object& upgrades =
         b.Button(fail, "upgrades", Centred({0, 240}, kPanelButtonSize), kPanelButton, "UPGRADES");
     b.Bind(upgrades, &game::Hud::GotoUpgradesButton);
+    sr::Object& giveUp =
+        b.Button(fail, "give-up", Centred({0, 400}, kPanelButtonSize), kPanelButton, "NO, THANKS");
+
+    // The lost run: the offer to continue was turned down.
+    sr::Object& lost = b.Panel("youLoseP");
+    hud.youLoseP = &lost;
+    b.Title(lost, "Run lost", -250);
+    b.Title(lost, "Shields and coils stay as they were before the run", -120, "Line").fontSize = kLabelFont;
+    sr::Object& lostRestart =
+        b.Button(lost, "lost-restart", Centred({0, 60}, kPanelButtonSize), kPanelButton, "TRY AGAIN");
+    b.Bind(lostRestart, &game::Hud::RestartButton);
+    sr::Object& lostExit =
+        b.Button(lost, "lost-exit", Centred({0, 220}, kPanelButtonSize), kPanelButton, "MENU");
+    b.Bind(lostExit, &game::Hud::ExitToMenu);
+    b.Bind(giveUp, &game::Hud::ShowYouLoseP);
+    HudBuilder::Toggle(giveUp, fail, false);
 }
 
 } // namespace
@@ -337,6 +362,8 @@ game::Hud& BuildLevelHud(sr::World& world) {
                                                  root, manager ? manager->mixer : nullptr);
                                              auto& hud = root.AddComponent<game::Hud>();
                                              hud.audioManager = &effects;
+                                             hud.rateUsPAndroid = menu::RateUsTemplate();
+                                             hud.tutoTemplate = tutorial::TutorialTemplate();
                                              HudBuilder b(root, hud);
                                              // Later siblings lie over earlier ones: the panels
                                              // come last, so they cover the play controls.

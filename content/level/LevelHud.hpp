@@ -2,7 +2,8 @@
 /// The level scene's HUD, laid out for a phone held sideways on the 1920 x 1080 reference: the
 /// power button at the bottom right with jump, trick and kick beside it, the flight buttons at the
 /// left, the inventory at the top, the pause button at the top right, and the start, pause,
-/// finished-stage and failure panels. Every control is an object named as scripts and the bot
+/// finished-stage, failure and lost-run panels. Its templates are the lessons (content/tutorial)
+/// and the rating prompt (content/menu). Every control is an object named as scripts and the bot
 /// press it (see kControlNames).
 
 #include <array>
@@ -18,9 +19,10 @@ class Hud;
 namespace content::level {
 
 /// Names of the HUD's controls.
-inline constexpr std::array<std::string_view, 18> kControlNames{
-    "start",   "power", "jump",  "trick",     "kick", "fly-up",        "fly-down", "pause",    "resume",
-    "restart", "sound", "music", "show-hero", "next", "restart-level", "exit",     "upgrades", "continue"};
+inline constexpr std::array<std::string_view, 22> kControlNames{
+    "start",  "power",    "jump",     "trick",   "kick",         "fly-up",   "fly-down",    "pause",
+    "resume", "restart",  "sound",    "music",   "show-hero",    "next",     "leaderboard", "restart-level",
+    "exit",   "upgrades", "continue", "give-up", "lost-restart", "lost-exit"};
 
 /// Makes the HUD object (canvas, HUD, its animator and the effects player) with every control
 /// bound to its operation. The level driver is wired by the scene.
