@@ -10,7 +10,7 @@ sr::ui::BindingTable GameBindings();
 
 /// The keys in one line, for the start panel.
 inline constexpr const char* kKeysSummary =
-    "Hold Space to charge, let go to swing  -  J jump  -  L trick  -  K kick  -  W/S fly  -  P pause  -  "
-    "Enter start  -  Esc back";
+    "Hold Space to charge, let go to swing - J jump - L trick - K kick - W/S fly - P pause - Enter start - "
+    "Esc back";
 
 } // namespace content::input
