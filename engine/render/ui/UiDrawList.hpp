@@ -19,6 +19,7 @@
 #include "engine/ui/Placement.hpp"
 #include "engine/ui/UiTypes.hpp"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
