@@ -58,6 +58,9 @@ constexpr float kFightKeep = 0.25f; // share of the velocity a kick takes away
 constexpr float kFlySpeed = 1000;
 constexpr float kFlyClimb = 10;
 constexpr float kTrailFade = 0.03f;
+// The finish: the hero shrinks by this much scale per second until his x scale is below the second.
+constexpr float kFinishShrink = 0.2f;
+constexpr float kFinishSmall = 0.3f;
 // The "Break" force that lets any load free the hero from his joint.
 constexpr float kReleaseBreakForce = 1;
 // Effects player numbers.
@@ -187,6 +190,15 @@ void Spider::CreateWeb() {
 }
 
 void Spider::OnPhysicsStep() {
+    // Finish shrink: the portal draws the hero in while he shrinks; once small the stage ends.
+    if (portalSmalling) {
+        sr::Transform& t = GetTransform();
+        const sr::Vec3 scale = t.LocalScale();
+        if (scale.x < kFinishSmall)
+            FinishLevel();
+        else
+            t.SetLocalScale(scale - sr::Vec3{1, 1, 1} * (kFinishShrink * kDt));
+    }
     if (!isStart || isFinish) return;
     if (rigid) spiderSpeed = rigid->Velocity().Length();
     if (hud) hud->canSwi = canSwing;
@@ -282,7 +294,7 @@ void Spider::Jump() {
         djed = &effect;
         GetWorld().Destroy(effect, kEffectLife);
     }
-    sr::Trace::Event(GetWorld(), "air jump", {{"position", Json(GetTransform().Position())}});
+    sr::Trace::Event(GetWorld(), "jump", {{"position", Json(GetTransform().Position())}});
 }
 
 void Spider::EnableJump() {
@@ -308,7 +320,7 @@ void Spider::Tricster() {
         effect.GetTransform().SetEulerAngles(kTrickEffectAngles);
         GetWorld().Destroy(effect, kEffectLife);
     }
-    sr::Trace::Event(GetWorld(), "air trick", {{"position", Json(GetTransform().Position())}});
+    sr::Trace::Event(GetWorld(), "trick", {{"position", Json(GetTransform().Position())}});
 }
 
 void Spider::EnableTricster() {
@@ -329,6 +341,7 @@ void Spider::Fight() {
         animator->SetLayerWeight(kFightLayer, 1);
     }
     Invoke(&Spider::EnableFight, kFightLength);
+    sr::Trace::Event(GetWorld(), "kick", {{"velocity", Json(rigid ? rigid->Velocity() : sr::Vec3{})}});
 }
 
 void Spider::EnableFight() {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Sequence.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/physics/PositionConstraint.hpp"
 
@@ -111,13 +112,48 @@ public:
     void Fight();
     void EnableFight();
 
+    // Flight.
+    /// Starts a flight of `flyT` seconds; a flight given during a flight replaces it.
+    void Flying(float flyT);
+    /// Ends the flight after `flyTime` seconds; started only by Flying.
+    sr::Sequence FlyModeClose(float flyTime);
+    /// Switches the flight trails off once the fade has shortened them; started at a flight's end.
+    sr::Sequence Shutrocket();
+    /// Returns the animation from a skill pose to the plain pose (not while out of play).
+    void ExitSkill();
+
+    // Trigger markers.
+    /// What touching the marker `obj` with trigger number `num` does.
+    void TrigAnim(int32_t num, sr::Object& obj);
+
+    // Hits, failure, finish and continue.
+    /// A hit: by an obstacle (`hitedObs`, with its object `obsO`) or by a bomb (no object).
+    void TakeBombDamage(bool hitedObs, sr::Object* obsO);
+    void EnableCoilSwing();
+    void SpiderFail();
+    void YouLose();
+    void FinishLevel();
+    /// Puts the hero back into play 15 up and 5 ahead, in a 2.5-second flight.
+    void RewardContinue();
+    /// Gives the hero his collider back 3 seconds after a continue.
+    sr::Sequence WaitCapsule();
+
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnTriggerEnter(sr::Collider& other) override;
 
 private:
     /// Hangs the hero on the stuck strand and gives the swing's forward kick.
     void Hang();
+    /// Enables or disables both flight trails.
+    void TrailsOn(bool on);
+    /// The fall zone: a coil rescue, or the failure.
+    void FallZone();
+    void QuestionMark(sr::Object& obj);
+    void FinishSequence();
+    /// The lesson `num` of the HUD, unless its flag of the game manager is already set.
+    void Lesson(int32_t num, bool taken);
 };
 
 } // namespace game

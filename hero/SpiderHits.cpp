@@ -1,0 +1,154 @@
+// How the hero's run ends and goes on: the fall zone and its coil rescue, hits by obstacles and
+// bombs, the failure, the end of the finish and the continue.
+
+#include "engine/animation/Animator.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/Device.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/HingeJoint.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "game/AudioManager.hpp"
+#include "hero/Spider.hpp"
+#include "hero/Web.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
+#include "level/Playing.hpp"
+#include "level/PowerButton.hpp"
+#include "street/Obstacle.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kDt = sr::Time::kStep;
+
+// Effects player numbers.
+constexpr int32_t kCoilSound = 5, kKnockOutSound = 7;
+// The coil's bounce, not scaled by dt, and how long swings stay blocked after it.
+constexpr sr::Vec3 kCoilBounce{0, 600, 0};
+constexpr float kCoilSwingLock = 1.0f;
+// A knock-out throws the hero back by this much per second.
+constexpr float kKnockBack = 1000;
+constexpr int kKnockOutLayer = 3;
+// The continue: where the hero comes back relative to his failure, his flight and collider wait.
+constexpr sr::Vec3 kContinueShift{0, 15, 5};
+constexpr float kContinueFlight = 2.5f;
+constexpr float kCapsuleWait = 3.0f;
+
+void Activate(const sr::Ref<sr::Object>& object, bool on) {
+    if (sr::Object* o = object.Get()) o->SetActive(on);
+}
+
+} // namespace
+
+void Spider::FallZone() {
+    sr::World& world = GetWorld();
+    if (!hud || hud->coils < 1) {
+        SpiderFail();
+        isStart = false;
+        if (rigid) rigid->SetKinematic(true);
+        if (capsule) capsule->SetEnabled(false);
+        return;
+    }
+    // A knocked-out hero is not rescued, whatever his coils.
+    if (isFinish) {
+        SpiderFail();
+        isStart = false;
+        return;
+    }
+    if (audioM) audioM->PlayThisSound(kCoilSound);
+    LeaveWeb();
+    if (currentWeb) world.Destroy(*currentWeb);
+    if (hinge) world.Destroy(*hinge);
+    if (rigid) rigid->AddImpulse(kCoilBounce);
+    hud->InventoryCheck(0, -1);
+    if (hud->powerButton) hud->powerButton->coilDisable = true;
+    Invoke(&Spider::EnableCoilSwing, kCoilSwingLock);
+    EnableJump();
+    EnableTricster();
+    sr::Trace::Event(world, "coil rescue", {{"coilsLeft", hud->coils}});
+}
+
+void Spider::EnableCoilSwing() {
+    if (hud && hud->powerButton) hud->powerButton->coilDisable = false;
+}
+
+void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
+    sr::World& world = GetWorld();
+    if (hud && hud->shields > 0) {
+        hud->InventoryCheck(-1, 0);
+        if (hitedObs && obsO)
+            if (auto* obstacle = obsO->GetComponent<Obstacle>()) obstacle->BreakObstacle();
+        sr::Trace::Event(world, "shield used", {{"obstacle", hitedObs}, {"shieldsLeft", hud->shields}});
+        return;
+    }
+    if (currentWeb) currentWeb->SetActive(false);
+    isFinish = true;
+    LeaveWeb();
+    if (audioM) audioM->PlayThisSound(kKnockOutSound);
+    if (world.HasDevice()) world.GetDevice().Vibrate();
+    if (animator) animator->SetLayerWeight(kKnockOutLayer, 1);
+    if (rigid) {
+        rigid->SetVelocity({});
+        rigid->AddImpulse({0, 0, -kKnockBack * kDt});
+    }
+    if (hud) {
+        hud->canSwi = false;
+        hud->ShowJumpButton(false);
+    }
+    if (animator) animator->SetTrigger("obs");
+    // The level driver would stop the bomber here; the bomber comes with the endless chase.
+    sr::Trace::Event(world, "knock-out", {{"obstacle", hitedObs}});
+}
+
+void Spider::SpiderFail() {
+    sr::Trace::Event(GetWorld(), "failure", {{"knockedOut", isFinish}});
+    YouLose();
+    if (hinge) GetWorld().Destroy(*hinge);
+}
+
+void Spider::YouLose() {
+    if (hud) hud->ShowJumpButton(false);
+    // On the tutorial street the run goes on with a new hero, without a result panel.
+    if (playManager && playManager->tutoLevel && playManager->tutoLevel->ActiveInHierarchy()) {
+        playManager->StartGame();
+        return;
+    }
+    if (hud) hud->ShowFail();
+    if (currentWeb)
+        if (auto* strand = currentWeb->GetComponent<Web>()) strand->DestroyWeb();
+    SetPlaying(GetWorld(), 0, false, "YouLose");
+}
+
+void Spider::FinishLevel() {
+    if (!hud) return;
+    hud->canSwi = false;
+    Activate(hud->webAngleO, false);
+    hud->ShowFlyPanel(false);
+    hud->ShowJumpButton(false);
+    hud->ShowNextPanel();
+}
+
+void Spider::RewardContinue() {
+    sr::World& world = GetWorld();
+    SetPlaying(world, 1, true, "RewardContinue");
+    if (rigid) rigid->SetKinematic(false);
+    isFinish = false;
+    isStart = true;
+    if (capsule) capsule->SetEnabled(false);
+    GetTransform().Translate(kContinueShift);
+    // The level driver would let the bomber go on here; the bomber comes with the endless chase.
+    StartSequence(WaitCapsule());
+    Flying(kContinueFlight);
+    sr::Trace::Event(
+        world, "continue",
+        {{"position",
+          {GetTransform().Position().x, GetTransform().Position().y, GetTransform().Position().z}}});
+}
+
+sr::Sequence Spider::WaitCapsule() {
+    co_await sr::WaitSeconds{kCapsuleWait};
+    if (capsule) capsule->SetEnabled(true);
+}
+
+} // namespace game

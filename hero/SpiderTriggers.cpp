@@ -1,0 +1,198 @@
+// The hero's trigger handling: what each trigger marker he touches does, the question mark and
+// the finish.
+
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleEffect.hpp"
+#include "engine/render/Trail.hpp"
+#include "game/AudioManager.hpp"
+#include "game/GameManager.hpp"
+#include "hero/Spider.hpp"
+#include "hero/Web.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
+#include "street/Obstacle.hpp"
+#include "street/QuesMark.hpp"
+#include "street/Triggerer.hpp"
+#include "tutorial/TutorialSc.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kDt = sr::Time::kStep;
+
+// Effects player numbers.
+constexpr int32_t kPizzaSound = 0, kCoinSound = 2, kCoilSound = 5;
+// Lesson numbers of the HUD.
+constexpr int32_t kFlightLesson = 1, kCoinLesson = 2, kShieldLesson = 3, kCoilLesson = 4, kPizzaLesson = 5;
+// Question-mark rewards.
+constexpr int32_t kQuesFlight = 0, kQuesCoin = 1, kQuesShield = 2, kQuesCoil = 3;
+// The finish's last push off a strand, per unit of power and swingPower, per second.
+constexpr float kFinishUp = 50, kFinishForward = 1000;
+
+/// A taken pickup: its burst plays and its figure goes.
+void PickupEffect(sr::Object& obj) {
+    if (auto* burst = obj.GetComponentInChildren<sr::ParticleEffect>()) burst->Play();
+    if (auto* figure = obj.GetComponentInChildren<sr::MeshRenderer>()) figure->SetEnabled(false);
+}
+
+GameManager* Manager() {
+    return GameManager::manager.Get();
+}
+
+} // namespace
+
+void Spider::OnTriggerEnter(sr::Collider& other) {
+    if (auto* marker = other.GetObject().GetComponent<Triggerer>())
+        TrigAnim(marker->trigNum, other.GetObject());
+}
+
+void Spider::Lesson(int32_t num, bool taken) {
+    if (!taken && hud) hud->TutorialStart(num);
+}
+
+void Spider::TrigAnim(int32_t num, sr::Object& obj) {
+    sr::World& world = GetWorld();
+    sr::Trace::Event(world, "trigger met", {{"number", num}});
+    GameManager* manager = Manager();
+    switch (num) {
+    case Triggerer::kFallZone:
+        FallZone();
+        break;
+    case Triggerer::kFlight:
+        world.Destroy(obj);
+        if (manager && !manager->flyTaken) {
+            Lesson(kFlightLesson, false);
+            if (hud) {
+                hud->ShowFlyPanel(true);
+                hud->ShowJumpButton(false);
+                hud->canSwi = false;
+            }
+        }
+        if (flySound) flySound->Play();
+        LeaveWeb();
+        Flying(flyTime);
+        obj.SetActive(false);
+        break;
+    case Triggerer::kFinish:
+        FinishSequence();
+        break;
+    case Triggerer::kTimeScaleReset:
+        if (!levelFinished) {
+            world.SetTimeScale(1);
+            if (manager) manager->playing = true;
+            levelFinished = true;
+        }
+        break;
+    case Triggerer::kObstacle:
+        if (auto* obstacle = obj.GetComponent<Obstacle>()) {
+            if (fighting || flyMod) {
+                obstacle->BreakObstacle();
+            } else {
+                obstacle->Blast();
+                TakeBombDamage(true, &obj);
+            }
+        }
+        break;
+    case Triggerer::kCoin:
+        world.Destroy(obj);
+        Lesson(kCoinLesson, !manager || manager->coinTaken);
+        if (audioM) audioM->PlayThisSound(kCoinSound);
+        if (manager) ++manager->coins;
+        PickupEffect(obj);
+        break;
+    case Triggerer::kPizza:
+        world.Destroy(obj);
+        Lesson(kPizzaLesson, !manager || manager->pizzaTaken);
+        if (audioM) audioM->PlayThisSound(kPizzaSound);
+        // The score multiplier belongs to the arcade run manager, which only the arcade scene has.
+        PickupEffect(obj);
+        break;
+    case Triggerer::kFirstSegmentMiddle:
+    case Triggerer::kSecondSegmentMiddle:
+        // The chase run manager that moves the street segments comes with the endless chase; the
+        // markers do nothing without it.
+        break;
+    case Triggerer::kTutorialStep:
+        if (auto* lessons = world.FindFirst<TutorialSc>()) lessons->NextBClick();
+        break;
+    case Triggerer::kShield:
+        world.Destroy(obj);
+        Lesson(kShieldLesson, !manager || manager->shieldTaken);
+        if (hud) hud->InventoryCheck(1, 0);
+        PickupEffect(obj);
+        break;
+    case Triggerer::kCoil:
+        world.Destroy(obj);
+        Lesson(kCoilLesson, !manager || manager->coilSTaken);
+        if (audioM) audioM->PlayThisSound(kCoilSound);
+        if (hud) hud->InventoryCheck(0, 1);
+        PickupEffect(obj);
+        break;
+    case Triggerer::kQuestionMark:
+        QuestionMark(obj);
+        break;
+    default:
+        // 11 to 15 are the arcade run's part markers; without the arcade run manager they, and
+        // every other number, do nothing.
+        break;
+    }
+}
+
+void Spider::QuestionMark(sr::Object& obj) {
+    GetWorld().Destroy(obj);
+    auto* mark = obj.GetComponent<QuesMark>();
+    if (!mark) return;
+    switch (mark->QuesTake()) {
+    case kQuesFlight:
+        if (flySound) flySound->Play();
+        Flying(flyTime);
+        break;
+    case kQuesCoin:
+        if (audioM) audioM->PlayThisSound(kCoinSound);
+        if (GameManager* manager = Manager()) ++manager->coins;
+        break;
+    case kQuesShield:
+        if (hud) hud->InventoryCheck(1, 0);
+        break;
+    case kQuesCoil:
+        if (audioM) audioM->PlayThisSound(kCoilSound);
+        if (hud) hud->InventoryCheck(0, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Spider::FinishSequence() {
+    if (!playManager || playManager->levelFinished) return;
+    playManager->levelFinished = true;
+    if (hud) hud->CloseButtons();
+    ExitSkill();
+    if (aahhSound) aahhSound->Play();
+    isFinish = true;
+    TrailsOn(false);
+    if (currentWeb) {
+        const float scale = power * swingPower * kDt;
+        if (rigid) rigid->AddImpulse({0, kFinishUp * scale, kFinishForward * scale});
+        if (auto* strand = currentWeb->GetComponent<Web>()) strand->DestroyWeb();
+    }
+    playManager->CreatePortal(GetTransform());
+    if (rigid) {
+        rigid->SetUseGravity(false);
+        rigid->SetKinematic(true);
+    }
+    portalSmalling = true;
+    // The bomber, which the level driver stops here, comes with the endless chase.
+    sr::Trace::Event(
+        GetWorld(), "finish reached",
+        {{"position",
+          {GetTransform().Position().x, GetTransform().Position().y, GetTransform().Position().z}}});
+}
+
+} // namespace game
