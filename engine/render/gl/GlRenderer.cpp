@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Trail.hpp"
+#include "engine/render/gl/Program.hpp"
 #include "engine/render/gl/Shaders.hpp"
 
 #include <algorithm>
@@ -21,48 +22,6 @@ namespace {
 // Byte offsets into buffers, as the GL API takes them.
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
-}
-
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader does not compile: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
-GLuint Link(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
-    if (!vs) return 0;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[2048] = {};
-        glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("shader program does not link: ") + log;
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
 }
 
 /// The six planes of the view volume of `viewProjection`, each normalised (Gribb and Hartmann).
@@ -95,9 +54,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    mesh_.id = Link(kMeshVertex, kMeshFragment, error);
+    mesh_.id = LinkProgram(kMeshVertex, kMeshFragment, error);
     if (!mesh_.id) return false;
-    effect_.id = Link(kEffectVertex, kEffectFragment, error);
+    effect_.id = LinkProgram(kEffectVertex, kEffectFragment, error);
     if (!effect_.id) return false;
     for (Program* p : {&mesh_, &effect_}) {
         p->view = glGetUniformLocation(p->id, "uView");
