@@ -1,0 +1,127 @@
+// Hits, the fall zone, the failure and the continue.
+
+#include "HeroPlayWorld.hpp"
+
+namespace game::test {
+namespace {
+
+TEST(FallZone, OneCoilBouncesTheHeroBackAndBlocksSwingsForASecondThenNoCoilFails) {
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    t.hud->InventoryCheck(0, 1);
+    hero.Jump();
+    t.Steps(1);
+    hero.rigid->SetVelocity({0, -20, 3});
+    sr::Object& zone = t.MakeMarker(Triggerer::kFallZone);
+    hero.TrigAnim(Triggerer::kFallZone, zone);
+    EXPECT_FALSE(hero.isJumped);
+    EXPECT_TRUE(t.powerButton->coilDisable);
+    t.Steps(1);
+    EXPECT_NEAR(hero.rigid->Velocity().y, -20 + 600, 1e-3);
+    EXPECT_EQ(t.hud->coils, 0);
+    EXPECT_TRUE(hero.isStart);
+    t.Seconds(0.96f);
+    EXPECT_TRUE(t.powerButton->coilDisable);
+    t.Seconds(0.06f);
+    EXPECT_FALSE(t.powerButton->coilDisable);
+    EXPECT_EQ(sr::Trace::EventsNamed("coil rescue").size(), 1u);
+
+    hero.TrigAnim(Triggerer::kFallZone, zone);
+    EXPECT_FALSE(hero.isStart);
+    EXPECT_TRUE(hero.rigid->IsKinematic());
+    EXPECT_FALSE(hero.capsule->Enabled());
+    EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
+    EXPECT_EQ(t.world.GetTime().timeScale, 0.0f);
+    EXPECT_FALSE(t.manager->playing);
+    EXPECT_EQ(sr::Trace::EventsNamed("failure").size(), 1u);
+}
+
+TEST(FallZone, AKnockedOutHeroFailsAndKeepsHisCoils) {
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    t.hud->InventoryCheck(0, 2);
+    hero.TakeBombDamage(false, nullptr);
+    ASSERT_TRUE(hero.isFinish);
+    hero.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));
+    EXPECT_EQ(t.hud->coils, 2);
+    EXPECT_FALSE(hero.isStart);
+    EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
+    EXPECT_EQ(t.world.GetTime().timeScale, 0.0f);
+    EXPECT_TRUE(sr::Trace::EventsNamed("coil rescue").empty());
+}
+
+struct HitCase {
+    const char* name;
+    bool obstacle; // else a bomb
+    int shields;
+    bool fighting, flying;
+    bool broken, knockedOut;
+    int shieldsAfter;
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Hit : public testing::TestWithParam<HitCase> {};
+
+TEST_P(Hit, CostsAShieldBreaksTheObstacleOrKnocksTheHeroOut) {
+    const HitCase& c = GetParam();
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    t.hud->InventoryCheck(c.shields, 0);
+    if (c.fighting) hero.Fight();
+    if (c.flying) hero.Flying(3);
+    hero.rigid->SetVelocity({0, 2, 10});
+    sr::Ref<sr::Object> obstacle = &t.MakeObstacle();
+    if (c.obstacle)
+        hero.TrigAnim(Triggerer::kObstacle, *obstacle);
+    else
+        hero.TakeBombDamage(false, nullptr);
+    EXPECT_EQ(obstacle->GetComponent<Obstacle>()->obsBreaked, c.broken);
+    EXPECT_EQ(hero.isFinish, c.knockedOut);
+    EXPECT_EQ(t.hud->shields, c.shieldsAfter);
+    EXPECT_EQ(t.device.vibrations, c.knockedOut ? 1 : 0);
+    if (c.knockedOut) {
+        EXPECT_FALSE(t.hud->canSwi);
+        hero.flyMod = false; // only the throw back is weighed here
+        t.Steps(1);
+        EXPECT_NEAR(hero.rigid->Velocity().z, -1000 * kStep, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, Hit,
+    testing::Values(HitCase{"shield_absorbs_bomb", false, 1, false, false, false, false, 0},
+                    HitCase{"shield_absorbs_obstacle_by_breaking_it", true, 1, false, false, true, false, 0},
+                    HitCase{"obstacle_without_shield_knocks_out", true, 0, false, false, false, true, 0},
+                    HitCase{"bomb_without_shield_knocks_out", false, 0, false, false, false, true, 0},
+                    HitCase{"kick_breaks_obstacle", true, 1, true, false, true, false, 1},
+                    HitCase{"flight_breaks_obstacle", true, 0, false, true, true, false, 0},
+                    HitCase{"bomb_hits_a_flying_hero", false, 0, false, true, false, true, 0}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Continue, PutsTheHeroBack15UpAnd5AheadInAFlightWithHisColliderOffUntilItEnds) {
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    hero.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));
+    ASSERT_EQ(t.world.GetTime().timeScale, 0.0f);
+    const sr::Vec3 failedAt = hero.GetTransform().Position();
+    hero.RewardContinue();
+    EXPECT_EQ(hero.GetTransform().Position(), (failedAt + sr::Vec3{0, 15, 5}));
+    EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
+    EXPECT_TRUE(t.manager->playing);
+    EXPECT_TRUE(hero.isStart);
+    EXPECT_FALSE(hero.isFinish);
+    EXPECT_FALSE(hero.rigid->IsKinematic());
+    EXPECT_TRUE(hero.flyMod);
+    EXPECT_FALSE(hero.capsule->Enabled());
+    t.Seconds(2.4f);
+    EXPECT_TRUE(hero.flyMod);
+    EXPECT_FALSE(hero.capsule->Enabled());
+    // Flying forward at flyspeed x 1000 x dt per second.
+    EXPECT_NEAR(hero.rigid->Velocity().z, 1000 * kStep, 1e-3);
+    t.Seconds(0.2f);
+    EXPECT_FALSE(hero.flyMod);
+    EXPECT_TRUE(hero.capsule->Enabled());
+}
+
+} // namespace
+} // namespace game::test
