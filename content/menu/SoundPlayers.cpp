@@ -9,8 +9,10 @@
 
 namespace content::menu {
 namespace {
-// Music sits under the effects so that a coin or a bomb is heard over it.
-constexpr float kMusicSourceVolume = 0.6f;
+// Music sits under the effects so that a coin or a bomb is heard over it; the tracks are
+// synthesised quieter than the effects already (about -30 dBFS against -12 to -20 at full volume),
+// so the source plays them at full volume.
+constexpr float kMusicSourceVolume = 1.0f;
 } // namespace
 
 game::AudioManager& AddEffectsPlayer(sr::Object& object, const std::shared_ptr<sr::AudioMixer>& mixer) {
