@@ -322,7 +322,9 @@ void Hud::AdsButtons(int32_t num) {
 
 void Hud::RewardEarn(int32_t num) {
     isContinued = true;
-    sr::Trace::Event(GetWorld(), "continue", {{"num", num}});
+    // The hero traces the continue itself, with where he comes back.
+    sr::Trace::Event(GetWorld(), "reward earned", {{"num", num}});
+    if (spider) spider->RewardContinue();
     if (num == kArcadeContinue) Activate(arcFail, false);
     if (num == kLevelContinue) Activate(levelFail, false);
 }

@@ -1,5 +1,6 @@
 #include "LevelTestWorld.hpp"
 
+#include "content/hero/HeroTemplates.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/services/LeaderboardScreen.hpp"
 #include "engine/services/Services.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/SaveFile.hpp"
+#include "hero/Spider.hpp"
 #include "level/ArcadeScore.hpp"
 #include "level/Hud.hpp"
 
@@ -159,11 +161,11 @@ TEST(Failure, TheContinueIsCoveredOnceUsedOnEitherHud) {
         EXPECT_EQ(shown[0]["continueCovered"], false);
         EXPECT_EQ(shown[1]["continueCovered"], true);
         EXPECT_EQ(shown[1]["arcade"], arcade);
-        EXPECT_EQ(sr::Trace::EventsNamed("continue").at(0)["num"], arcade ? 4 : 3);
+        EXPECT_EQ(sr::Trace::EventsNamed("reward earned").at(0)["num"], arcade ? 4 : 3);
     }
 }
 
-TEST(Failure, TheRewardsNumberNotTheHudKindSaysWhichPanelCloses) {
+TEST(Failure, TheRewardsNumberNotTheHudKindSaysWhichPanelClosesAndTheHeroContinues) {
     struct Case {
         bool arcade;
         int32_t num;
@@ -174,17 +176,28 @@ TEST(Failure, TheRewardsNumberNotTheHudKindSaysWhichPanelCloses) {
                           {true, 3, false, true},
                           {true, 4, true, false},
                           {true, 5, true, true}};
+    const sr::Vec3 failedAt{0, 4, 100};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.arcade) + " " + std::to_string(c.num));
         ResultsFixture t;
         t.AddArcadePanels();
         t.hud->isArcade = c.arcade;
+        // A hero who registered with the HUD and failed: the game stands behind the panels.
+        sr::Object& hero = t.world.Instantiate(content::HeroTemplate(), failedAt, sr::Quat::Identity());
+        ASSERT_EQ(t.hud->spider.Get(), hero.GetComponent<Spider>());
+        t.world.SetTimeScale(0);
+        t.manager.playing = false;
         t.hud->levelFail->SetActive(true);
         t.hud->arcFail->SetActive(true);
+
         t.hud->RewardEarn(c.num);
         EXPECT_TRUE(t.hud->isContinued);
         EXPECT_EQ(t.hud->levelFail->ActiveSelf(), c.levelFailOpen);
         EXPECT_EQ(t.hud->arcFail->ActiveSelf(), c.arcFailOpen);
+        EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
+        EXPECT_TRUE(t.manager.playing);
+        EXPECT_TRUE(t.hud->spider->flyMod);
+        EXPECT_NEAR(sr::Distance(hero.GetTransform().Position(), failedAt + sr::Vec3{0, 15, 5}), 0.0f, 1e-4f);
     }
 }
 
