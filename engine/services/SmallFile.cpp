@@ -53,7 +53,7 @@ int WriteDurably(Descriptor& fd, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes) {
+ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std::string_view kind) {
     ReadResult result;
     auto unreadable = [&](std::string why) {
         result.status = ReadResult::Status::Unreadable;
@@ -70,7 +70,8 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes) {
     if (::fstat(fd.Get(), &info) != 0) return unreadable("cannot read: " + Reason(errno));
     if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
     if (static_cast<uint64_t>(info.st_size) > maxBytes)
-        return unreadable(std::to_string(info.st_size) + " bytes, more than " + std::to_string(maxBytes));
+        return unreadable(std::to_string(info.st_size) + " bytes, more than " +
+                          (kind.empty() ? std::to_string(maxBytes) : std::string(kind) + " can be"));
     result.bytes.resize(static_cast<size_t>(info.st_size));
     size_t got = 0;
     while (got < result.bytes.size()) {

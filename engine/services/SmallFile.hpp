@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sr::files {
@@ -20,8 +21,9 @@ struct ReadResult {
     std::string error;
 };
 
-/// Reads a regular file of at most `maxBytes` bytes.
-ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes);
+/// Reads a regular file of at most `maxBytes` bytes. `kind` names such a file in the error of a
+/// file that is too large ("a save file" gives "..., more than a save file can be").
+ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std::string_view kind = {});
 
 /// Writes `bytes` to `path`, creating its folder (for its user only) when missing. Returns an empty
 /// string, or one line naming the fault.
