@@ -1,6 +1,6 @@
 // The air jump, the air trick and the kick: their impulses, their lockouts and when they come back.
 
-#include "HeroTestWorld.hpp"
+#include "HeroPlayWorld.hpp"
 
 namespace game::test {
 namespace {
@@ -76,6 +76,65 @@ TEST(Kick, KeepsThreeQuartersOfTheVelocityOnceUntilHalfASecondHasPassed) {
     t.Seconds(0.04f);
     EXPECT_FALSE(hero.fighting);
 }
+
+// The jump and the trick, used up by a thrown strand, come back at these moments.
+struct ReturnCase {
+    const char* name;
+    void (*event)(HeroPlayWorld&, Spider&);
+    float notBefore; // seconds after the event during which both stay used up
+    friend void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SkillsReturn : public testing::TestWithParam<ReturnCase> {};
+
+TEST_P(SkillsReturn, AfterTheirMoment) {
+    const ReturnCase& c = GetParam();
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    t.hud->InventoryCheck(0, 1);
+    hero.CreateWeb();
+    ASSERT_TRUE(hero.isJumped && hero.isTricster);
+    c.event(t, hero);
+    if (c.notBefore > 0) {
+        t.Seconds(c.notBefore - 0.04f);
+        EXPECT_TRUE(hero.isJumped);
+        EXPECT_TRUE(hero.isTricster);
+        t.Seconds(0.06f);
+    }
+    EXPECT_FALSE(hero.isJumped);
+    EXPECT_FALSE(hero.isTricster);
+}
+
+void Hold(Spider& hero) {
+    auto& own = hero.GetObject().AddComponent<sr::HingeJoint>();
+    own.SetEnabled(false);
+    hero.hinge = &own;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SkillsReturn,
+                         testing::Values(ReturnCase{"hanging_on",
+                                                    [](HeroPlayWorld& w, Spider& hero) {
+                                                        hero.shootTop = true;
+                                                        w.Steps(1);
+                                                        ASSERT_TRUE(hero.hinge);
+                                                    },
+                                                    0.2f},
+                                         ReturnCase{"letting_go",
+                                                    [](HeroPlayWorld&, Spider& hero) {
+                                                        Hold(hero);
+                                                        hero.LeaveWeb();
+                                                    },
+                                                    0},
+                                         ReturnCase{"end_of_flight",
+                                                    [](HeroPlayWorld&, Spider& hero) { hero.Flying(0.5f); },
+                                                    0.5f},
+                                         ReturnCase{"coil_rescue",
+                                                    [](HeroPlayWorld& w, Spider& hero) {
+                                                        hero.TrigAnim(Triggerer::kFallZone,
+                                                                      w.MakeMarker(Triggerer::kFallZone));
+                                                    },
+                                                    0}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace game::test
