@@ -98,6 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"bomb_hits_a_flying_hero", false, 0, false, true, false, true, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
+TEST(Failure, OnTheTutorialStreetANewHeroComesAtOnceElseThePanelFreezesTheGame) {
+    for (bool tutorialStreet : {true, false}) {
+        SCOPED_TRACE(tutorialStreet ? "tutorial street" : "other street");
+        HeroPlayWorld t(true);
+        sr::Object& street = t.world.CreateObject("Street");
+        if (tutorialStreet) t.playManager->tutoLevel = &street;
+        t.playManager->bornPos = &t.world.CreateObject("Spawn").GetTransform();
+        t.playManager->spiderP = {"NewHero", [](sr::Object& o) { o.AddComponent<Spider>(); }};
+        Spider& hero = t.MakePlayingHero();
+        hero.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));
+        EXPECT_EQ(t.playManager->spider.Get() != &hero, tutorialStreet);
+        EXPECT_EQ(t.hud->levelFail->ActiveSelf(), !tutorialStreet);
+        EXPECT_EQ(t.world.GetTime().timeScale, tutorialStreet ? 1.0f : 0.0f);
+        EXPECT_FALSE(hero.isStart);
+    }
+}
+
 TEST(Continue, PutsTheHeroBack15UpAnd5AheadInAFlightWithHisColliderOffUntilItEnds) {
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
