@@ -1,0 +1,39 @@
+#include "street/MoveCar.hpp"
+
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+
+namespace game {
+
+void MoveCar::OnCreate() {
+    meshRenderer = GetComponentInChildren<sr::MeshRenderer>();
+    boxCollider = GetComponentInChildren<sr::BoxCollider>();
+    const int index = GetWorld().GetRandom().Range(0, static_cast<int>(colors.size()));
+    if (meshRenderer && !colors.empty())
+        meshRenderer->material.SetColor(sr::Material::kBaseColor, colors[static_cast<size_t>(index)]);
+}
+
+void MoveCar::OnUpdate() {
+    sr::Transform& self = GetTransform();
+    self.Translate(self.Rotation() * sr::Vec3{-kSpeed * GetWorld().GetTime().DeltaTime(), 0, 0});
+}
+
+void MoveCar::OnTriggerEnter(sr::Collider& other) {
+    if (!other.GetObject().GetComponent<CarEndTrigger>()) return;
+    sr::Object& car = GetObject();
+    car.SetActive(false);
+    sr::Vec3 p = GetTransform().Position();
+    p.z = bornAgainPosZ;
+    GetTransform().SetPosition(p);
+    if (boxCollider) boxCollider->SetEnabled(false);
+    car.SetActive(true);
+    Invoke(&MoveCar::EnableCollider, kColliderOffFor);
+}
+
+void MoveCar::EnableCollider() {
+    if (boxCollider) boxCollider->SetEnabled(true);
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+/// A prop spawner: before the first frame it places one randomly chosen prop as its own child,
+/// at the prop template's own local placement.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Template.hpp"
+
+#include <vector>
+
+namespace game {
+
+class OtoObjCreator : public sr::Component {
+public:
+    std::vector<sr::ObjectTemplate> objTemplates; ///< designer: the props to choose from
+
+protected:
+    void OnStart() override;
+};
+
+} // namespace game
