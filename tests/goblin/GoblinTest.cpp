@@ -254,9 +254,10 @@ TEST_F(GoblinWorld, ABombBreaksAnObstacleAndPassesThroughOtherMarkers) {
     obs.GetTransform().SetPosition({0, 0, 0.5f});
     obs.AddComponent<sr::SphereCollider>(sr::SphereColliderDef{.radius = 1, .isTrigger = true});
     obs.AddComponent<Triggerer>(Triggerer::kObstacle);
-    auto& obstacle = obs.AddComponent<Obstacle>();
+    sr::Ref<Obstacle> obstacle = &obs.AddComponent<Obstacle>();
     Steps(2);
-    EXPECT_TRUE(obstacle.obsBreaked);
+    EXPECT_FALSE(obstacle) << "a broken obstacle is removed";
+    EXPECT_EQ(sr::Trace::EventsNamed("obstacle broken").size(), 1u);
     EXPECT_EQ(CountNamed("Bomb"), 0u);
     EXPECT_EQ(CountNamed("Boom"), 1u);
     EXPECT_EQ(CountNamed("HitSound"), 1u);
