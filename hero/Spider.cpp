@@ -119,8 +119,10 @@ void Spider::StartLevel() {
 
 void Spider::StartForce() {
     if (rigid) rigid->AddImpulse({0, 0, kStartForce * kDt});
-    // Street obstacles come with the street segments, which the level driver does not hold yet.
-    if (playManager) playManager->StartGoblin();
+    if (playManager) {
+        playManager->CreateObs();
+        playManager->StartGoblin();
+    }
 }
 
 void Spider::StartSwing() {

@@ -12,6 +12,7 @@
 #include "engine/render/Trail.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
+#include "goblin/GoblinEndless.hpp"
 #include "hero/Spider.hpp"
 #include "hero/Web.hpp"
 #include "level/Hud.hpp"
@@ -115,8 +116,10 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         break;
     case Triggerer::kFirstSegmentMiddle:
     case Triggerer::kSecondSegmentMiddle:
-        // The chase run manager that moves the street segments comes with the endless chase; the
-        // markers do nothing without it.
+        // The chase run manager moves the other segment ahead; without a level driver (or on the
+        // tutorial street, which has no chase) the markers do nothing.
+        if (playManager && playManager->goblinEndless)
+            playManager->goblinEndless->EndContinue(num == Triggerer::kFirstSegmentMiddle);
         break;
     case Triggerer::kTutorialStep:
         if (auto* lessons = world.FindFirst<TutorialSc>()) lessons->NextBClick();

@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ParticleEffect.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "level/Hud.hpp"
 #include "level/Playing.hpp"
 
@@ -51,6 +52,7 @@ void FollowTarget::TurnBackToGameplay() {
     GetTransform().SetEulerAngles(defRot);
     target = tempTarget;
     SetPlaying(GetWorld(), 1, true, "TurnBackToGameplay");
+    if (goblinHud) goblinHud->ShowFinishDis();
     if (hud) hud->ShowHudButtons();
 }
 

@@ -19,6 +19,7 @@ class ParticleEffect;
 namespace game {
 
 class Hud;
+class GoblinHud;
 
 class FollowTarget : public sr::Component {
 public:
@@ -44,7 +45,8 @@ public:
     sr::Vec3 lookAtGoblinPos{}; ///< where the camera glides during the bomber shot
     sr::Vec3 defRot{};          ///< world Euler angles at creation, degrees
     bool lookingAtGoblin = false;
-    sr::Ref<Hud> hud; ///< designer
+    sr::Ref<Hud> hud;             ///< designer
+    sr::Ref<GoblinHud> goblinHud; ///< designer: the chase display, shown when the bomber shot ends
 
     /// Starts the bomber shot: stops time and glides toward the point behind the hero.
     void LookAtToGoblin();

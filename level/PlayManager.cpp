@@ -5,11 +5,15 @@
 #include "engine/core/World.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "game/GameManager.hpp"
+#include "goblin/Goblin.hpp"
+#include "goblin/GoblinEndless.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "hero/Spider.hpp"
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/Playing.hpp"
 #include "street/Elevator.hpp"
+#include "street/EndlessPart.hpp"
 #include "street/Portal.hpp"
 
 #include <array>
@@ -65,10 +69,12 @@ bool PlayManager::OnEndlessStreet() {
 }
 
 void PlayManager::OnStart() {
-    // The stage's size. Its obstacle bounds are for the street segments, which lay the endless
-    // street's obstacles.
-    if (std::optional<StageRow> stage = StageFor(GameManager::manager->endlessDoneCount))
+    // The stage's size, and the obstacles each laying pass of the street segments gets.
+    if (std::optional<StageRow> stage = StageFor(GameManager::manager->endlessDoneCount)) {
         finishDis = stage->finishDis;
+        if (endlessPart) endlessPart->SetObscount(stage->minObstacles, stage->maxObstacles);
+        if (endlessPart2) endlessPart2->SetObscount(stage->minObstacles, stage->maxObstacles);
+    }
     // The finish object moves to the stage's distance.
     if (finishO) {
         sr::Vec3 p = finishO->Position();
@@ -109,11 +115,17 @@ void PlayManager::StartGame() {
     sr::Object& hero = GetWorld().Instantiate(spiderP, bornPos->Position(), sr::Quat::Identity());
     tempSpider = &hero;
     spider = hero.GetComponent<Spider>();
-    // On the endless street the bomber is made again, behind the spawn point.
-    if (OnEndlessStreet() && goblinP) {
-        if (tempGoblin) GetWorld().Destroy(*tempGoblin);
-        sr::Vec3 behind = bornPos->Position() - sr::Vec3{0, 0, kGoblinBehind};
-        tempGoblin = &GetWorld().Instantiate(goblinP, behind, sr::Quat::Identity());
+    // On the endless street the chase street starts (again) and the bomber is made again,
+    // behind the spawn point.
+    if (OnEndlessStreet()) {
+        if (goblinEndless) goblinEndless->StartArcade(hero.GetTransform());
+        if (goblinP) {
+            if (tempGoblin) GetWorld().Destroy(*tempGoblin);
+            sr::Vec3 behind = bornPos->Position() - sr::Vec3{0, 0, kGoblinBehind};
+            tempGoblin = &GetWorld().Instantiate(goblinP, behind, sr::Quat::Identity());
+            goblin = tempGoblin->GetComponent<Goblin>();
+            if (goblinHud) goblinHud->goblinTr = &tempGoblin->GetTransform();
+        }
     }
     // No swing until the hero allows it; his web-angle indicator waits for the power button.
     if (hud) {
@@ -141,10 +153,25 @@ void PlayManager::StartGame() {
 
 void PlayManager::StartGoblin() {
     if (!OnEndlessStreet()) return;
+    if (goblinHud && tempSpider && finishO) goblinHud->StartGameOn(tempSpider->GetTransform(), *finishO);
     Invoke(&PlayManager::StartGlidinGoblin, kGoblinShotDelay);
 }
 
+void PlayManager::CreateObs() {
+    if (endlessPart) endlessPart->CreateObs();
+    if (endlessPart2) endlessPart2->CreateObs();
+}
+
+void PlayManager::EndContinue(bool firstOne) {
+    if (goblinEndless) goblinEndless->EndContinue(firstOne);
+}
+
+void PlayManager::IsGoblinStop(bool isStop) {
+    if (OnEndlessStreet() && goblin) goblin->SetPlaying(!isStop);
+}
+
 void PlayManager::StartGlidinGoblin() {
+    if (goblin && tempSpider) goblin->StartGlidin(tempSpider->GetTransform());
     if (mainCam) mainCam->LookAtToGoblin();
 }
 

@@ -8,8 +8,9 @@
 /// in this order: 0 the spawn roof (its child 0 is the spawn point), 1 the buildings, 2 the
 /// pickups, 3 the finish marker.
 ///
-/// The bomber, the street segments, the chase display and manager and the background rows come
-/// with their own components; until those exist the steps that need them are left out.
+/// On the endless street the two street segments, the chase run manager and the chase display
+/// carry the chase; the bomber and the background rows come with their own components, and until
+/// those exist the steps that need them are left out.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -30,6 +31,10 @@ class Spider;
 class Hud;
 class FollowTarget;
 class Elevator;
+class EndlessPart;
+class Goblin;
+class GoblinEndless;
+class GoblinHud;
 
 /// One row of the stage table: where the finish lies and how many obstacles a laying pass gets.
 struct StageRow {
@@ -52,6 +57,8 @@ public:
     sr::ObjectTemplate portalP;
     sr::ObjectTemplate goblinP;
     sr::ObjectTemplate spiderP;
+    sr::Ref<EndlessPart> endlessPart;  ///< the first street segment of the endless street
+    sr::Ref<EndlessPart> endlessPart2; ///< the second street segment
     sr::Ref<sr::Transform> finishO;
     sr::Ref<sr::Object> builds;
     sr::Ref<sr::Object> takes;
@@ -61,15 +68,24 @@ public:
     sr::Ref<sr::Transform> bornPos;
     sr::Ref<sr::Transform> finPos;
     sr::Ref<Spider> spider;
+    sr::Ref<Goblin> goblin; ///< the bomber of tempGoblin
     std::vector<sr::Ref<Elevator>> elevators;
     sr::Ref<Hud> hud;
     sr::Ref<FollowTarget> mainCam;
+    sr::Ref<GoblinHud> goblinHud;         ///< the chase display
+    sr::Ref<GoblinEndless> goblinEndless; ///< the chase street's run manager
 
     /// Spawns the hero (and, on the endless street, the bomber) at the spawn point and starts play.
     /// Called by the stage set-up, the HUD's restart control and the hero failing on the tutorial street.
     void StartGame();
     /// Endless street only: the bomber shot of the follow camera, 1 second (scaled) from now.
     void StartGoblin();
+    /// Both street segments lay their obstacles; called by the hero's first push.
+    void CreateObs();
+    /// Endless street only: stops (true) or resumes (false) the bomber.
+    void IsGoblinStop(bool isStop);
+    /// Forwards to the chase run manager's EndContinue.
+    void EndContinue(bool firstOne);
     /// Reached through the delayed call of StartGoblin: the camera shows the bomber.
     void StartGlidinGoblin();
     /// Makes the finish portal 20 units ahead of the hero on z.

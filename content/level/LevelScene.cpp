@@ -1,8 +1,10 @@
 #include "content/level/LevelScene.hpp"
 
 #include "content/hero/HeroTemplates.hpp"
+#include "content/level/ChaseDisplay.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/menu/SoundPlayers.hpp"
+#include "content/street/EndlessStreet.hpp"
 #include "content/street/Props.hpp"
 #include "content/street/StreetTuning.hpp"
 #include "content/street/TutorialStreet.hpp"
@@ -15,12 +17,17 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
+#include "goblin/GoblinEndless.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "level/CameraSize.hpp"
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/EndlessPart.hpp"
+#include "street/MoveObj.hpp"
 #include "street/Triggerer.hpp"
 
+#include <array>
 #include <memory>
 
 namespace content::level {
@@ -54,6 +61,10 @@ constexpr sr::Vec3 kFallZoneCentre{kHeroPlaneX, 1.5f - kFallZoneSize.y * 0.5f, 7
 // the hero's plane that the level driver moves to the stage's distance.
 constexpr sr::Vec3 kFinishWall{12, 200, 2};
 constexpr sr::Color kRoofColor{0.45f, 0.42f, 0.4f, 1};
+// The day street's sky: clouds far behind the buildings that ride with the camera (places in the
+// camera's own frame, +z ahead of it), which the night street goes without.
+constexpr std::array<sr::Vec3, 4> kDayClouds{{{-60, 38, 160}, {-15, 46, 190}, {30, 34, 170}, {75, 42, 200}}};
+constexpr sr::Vec3 kDayCloudScale{3, 3, 3};
 
 sr::Object& Named(sr::World& world, const char* name, sr::Object* parent = nullptr) {
     return world.CreateObject(name, parent);
@@ -78,9 +89,17 @@ sr::Object& MakeFloor(sr::World& world) {
     return floor;
 }
 
-/// The endless street's root: its start roof, the empty rows that the street segments fill, its
-/// finish marker, the two segments and the finish wall (returned) that the level driver moves.
-sr::Object& MakeEndlessStreet(sr::World& world, sr::Object& root) {
+/// The endless street's parts under its root.
+struct EndlessStreet {
+    sr::Object* finish = nullptr;
+    game::EndlessPart* part1 = nullptr;
+    game::EndlessPart* part2 = nullptr;
+};
+
+/// The endless street's root: its start roof, the empty rows of the level driver, its finish
+/// marker, the two segments that leapfrog ahead of the hero, the finish wall that the level
+/// driver moves and the day street's fill light.
+EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
     sr::Object& roof = Named(world, "SpawnRoof", &root);
     roof.GetTransform().SetPosition(
         {kHeroPlaneX, street::kSpawnRoofTop - street::kSpawnRoofSize.y * 0.5f, 0});
@@ -94,14 +113,47 @@ sr::Object& MakeEndlessStreet(sr::World& world, sr::Object& root) {
     Named(world, "Pickups", &root);
     // Where the background rows end; the stage's own finish is the wall below.
     Named(world, "FinishMarker", &root).GetTransform().SetPosition({kHeroPlaneX, 0, street::kFinishZ});
-    // The two street segments that leapfrog ahead of the hero; the segment generator fills them.
-    Named(world, "EndlessPart", &root);
-    Named(world, "EndlessPart2", &root);
+    EndlessStreet out;
+    // The run manager puts both at the street's start before the first pass.
+    out.part1 =
+        &street::MakeEndlessSegment(world, root, "EndlessPart", game::Triggerer::kFirstSegmentMiddle, {});
+    out.part2 =
+        &street::MakeEndlessSegment(world, root, "EndlessPart2", game::Triggerer::kSecondSegmentMiddle, {});
     sr::Object& finish =
         world.Instantiate(MarkerTemplate(game::Triggerer::kFinish, kFinishWall),
                           {kHeroPlaneX, kFinishWall.y * 0.5f, street::kFinishZ}, sr::Quat::Identity(), root);
     finish.SetName("Finish");
-    return finish;
+    out.finish = &finish;
+    return out;
+}
+
+/// The day street's clouds under the camera, inactive until a day street is laid.
+sr::Object& MakeDaySky(sr::World& world, sr::Object& camera) {
+    sr::Object& sky = Named(world, "DaySky", &camera);
+    for (sr::Vec3 at : kDayClouds) {
+        sr::Object& cloud = world.Instantiate(CloudTemplate(), sky);
+        cloud.GetTransform().SetLocalPosition(at);
+        cloud.GetTransform().SetLocalScale(kDayCloudScale);
+        // They keep their place in the picture: no drift.
+        if (auto* drift = cloud.GetComponent<game::MoveObj>()) world.Destroy(*drift);
+    }
+    sky.SetActive(false);
+    return sky;
+}
+
+/// The chase street's run manager, on the endless root's segments.
+game::GoblinEndless& MakeChase(sr::World& world, const EndlessStreet& street, sr::Camera& camera) {
+    sr::Object& daySky = MakeDaySky(world, camera.GetObject());
+    auto& chase = Named(world, "GoblinEndless").AddComponent<game::GoblinEndless>();
+    chase.end1 = &street.part1->GetObject();
+    chase.end2 = &street.part2->GetObject();
+    chase.otoJms = &daySky;
+    game::GameManager* manager = game::GameManager::manager.Get();
+    chase.levelColorsNums = street::ChaseColorsIndex(manager ? manager->endlessDoneCount : 0);
+    chase.cameraBackgroundColors = street::ChaseSkyColors();
+    chase.fogColors = street::ChaseFogColors();
+    chase.mainCam = &camera;
+    return chase;
 }
 
 } // namespace
@@ -120,12 +172,16 @@ void BuildLevelScene(sr::World& world) {
     sr::Object& tuto = Named(world, "TutoLevel");
     BuildTutorialStreet(world, tuto);
     sr::Object& endless = Named(world, "EndlessLevel");
-    sr::Object& finish = MakeEndlessStreet(world, endless);
+    EndlessStreet street = MakeEndlessStreet(world, endless);
+    sr::Camera& view = *camera.GetComponent<sr::Camera>();
+    game::GoblinEndless& chase = MakeChase(world, street, view);
 
     game::GameManager* manager = game::GameManager::manager.Get();
     menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
     game::Hud& hud = BuildLevelHud(world);
     camera.hud = &hud;
+    game::GoblinHud& chaseDisplay = BuildChaseDisplay(hud, view);
+    camera.goblinHud = &chaseDisplay;
 
     auto& pm = Named(world, "PlayManager").AddComponent<game::PlayManager>();
     pm.floor = &floor;
@@ -133,7 +189,11 @@ void BuildLevelScene(sr::World& world) {
     pm.endlessLevel = &endless;
     pm.portalP = PortalTemplate();
     pm.spiderP = HeroTemplate();
-    pm.finishO = &finish.GetTransform();
+    pm.finishO = &street.finish->GetTransform();
+    pm.endlessPart = street.part1;
+    pm.endlessPart2 = street.part2;
+    pm.goblinEndless = &chase;
+    pm.goblinHud = &chaseDisplay;
     pm.hud = &hud;
     pm.mainCam = &camera;
     hud.playManager = &pm;

@@ -1,0 +1,71 @@
+#pragma once
+/// The endless street's two segments as the designer lays them out, and the chase street's
+/// colours. A segment is an object with an EndlessPart; its children, in order: 0 "NextPos"
+/// (where the segment after it begins), the laying cursor, the row's far end, the three
+/// containers, the two bounds of the pickup stretch and the middle marker.
+
+#include "engine/core/Math.hpp"
+#include "engine/render/Color.hpp"
+
+#include <cstdint>
+#include <vector>
+
+namespace sr {
+class Object;
+class World;
+} // namespace sr
+
+namespace game {
+class EndlessPart;
+}
+
+namespace content::street {
+
+// ---- The leapfrog -----------------------------------------------------------------------------
+// A re-laid segment's cursor starts 220 behind its origin (the generator's rule) and a pass lays
+// buildings while the cursor is more than 250 before the row's far end. A segment 200 long
+// (the stride from one segment's origin to the next) therefore lays its row from local z -220
+// on, and the far end at 214 stops that row about one building gap before the next segment's
+// first building at 200 - 220: the seam looks like any other gap. Six or seven buildings a
+// pass keep the cost flat on any stage length.
+inline constexpr float kSegmentStride = 200.0f;
+inline constexpr float kSegmentEnd = kSegmentStride + 14.0f;
+// The middle marker lies 100 units into the segment's row: the segment behind the hero then
+// ends 100 units behind him (well out of the camera's view, which reaches about 15 units back)
+// and the 100 units of street still ahead give the other segment time to be laid. Three moves
+// fall inside the first stage's 600 units.
+inline constexpr float kMiddleMarkerZ = -120.0f;
+inline constexpr sr::Vec3 kMiddleMarkerSize{12, 200, 2};
+// The first segment's first row starts just behind the spawn roof (world z 5).
+inline constexpr float kFirstCursorZ = -245.0f;
+
+// ---- Buildings ----------------------------------------------------------------------------------
+// Buildings are 18 to 32 wide; origins 32 to 35 apart (integer draws, 36 excluded) leave edge gaps
+// of 0 to 17, 8 on average: a strand thrown when a building stands ahead always finds one, and
+// the wider gaps between narrow buildings make the moment of the throw count.
+inline constexpr int32_t kGapMin = 32;
+inline constexpr int32_t kGapBound = 36;
+
+// ---- Pickups and obstacles ----------------------------------------------------------------------
+// In the hero's plane (x 30), at the heights he swings through (14 to 34), over the part of the
+// row well inside the segment (local z -200 to -30).
+inline constexpr float kTakesX = 30.0f;
+inline constexpr float kTakesMinY = 14.0f;
+inline constexpr float kTakesMaxY = 34.0f;
+inline constexpr float kTakesNearZ = -200.0f;
+inline constexpr float kTakesFarZ = -30.0f;
+// The arcade scene's obstacles per pass (the level driver sets the level scene's per stage).
+inline constexpr int32_t kDefaultObstacles = 5;
+
+// ---- Colours ----------------------------------------------------------------------------------
+// Index 0 is the night street, 1 the day street; two day stages come before each night stage.
+/// The chase street's colour index for the stage after `endlessDoneCount` finished ones.
+int32_t ChaseColorsIndex(int32_t endlessDoneCount);
+const std::vector<sr::Color>& ChaseSkyColors();
+const std::vector<sr::Color>& ChaseFogColors();
+
+/// A street segment under `parent` at `position`, whose middle marker carries `middleTrigNum`.
+game::EndlessPart& MakeEndlessSegment(sr::World& world, sr::Object& parent, const char* name,
+                                      int32_t middleTrigNum, sr::Vec3 position);
+
+} // namespace content::street

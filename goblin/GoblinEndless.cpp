@@ -1,0 +1,80 @@
+#include "goblin/GoblinEndless.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "level/Playing.hpp"
+#include "street/EndlessPart.hpp"
+
+namespace game {
+namespace {
+
+EndlessPart* Segment(const sr::Ref<sr::Object>& end) {
+    return end ? end->GetComponent<EndlessPart>() : nullptr;
+}
+
+} // namespace
+
+void GoblinEndless::StartArcade(sr::Transform& spiT) {
+    // Both colour lists need an entry at the index; a list that lacks one keeps the scene's colour.
+    auto index = static_cast<size_t>(levelColorsNums);
+    if (levelColorsNums >= 0 && index < fogColors.size())
+        if (auto* render = GetWorld().GetSystem<sr::RenderSystem>())
+            render->Settings().fogColor = fogColors[index];
+    if (levelColorsNums >= 0 && index < cameraBackgroundColors.size() && mainCam)
+        mainCam->backgroundColor = cameraBackgroundColors[index];
+    EndlessPart* first = Segment(end1);
+    EndlessPart* second = Segment(end2);
+    if (!first || !second) {
+        sr::Log::Write("GoblinEndless: the chase street has no segments");
+        return;
+    }
+    // A restart takes both segments back with what they hold; only the first is laid again.
+    end1->SetActive(false);
+    end2->SetActive(false);
+    first->StartPos();
+    second->StartPos();
+    end1->SetActive(true);
+    first->SpiderFind(spiT);
+    second->SpiderFind(spiT);
+    if (IsNight()) {
+        first->CreateBuilds(true);
+    } else {
+        first->CreateBuilds(false);
+        if (otoJms) otoJms->SetActive(true);
+    }
+    SetPlaying(GetWorld(), 1, true, "StartArcade");
+}
+
+void GoblinEndless::EndContinue(bool firstOne) {
+    if (waitForMidPass) return;
+    sr::Ref<sr::Object>& moving = firstOne ? end2 : end1;
+    sr::Ref<sr::Object>& passed = firstOne ? end1 : end2;
+    EndlessPart* segment = Segment(moving);
+    sr::Transform* next = passed ? passed->GetTransform().GetChild(0) : nullptr;
+    if (!segment || !next) {
+        sr::Log::Write("GoblinEndless: no segment to move ahead");
+        return;
+    }
+    moving->SetActive(false);
+    segment->DisableAndActivate();
+    // The passed segment's first child marks where the street after it begins.
+    moving->GetTransform().SetPosition(next->Position());
+    moving->SetActive(true);
+    sr::Vec3 at = moving->GetTransform().Position();
+    sr::Trace::Event(GetWorld(), "segment moved",
+                     {{"segment", moving->Name()}, {"position", {at.x, at.y, at.z}}});
+    segment->CreateBuilds(IsNight());
+    waitForMidPass = true;
+    Invoke(&GoblinEndless::EnableWaitPass, kMidPassWait);
+}
+
+void GoblinEndless::EnableWaitPass() {
+    waitForMidPass = false;
+}
+
+} // namespace game
