@@ -97,7 +97,7 @@ void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
         hud->ShowJumpButton(false);
     }
     if (animator) animator->SetTrigger("obs");
-    // The level driver would stop the bomber here; the bomber comes with the endless chase.
+    if (playManager) playManager->IsGoblinStop(true);
     sr::Trace::Event(world, "knock-out", {{"obstacle", hitedObs}});
 }
 
@@ -137,7 +137,7 @@ void Spider::RewardContinue() {
     isStart = true;
     if (capsule) capsule->SetEnabled(false);
     GetTransform().Translate(kContinueShift);
-    // The level driver would let the bomber go on here; the bomber comes with the endless chase.
+    if (playManager) playManager->IsGoblinStop(false);
     StartSequence(WaitCapsule());
     Flying(kContinueFlight);
     sr::Trace::Event(

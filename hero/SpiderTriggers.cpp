@@ -191,7 +191,7 @@ void Spider::FinishSequence() {
         rigid->SetKinematic(true);
     }
     portalSmalling = true;
-    // The bomber, which the level driver stops here, comes with the endless chase.
+    if (playManager) playManager->IsGoblinStop(true);
     sr::Trace::Event(
         GetWorld(), "finish reached",
         {{"position",

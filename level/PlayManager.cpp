@@ -12,6 +12,7 @@
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/Playing.hpp"
+#include "street/BackBuildingsManager.hpp"
 #include "street/Elevator.hpp"
 #include "street/EndlessPart.hpp"
 #include "street/Portal.hpp"
@@ -99,6 +100,8 @@ void PlayManager::OnStart() {
     builds = ChildObject(*level, kBuildings);
     takes = ChildObject(*level, kPickups);
     finPos = finish ? &finish->GetTransform() : nullptr;
+    if (backBuildings && bornPos && finPos)
+        backBuildings->FindStartAndEndPos(bornPos->Position().z, finPos->Position().z);
     sr::Trace::Event(GetWorld(), "stage set up",
                      {{"finishDis", finishDis},
                       {"endlessDoneCount", GameManager::manager->endlessDoneCount},

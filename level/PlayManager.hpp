@@ -33,6 +33,7 @@ class FollowTarget;
 class Elevator;
 class EndlessPart;
 class Goblin;
+class BackBuildingsManager;
 class GoblinEndless;
 class GoblinHud;
 
@@ -67,6 +68,7 @@ public:
     sr::Ref<sr::Object> tempGoblin;
     sr::Ref<sr::Transform> bornPos;
     sr::Ref<sr::Transform> finPos;
+    sr::Ref<BackBuildingsManager> backBuildings; ///< the background rows, laid at set-up
     sr::Ref<Spider> spider;
     sr::Ref<Goblin> goblin; ///< the bomber of tempGoblin
     std::vector<sr::Ref<Elevator>> elevators;
