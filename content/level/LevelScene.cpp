@@ -109,16 +109,17 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
     Named(world, "BornPos", &roof)
         .GetTransform()
         .SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
-    Named(world, "Buildings", &root);
+    sr::Object& buildings = Named(world, "Buildings", &root);
     Named(world, "Pickups", &root);
     // Where the background rows end; the stage's own finish is the wall below.
     Named(world, "FinishMarker", &root).GetTransform().SetPosition({kHeroPlaneX, 0, street::kFinishZ});
     EndlessStreet out;
-    // The run manager puts both at the street's start before the first pass.
-    out.part1 =
-        &street::MakeEndlessSegment(world, root, "EndlessPart", game::Triggerer::kFirstSegmentMiddle, {});
-    out.part2 =
-        &street::MakeEndlessSegment(world, root, "EndlessPart2", game::Triggerer::kSecondSegmentMiddle, {});
+    // The run manager puts both at the street's start before the first pass. They lie under the
+    // buildings row, so the level driver hands a hero spawned again to every catch box they hold.
+    out.part1 = &street::MakeEndlessSegment(world, buildings, "EndlessPart",
+                                            game::Triggerer::kFirstSegmentMiddle, {});
+    out.part2 = &street::MakeEndlessSegment(world, buildings, "EndlessPart2",
+                                            game::Triggerer::kSecondSegmentMiddle, {});
     sr::Object& finish =
         world.Instantiate(MarkerTemplate(game::Triggerer::kFinish, kFinishWall),
                           {kHeroPlaneX, kFinishWall.y * 0.5f, street::kFinishZ}, sr::Quat::Identity(), root);

@@ -12,6 +12,7 @@
 #include "hero/Spider.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/Elevator.hpp"
 #include "street/EndlessPart.hpp"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ struct EndlessRun {
     game::Hud* hud = nullptr;
 
     EndlessRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-endless-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "strandrunner-endless-XXXXXX").string();
         EXPECT_NE(mkdtemp(pattern.data()), nullptr);
         data = pattern;
         device.dataPath = data;
@@ -56,7 +58,8 @@ struct EndlessRun {
     }
     sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.Frame(kFrame);
     }
     void Beat() {
         if (Ui().Click("lesson-next")) Frames(1);
@@ -85,7 +88,8 @@ TEST(EndlessStreetScenario, OnStageZeroTheSegmentsLeapfrogAheadOfTheHero) {
     // The first push asked both segments for obstacles.
     EXPECT_GE(first->takes->ChildCount(), 5u + 5u);
     const auto moves = [] { return sr::Trace::EventsNamed("segment moved").size(); };
-    for (int beat = 0; beat < 600 && moves() < 3 && !run.hud->nextpanelShowed; ++beat) run.Beat();
+    for (int beat = 0; beat < 600 && moves() < 3 && !run.hud->nextpanelShowed; ++beat)
+        run.Beat();
     ASSERT_GE(moves(), 3u);
     auto moved = sr::Trace::EventsNamed("segment moved");
     EXPECT_EQ(moved[0]["segment"], "EndlessPart2");
@@ -93,12 +97,25 @@ TEST(EndlessStreetScenario, OnStageZeroTheSegmentsLeapfrogAheadOfTheHero) {
     EXPECT_EQ(moved[2]["segment"], "EndlessPart2");
     // Each move takes the segment one stride further; the street never holds more than two.
     for (size_t i = 1; i < moved.size(); ++i)
-        EXPECT_FLOAT_EQ(moved[i]["position"][2].get<float>() - moved[i - 1]["position"][2].get<float>(), 200.0f);
+        EXPECT_FLOAT_EQ(moved[i]["position"][2].get<float>() - moved[i - 1]["position"][2].get<float>(),
+                        200.0f);
     EXPECT_LE(first->builds->ChildCount() + second->builds->ChildCount(), 30u);
     auto laid = sr::Trace::EventsNamed("segment laid");
     ASSERT_GE(laid.size(), 4u);
     EXPECT_EQ(laid[1]["obstacles"], 0); // the second segment's first pass
     EXPECT_EQ(laid[2]["obstacles"], 5);
+}
+
+TEST(EndlessStreetScenario, AHeroSpawnedAgainHoldsOnToTheBuildingsTheSegmentsAlreadyHold) {
+    EndlessRun run;
+    ASSERT_NE(run.playManager, nullptr);
+    game::EndlessPart* first = run.playManager->endlessPart.Get();
+    ASSERT_TRUE(first && !first->elevators.empty());
+    run.playManager->StartGame();
+    run.Frames(2);
+    sr::Transform& hero = run.playManager->tempSpider->GetTransform();
+    for (const sr::Ref<game::Elevator>& elevator : first->elevators)
+        EXPECT_EQ(elevator->spider.Get(), &hero);
 }
 
 } // namespace
