@@ -1,3 +1,4 @@
+#include "content/input/Bindings.hpp"
 #include "content/level/LevelHud.hpp"
 
 #include "content/menu/RateUsPrompt.hpp"
@@ -267,6 +268,8 @@ void BuildStartAndPause(HudBuilder& b) {
     sr::Object& startPanel = b.Panel("startLevel");
     hud.startLevel = &startPanel;
     b.Title(startPanel, "Swing along the street", -150);
+    // The keyboard and gamepad player learns the bindings here, before the first leap.
+    b.Title(startPanel, content::input::kKeysSummary, -20, "keys").fontSize = kLabelFont;
     sr::Object& start =
         b.Button(startPanel, "start", Centred({0, 120}, kPanelButtonSize), kPanelButton, "START");
     b.Bind(start, &game::Hud::StartLevel);
