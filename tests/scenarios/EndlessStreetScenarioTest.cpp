@@ -14,6 +14,7 @@
 #include "level/PlayManager.hpp"
 #include "street/Elevator.hpp"
 #include "street/EndlessPart.hpp"
+#include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +24,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct EndlessRun {
-    std::filesystem::path data;
-    sr::TestDevice device;
-    sr::World world{&device};
-    game::PlayManager* playManager = nullptr;
-    game::Hud* hud = nullptr;
-
-    EndlessRun() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "strandrunner-endless-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        device.dataPath = data;
-        content::AddGameSystems(world);
-        content::RegisterScenes(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-        world.LoadScene(0);
-        world.Frame(kFrame);
-        game::GameManager::manager->tutoDone = true;
-        game::GameManager::manager->endlessDoneCount = 0;
-        world.LoadScene(1);
-        Frames(10);
-        playManager = world.FindFirst<game::PlayManager>();
-        hud = world.FindFirst<game::Hud>();
-    }
-    ~EndlessRun() {
-        sr::Trace::KeepInMemory(false);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
-    }
-    void Beat() {
-        if (Ui().Click("lesson-next")) Frames(1);
-        Ui().Press("power");
-        Frames(6);
-        Ui().Release("power");
-        Frames(18);
-    }
-};
-
 TEST(EndlessStreetScenario, OnStageZeroTheSegmentsLeapfrogAheadOfTheHero) {
-    EndlessRun run;
+    sr::test::LevelRun run("endless", [](game::GameManager& gm) {
+        gm.tutoDone = true;
+        gm.endlessDoneCount = 0;
+    });
     ASSERT_NE(run.playManager, nullptr);
     ASSERT_TRUE(run.playManager->endlessLevel && run.playManager->endlessLevel->ActiveSelf());
     game::EndlessPart* first = run.playManager->endlessPart.Get();
@@ -107,7 +64,10 @@ TEST(EndlessStreetScenario, OnStageZeroTheSegmentsLeapfrogAheadOfTheHero) {
 }
 
 TEST(EndlessStreetScenario, AHeroSpawnedAgainHoldsOnToTheBuildingsTheSegmentsAlreadyHold) {
-    EndlessRun run;
+    sr::test::LevelRun run("endless", [](game::GameManager& gm) {
+        gm.tutoDone = true;
+        gm.endlessDoneCount = 0;
+    });
     ASSERT_NE(run.playManager, nullptr);
     game::EndlessPart* first = run.playManager->endlessPart.Get();
     ASSERT_TRUE(first && !first->elevators.empty());

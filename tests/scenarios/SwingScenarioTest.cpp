@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.hpp"
 #include "hero/Spider.hpp"
 #include "level/PlayManager.hpp"
+#include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kFrame = 1.0 / 60.0;
 
 /// Counts the hero's entries into the fall zone.
 class FallWatch : public sr::Component {
@@ -33,41 +32,8 @@ protected:
     }
 };
 
-struct LevelRun {
-    std::filesystem::path data;
-    sr::TestDevice device;
-    sr::World world{&device};
-
-    LevelRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-swing-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        device.dataPath = data;
-        content::AddGameSystems(world);
-        content::RegisterScenes(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-        // As the game starts: scene 0 makes the game manager, then the level scene is loaded.
-        world.LoadScene(0);
-        world.Frame(kFrame);
-        world.LoadScene(1);
-        world.Frame(kFrame);
-    }
-    ~LevelRun() {
-        sr::Trace::KeepInMemory(false);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
-    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
-    }
-};
-
 TEST(SwingScenario, ARhythmOfPowerPressesSwingsTheHeroAlongTheTutorialStreet) {
-    LevelRun run;
+    sr::test::LevelRun run("swing", {}, 1);
     auto* playManager = run.world.FindFirst<game::PlayManager>();
     ASSERT_NE(playManager, nullptr);
     run.Frames(10);

@@ -15,6 +15,7 @@
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/Triggerer.hpp"
+#include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,56 +25,8 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct TutorialRun {
-    std::filesystem::path data;
-    sr::TestDevice device;
-    sr::World world{&device};
-    game::PlayManager* playManager = nullptr;
-    game::Hud* hud = nullptr;
-
-    TutorialRun() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "strandrunner-tutorial-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        device.dataPath = data;
-        content::AddGameSystems(world);
-        content::RegisterScenes(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-        // As the game starts: scene 0 makes the game manager, then the level scene is loaded.
-        world.LoadScene(0);
-        world.Frame(kFrame);
-        world.LoadScene(1);
-        Frames(10);
-        playManager = world.FindFirst<game::PlayManager>();
-        hud = world.FindFirst<game::Hud>();
-    }
-    ~TutorialRun() {
-        sr::Trace::KeepInMemory(false);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
-    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
-    }
-    /// One press of the power button, and the lesson panel's next button if a lesson stopped play.
-    void Beat() {
-        if (Ui().Click("lesson-next")) Frames(1);
-        Ui().Press("power");
-        Frames(6);
-        Ui().Release("power");
-        Frames(18);
-    }
-};
-
 TEST(TutorialStreetScenario, AScriptPlaysToTheFinishThePortalDrawsTheHeroInAndTheStageIsBooked) {
-    TutorialRun run;
+    sr::test::LevelRun run("tutorial");
     ASSERT_NE(run.playManager, nullptr);
     ASSERT_NE(run.hud, nullptr);
     ASSERT_TRUE(run.playManager->tutoLevel && run.playManager->tutoLevel->ActiveSelf());
@@ -102,7 +55,7 @@ TEST(TutorialStreetScenario, AScriptPlaysToTheFinishThePortalDrawsTheHeroInAndTh
 }
 
 TEST(TutorialStreetScenario, AFallWithoutCoilsSpawnsANewHeroAtOnceWithNoPanelAndNoFreeze) {
-    TutorialRun run;
+    sr::test::LevelRun run("tutorial");
     ASSERT_NE(run.playManager, nullptr);
     ASSERT_TRUE(run.Ui().Click("start"));
     run.Frames(45);

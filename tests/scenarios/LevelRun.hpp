@@ -1,0 +1,78 @@
+#pragma once
+// The real level scene, started as the game starts it (scene 0 makes the game manager, then
+// scene 1), in a data folder of its own, played through the HUD's controls as a player would.
+
+#include "content/Scenes.hpp"
+#include "content/Systems.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "game/GameManager.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace sr::test {
+
+inline constexpr double kScenarioFrame = 1.0 / 60.0;
+
+struct LevelRun {
+    std::filesystem::path data;
+    sr::TestDevice device;
+    sr::World world{&device};
+    game::PlayManager* playManager = nullptr;
+    game::Hud* hud = nullptr;
+
+    /// `beforeLevel` may set the game manager's fields (the stage, the tutorial flag) before the level
+    /// scene is built; `settleFrames` run after it is asked for.
+    explicit LevelRun(const std::string& name,
+                      const std::function<void(game::GameManager&)>& beforeLevel = {},
+                      int settleFrames = 10) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / ("strandrunner-" + name + "-XXXXXX")).string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        data = pattern;
+        device.dataPath = data;
+        content::AddGameSystems(world);
+        content::RegisterScenes(world);
+        sr::Trace::KeepInMemory(true);
+        sr::Trace::ClearEvents();
+        world.LoadScene(0);
+        world.Frame(kScenarioFrame);
+        if (beforeLevel && game::GameManager::manager) beforeLevel(*game::GameManager::manager);
+        world.LoadScene(1);
+        Frames(settleFrames);
+        playManager = world.FindFirst<game::PlayManager>();
+        hud = world.FindFirst<game::Hud>();
+    }
+    ~LevelRun() {
+        sr::Trace::KeepInMemory(false);
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    LevelRun(const LevelRun&) = delete;
+    LevelRun& operator=(const LevelRun&) = delete;
+
+    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            world.Frame(kScenarioFrame);
+    }
+    /// One press of the power button, and the lesson panel's next button if a lesson stopped play.
+    void Beat() {
+        if (Ui().Click("lesson-next")) Frames(1);
+        Ui().Press("power");
+        Frames(6);
+        Ui().Release("power");
+        Frames(18);
+    }
+};
+
+} // namespace sr::test
