@@ -1,5 +1,5 @@
-#include "content/input/Bindings.hpp"
 #include "content/level/LevelHud.hpp"
+#include "content/input/Bindings.hpp"
 
 #include "content/menu/RateUsPrompt.hpp"
 #include "content/menu/SoundPlayers.hpp"
@@ -52,7 +52,8 @@ constexpr Vec2 kCountSize{120, 70};
 constexpr Vec2 kPanelButtonSize{420, 130};
 constexpr Vec2 kCheckSize{60, 60};
 constexpr Vec2 kTitleSize{1200, 120};
-constexpr float kHintAboveBottom = 330;
+// Low in the middle, below the start panel's button and clear of the jump button on its right.
+constexpr float kHintAboveBottom = 170;
 constexpr Vec2 kHintSize{1100, 80};
 
 // The power slider shows the power button's range.
@@ -267,11 +268,12 @@ void BuildStartAndPause(HudBuilder& b) {
 
     sr::Object& startPanel = b.Panel("startLevel");
     hud.startLevel = &startPanel;
-    b.Title(startPanel, "Swing along the street", -150);
+    // Below the middle: the tutorial's lesson panel takes the upper left over this panel.
+    b.Title(startPanel, "Swing along the street", -20);
     // The keyboard and gamepad player learns the bindings here, before the first leap.
-    b.Title(startPanel, content::input::kKeysSummary, -20, "keys").fontSize = kLabelFont;
+    b.Title(startPanel, content::input::kKeysSummary, 100, "keys").fontSize = kLabelFont;
     sr::Object& start =
-        b.Button(startPanel, "start", Centred({0, 120}, kPanelButtonSize), kPanelButton, "START");
+        b.Button(startPanel, "start", Centred({0, 250}, kPanelButtonSize), kPanelButton, "START");
     b.Bind(start, &game::Hud::StartLevel);
     HudBuilder::Toggle(start, startPanel, false);
 
