@@ -1,0 +1,300 @@
+#include "content/menu/MainMenuScene.hpp"
+
+#include "content/hero/HeroFigure.hpp"
+#include "content/menu/SoundPlayers.hpp"
+#include "content/ui/Layout.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Controls.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Listener.hpp"
+#include "engine/ui/ScreenRect.hpp"
+#include "game/GameManager.hpp"
+#include "game/RandomMusic.hpp"
+#include "menu/MainMenu.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace content::menu {
+namespace {
+
+using content::ui::At;
+using content::ui::Centred;
+using content::ui::Corner;
+using sr::ui::Color;
+using sr::ui::Vec2;
+
+// The roof the two heroes stand on: its top at y 0, the heroes facing +z toward the camera.
+constexpr sr::Vec3 kRoofSize{9, 0.6f, 5};
+constexpr sr::Color kRoofColor{0.36f, 0.33f, 0.34f, 1};
+constexpr sr::Vec3 kLedgeSize{9.4f, 0.3f, 0.4f};
+constexpr sr::Color kLedgeColor{0.5f, 0.46f, 0.44f, 1};
+// A hero's origin is at his hands; his boots are this far below it.
+constexpr float kHeroHeight = 3.09f;
+constexpr float kHeroApart = 1.3f;
+constexpr float kHeroTurn = 14; // degrees, each toward the other
+// Arms hanging at the sides instead of reaching up for a strand.
+constexpr float kArmDown = 165;
+// The second hero wears the next outfit after the first's.
+constexpr int kSecondOutfitStep = 1;
+
+// The camera stands in front of the heroes and picture-right of them (its right is world -x), so
+// they stand in the left part of the picture beside the buttons; from 8 units a 60 degree lens
+// shows 9 units of height, a hero a third of it.
+constexpr sr::Vec3 kCameraPosition{-3.4f, 2.2f, 8};
+constexpr sr::Vec3 kCameraAngles{5, 180, 0};
+constexpr sr::Color kEveningSky{0.98f, 0.62f, 0.38f, 1};
+// Low sun behind the camera, on the heroes' fronts.
+constexpr sr::Vec3 kSunAngles{30, 165, 0};
+
+// The skyline far behind the roof: blocks side by side across the whole picture, their heights
+// above the roof in turn from this list, with rows of lit windows.
+constexpr std::array<float, 7> kBlockHeights{14, 24, 9, 30, 17, 22, 11};
+constexpr int kBlocks = 17;
+constexpr float kBlockEvery = 12;
+constexpr float kBlockWidth = 10;
+constexpr float kSkylineZ = -80;
+constexpr float kSkylineBase = -70; // well below the roof, so no foot of a block shows
+constexpr float kSkylineDepth = 8;
+constexpr sr::Color kBlockColor{0.36f, 0.3f, 0.42f, 1};
+constexpr sr::Color kWindowColor{1, 0.85f, 0.5f, 1};
+constexpr float kWindowRowEvery = 5.5f;
+
+// The canvas, on the 1920 x 1080 reference: the buttons in a column at the right.
+constexpr Vec2 kTitleSize{1000, 150};
+constexpr Vec2 kTitleFromCorner{80, 40};
+constexpr Vec2 kPlaySize{560, 150};
+constexpr Vec2 kButtonSize{560, 110};
+constexpr Vec2 kHalfButtonSize{270, 110};
+constexpr float kColumnFromRight = 100;
+constexpr float kPlayFromTop = 250;
+constexpr float kRowStep = 135;
+constexpr Vec2 kCheckSize{44, 44};
+constexpr Vec2 kShopSize{700, 880};
+constexpr Vec2 kShopFromCorner{80, 100};
+constexpr Vec2 kBackSize{420, 110};
+constexpr Vec2 kLoadingTitleSize{1600, 220};
+constexpr Vec2 kLoadingTextSize{800, 90};
+
+constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
+constexpr Color kButtonColor{0.16f, 0.2f, 0.42f, 0.92f};
+constexpr Color kCheckColor{0.2f, 0.9f, 0.3f, 1};
+constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.82f};
+constexpr Color kLoadingColor{0.07f, 0.09f, 0.2f, 1};
+constexpr Color kLight{1, 1, 1, 1};
+constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
+constexpr Color kTitleColor{1, 0.95f, 0.85f, 1};
+constexpr int kLabelFont = 48;
+constexpr int kPlayFont = 72;
+constexpr int kTitleFont = 110;
+constexpr int kLoadingTitleFont = 150;
+constexpr int kLoadingFont = 56;
+
+sr::Object& MakeCamera(sr::World& world) {
+    sr::Object& o = world.CreateObject("Main Camera");
+    o.GetTransform().SetPosition(kCameraPosition);
+    o.GetTransform().SetEulerAngles(kCameraAngles);
+    o.AddComponent<sr::Camera>().backgroundColor = kEveningSky;
+    return o;
+}
+
+void MakeRoof(sr::World& world) {
+    sr::Object& roof = world.CreateObject("Roof");
+    roof.GetTransform().SetPosition({0, -kRoofSize.y * 0.5f, 0});
+    roof.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kRoofSize)),
+                                        sr::Material(kRoofColor));
+    sr::Object& ledge = world.CreateObject("Ledge", &roof);
+    ledge.GetTransform().SetLocalPosition({0, (kRoofSize.y + kLedgeSize.y) * 0.5f, kRoofSize.z * 0.5f});
+    ledge.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kLedgeSize)),
+                                         sr::Material(kLedgeColor));
+}
+
+void MakeSkyline(sr::World& world) {
+    sr::MeshBuilder b;
+    const sr::Mesh unit = sr::meshes::Box();
+    for (int i = 0; i < kBlocks; ++i) {
+        const float x = (i - kBlocks / 2) * kBlockEvery;
+        const float height = kBlockHeights[static_cast<size_t>(i) % kBlockHeights.size()];
+        const float span = height - kSkylineBase;
+        b.Add(unit, {.position = {x, kSkylineBase + span * 0.5f, 0},
+                     .scale = {kBlockWidth, span, kSkylineDepth},
+                     .color = kBlockColor});
+        for (float y = kWindowRowEvery; y < height - 2; y += kWindowRowEvery)
+            b.Add(unit, {.position = {x, y, kSkylineDepth * 0.5f},
+                         .scale = {kBlockWidth * 0.6f, 1.2f, 0.1f},
+                         .color = kWindowColor,
+                         .glow = 0.5f});
+    }
+    sr::Object& skyline = world.CreateObject("Skyline");
+    skyline.GetTransform().SetPosition({0, 0, kSkylineZ});
+    skyline.AddComponent<sr::MeshRenderer>(b.Share(), sr::Material());
+}
+
+/// A menu hero standing on the roof in outfit `outfit`, turned `turn` degrees about y.
+sr::Object& MakeHero(sr::World& world, const char* name, float x, float turn, int outfit) {
+    sr::Object& hero = world.CreateObject(name);
+    hero.GetTransform().SetPosition({x, kHeroHeight, 0});
+    hero.GetTransform().SetEulerAngles({0, turn, 0});
+    std::vector<sr::Ref<sr::Object>> outfits = hero::AddFigure(hero);
+    for (size_t i = 0; i < outfits.size(); ++i) {
+        sr::Object& model = *outfits[i];
+        model.SetActive(static_cast<int>(i) == outfit);
+        for (auto [arm, angle] : {std::pair{"ArmL", -kArmDown}, std::pair{"ArmR", kArmDown}})
+            if (sr::Transform* t = model.GetTransform().Find(arm)) t->SetLocalEulerAngles({0, 0, angle});
+    }
+    return hero;
+}
+
+/// Builds the canvas's objects and binds their buttons to the menu.
+class MenuBuilder {
+public:
+    MenuBuilder(sr::Object& root, game::MainMenu& menu) : world_(root.GetWorld()), root_(root), menu_(menu) {}
+
+    sr::Object& Group(sr::Object& parent, std::string name) {
+        return world_.CreateObject(std::move(name), &parent);
+    }
+    sr::Object& Box(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
+                    std::string sprite = {}, bool raycast = true) {
+        sr::Object& o = world_.CreateObject(std::move(name), &parent);
+        o.AddComponent<sr::ui::ScreenRect>(rect);
+        o.AddComponent<sr::ui::Image>(
+            sr::ui::ImageDef{.color = color, .sprite = std::move(sprite), .raycastTarget = raycast});
+        return o;
+    }
+    sr::ui::Text& Text(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef* rect,
+                       std::string text, int fontSize, Color color) {
+        sr::Object& o = world_.CreateObject(std::move(name), &parent);
+        if (rect) o.AddComponent<sr::ui::ScreenRect>(*rect);
+        return o.AddComponent<sr::ui::Text>(
+            sr::ui::TextDef{.text = std::move(text), .color = color, .fontSize = fontSize});
+    }
+    template <class... Args, class... Values>
+    sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
+                       std::string label, Color labelColor, void (game::MainMenu::*op)(Args...),
+                       Values... values) {
+        sr::Object& o = Box(parent, std::move(name), rect, color, "rounded");
+        auto& button = o.AddComponent<sr::ui::Button>();
+        Text(o, "Label", nullptr, std::move(label), kLabelFont, labelColor);
+        button.AddListener(sr::ui::Bind(menu_, op, values...));
+        return o;
+    }
+    /// A listener that shows or hides a panel.
+    static void Toggle(sr::Object& control, sr::Object& target, bool active) {
+        control.GetComponent<sr::ui::Button>()->AddListener([ref = sr::Ref<sr::Object>(&target), active] {
+            if (sr::Object* o = ref.Get()) o->SetActive(active);
+        });
+    }
+    /// A row of the button column, counted from the play button.
+    static sr::ui::ScreenRectDef Row(int row, Vec2 size = kButtonSize, float fromRight = kColumnFromRight) {
+        return At(Corner::TopRight, {fromRight, kPlayFromTop + kPlaySize.y - kButtonSize.y + row * kRowStep},
+                  size);
+    }
+
+    sr::World& world_;
+    sr::Object& root_;
+    game::MainMenu& menu_;
+};
+
+/// The main panel; returns its customize button, which opens the shop's panel.
+sr::Object& BuildMainPanel(MenuBuilder& b) {
+    game::MainMenu& menu = b.menu_;
+    sr::Object& panel = b.Group(b.root_, "menu");
+    menu.menu = &panel;
+    auto title = At(Corner::TopLeft, kTitleFromCorner, kTitleSize);
+    b.Text(panel, "Title", &title, "strandrunner", kTitleFont, kTitleColor).alignment =
+        sr::ui::TextAlignment::MiddleLeft;
+
+    sr::Object& play =
+        b.Button(panel, "menu-play", At(Corner::TopRight, {kColumnFromRight, kPlayFromTop}, kPlaySize),
+                 kPlayColor, "PLAY", kDark, &game::MainMenu::LoadLevel, 1);
+    play.GetComponentInChildren<sr::ui::Text>()->fontSize = kPlayFont;
+    b.Button(panel, "menu-heroes", MenuBuilder::Row(1), kButtonColor, "HEROES", kLight,
+             &game::MainMenu::GetMainSpiders);
+    sr::Object& customize = b.Button(panel, "menu-customize", MenuBuilder::Row(2), kButtonColor, "CUSTOMIZE",
+                                     kLight, &game::MainMenu::GetCustomizeSpider);
+    // Effects and music side by side, each with the check that shows the switch is on.
+    const float halfRight = kColumnFromRight + kButtonSize.x - kHalfButtonSize.x;
+    sr::Object& sound = b.Button(panel, "menu-sound", MenuBuilder::Row(3, kHalfButtonSize, halfRight),
+                                 kButtonColor, "SOUND", kLight, &game::MainMenu::FxCheckBox);
+    sr::Object& music = b.Button(panel, "menu-music", MenuBuilder::Row(3, kHalfButtonSize), kButtonColor,
+                                 "MUSIC", kLight, &game::MainMenu::MusicCheckBox);
+    for (auto [button, image] : {std::pair{&sound, &menu.soundImg}, std::pair{&music, &menu.musicImg}}) {
+        sr::Object& check = b.Box(
+            *button, "check", At(Corner::TopLeft, {14, (kHalfButtonSize.y - kCheckSize.y) / 2}, kCheckSize),
+            kCheckColor, "check", false);
+        *image = check.GetComponent<sr::ui::Image>();
+    }
+    b.Button(panel, "menu-save", MenuBuilder::Row(4), kButtonColor, "SAVE", kLight,
+             &game::MainMenu::SaveSettings);
+    return customize;
+}
+
+/// The upgrades shop's panel: the shop itself fills it.
+void BuildShopPanel(MenuBuilder& b, sr::Object& mainPanel, sr::Object& customize) {
+    game::MainMenu& menu = b.menu_;
+    sr::Object& shop =
+        b.Box(b.root_, "upgrades", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
+    menu.upgrades = &shop;
+    auto title = At(Corner::TopLeft, {0, 40}, {kShopSize.x, 120});
+    b.Text(shop, "Title", &title, "UPGRADES", kTitleFont * 2 / 3, kTitleColor);
+    sr::Object& back = b.Button(shop, "upgrades-back",
+                                At(Corner::BottomRight, {(kShopSize.x - kBackSize.x) / 2, 50}, kBackSize),
+                                kPlayColor, "BACK", kDark, &game::MainMenu::GetMainSpiders);
+    MenuBuilder::Toggle(back, shop, false);
+    MenuBuilder::Toggle(back, mainPanel, true);
+    shop.SetActive(false);
+    MenuBuilder::Toggle(customize, shop, true);
+    MenuBuilder::Toggle(customize, mainPanel, false);
+}
+
+void BuildLoadingPicture(MenuBuilder& b) {
+    // Full screen, over everything: it also keeps fingers off the buttons until it goes.
+    sr::Object& loading = b.world_.CreateObject("loadingPic", &b.root_);
+    loading.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = kLoadingColor});
+    auto title = Centred({0, -80}, kLoadingTitleSize);
+    b.Text(loading, "Title", &title, "strandrunner", kLoadingTitleFont, kTitleColor);
+    auto line = Centred({0, 140}, kLoadingTextSize);
+    b.Text(loading, "Loading", &line, "Loading...", kLoadingFont, kLight);
+    b.menu_.loadingPic = &loading;
+}
+
+} // namespace
+
+game::MainMenu& BuildMainMenuScene(sr::World& world) {
+    sr::Object& sun = world.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles(kSunAngles);
+    sun.AddComponent<sr::Light>();
+    MakeCamera(world);
+    MakeRoof(world);
+    MakeSkyline(world);
+
+    game::GameManager* manager = game::GameManager::manager.Get();
+    const int selected = manager ? manager->selectedSkin : 0;
+    const int first = selected >= 0 && selected < hero::kOutfitCount ? selected : 0;
+    const int second = (first + kSecondOutfitStep) % hero::kOutfitCount;
+    sr::Object& hero1 = MakeHero(world, "MainSpider", kHeroApart, -kHeroTurn, first);
+    sr::Object& hero2 = MakeHero(world, "MainSpider2", -kHeroApart, kHeroTurn, second);
+    AddMusicPlayer(world.CreateObject("Music"), manager ? manager->mixer : nullptr);
+
+    sr::Object& canvas = world.CreateObject("MenuCanvas");
+    canvas.AddComponent<sr::ui::Canvas>();
+    auto& menu = canvas.AddComponent<game::MainMenu>();
+    menu.mainSpider = &hero1;
+    menu.mainSpider2 = &hero2;
+    MenuBuilder b(canvas, menu);
+    // Later siblings lie over earlier ones: the loading picture comes last.
+    sr::Object& customize = BuildMainPanel(b);
+    BuildShopPanel(b, *menu.menu, customize);
+    BuildLoadingPicture(b);
+    sr::Trace::Event(world, "scene loaded", {{"scene", kMainMenuScene}});
+    return menu;
+}
+
+} // namespace content::menu

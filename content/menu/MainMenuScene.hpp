@@ -1,0 +1,31 @@
+#pragma once
+/// The main menu scene (scene 0) as the level designer lays it out: a camera and a light on two
+/// menu heroes standing on a roof before the evening skyline, and the menu's canvas on the 1920 x
+/// 1080 reference with the main panel, the upgrades shop's panel and, over everything, the loading
+/// picture that is up when the scene opens. Every control is an object named as scripts and the
+/// bot press it (kMenuControlNames).
+
+#include <array>
+#include <string_view>
+
+namespace sr {
+class World;
+}
+namespace game {
+class MainMenu;
+}
+
+namespace content::menu {
+
+/// The scene's number, as the game loads it.
+inline constexpr int kMainMenuScene = 0;
+
+/// Names of the menu's controls: play (the level scene), the effects and music switches, save,
+/// both menu heroes, the upgrades shop, and the shop's way back to the main panel.
+inline constexpr std::array<std::string_view, 7> kMenuControlNames{
+    "menu-play", "menu-sound", "menu-music", "menu-save", "menu-heroes", "menu-customize", "upgrades-back"};
+
+/// Builds the menu's objects; the game manager comes from the scene builder (content/Scenes.cpp).
+game::MainMenu& BuildMainMenuScene(sr::World& world);
+
+} // namespace content::menu

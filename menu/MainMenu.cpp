@@ -1,0 +1,95 @@
+#include "menu/MainMenu.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/GameManager.hpp"
+#include "level/Playing.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+void Activate(const sr::Ref<sr::Object>& object, bool on) {
+    if (sr::Object* o = object.Get()) o->SetActive(on);
+}
+
+void Show(const sr::Ref<sr::ui::Image>& image, bool on) {
+    if (sr::ui::Image* i = image.Get()) i->SetShown(on);
+}
+
+} // namespace
+
+void MainMenu::OnStart() {
+    GameManager& manager = *GameManager::manager;
+    // Counted in game time: a level left paused stops it until the time scale is set below.
+    Invoke(&MainMenu::CloseLoading, kLoadingSeconds);
+    if (manager.goToUpgrades) {
+        Activate(loadingPic, false);
+        // Asked for once: the next entry to the menu opens the main panel again.
+        manager.goToUpgrades = false;
+        Activate(upgrades, true);
+        Activate(menu, false);
+        GetCustomizeSpider();
+    }
+    if (manager.lastLevel > kLockGLevel) {
+        manager.lockG = false;
+        manager.Save();
+    }
+    if (manager.highScore > kLockLScore) {
+        manager.lockL = false;
+        manager.Save();
+    }
+    SetPlaying(GetWorld(), 1, true, "MainMenu");
+    Show(soundImg, manager.fxOn);
+    Show(musicImg, manager.musicOn);
+    if (SkinPreview* shop = upgradesSc.Get()) shop->TryNewSkin(manager.selectedSkin);
+}
+
+void MainMenu::LoadLevel(int32_t levelNum) {
+    sr::World& world = GetWorld();
+    if (!world.HasScene(levelNum)) {
+        sr::Log::Write("LoadLevel: no scene " + std::to_string(levelNum));
+        return;
+    }
+    world.LoadScene(levelNum);
+}
+
+void MainMenu::FxCheckBox() {
+    GameManager& manager = *GameManager::manager;
+    manager.IsFxOn(!manager.fxOn);
+    Show(soundImg, manager.fxOn);
+}
+
+void MainMenu::MusicCheckBox() {
+    GameManager& manager = *GameManager::manager;
+    manager.IsMusicOn(!manager.musicOn);
+    Show(musicImg, manager.musicOn);
+}
+
+void MainMenu::SaveSettings() {
+    GameManager::manager->Save();
+}
+
+void MainMenu::GetMainSpiders() {
+    Activate(mainSpider, true);
+    Activate(mainSpider2, true);
+}
+
+void MainMenu::GetCustomizeSpider() {
+    Activate(mainSpider, true);
+    Activate(mainSpider2, false);
+}
+
+void MainMenu::AdsButtons(int32_t num) {
+    // The rewarded video and its 4 coins come with the advertising bridge.
+    sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
+}
+
+void MainMenu::CloseLoading() {
+    Activate(loadingPic, false);
+}
+
+} // namespace game
