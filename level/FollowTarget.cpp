@@ -1,6 +1,7 @@
 #include "level/FollowTarget.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "goblin/GoblinHud.hpp"
@@ -45,6 +46,7 @@ void FollowTarget::LookAtToGoblin() {
     lookAtGoblinPos = target->Position() + kShotFromHero;
     lookingAtGoblin = true;
     target.Reset();
+    sr::Trace::Event(GetWorld(), "camera shot started", {{"shot", "bomber"}});
 }
 
 void FollowTarget::TurnBackToGameplay() {
@@ -52,6 +54,7 @@ void FollowTarget::TurnBackToGameplay() {
     GetTransform().SetEulerAngles(defRot);
     target = tempTarget;
     SetPlaying(GetWorld(), 1, true, "TurnBackToGameplay");
+    sr::Trace::Event(GetWorld(), "camera shot ended", {{"shot", "bomber"}});
     if (goblinHud) goblinHud->ShowFinishDis();
     if (hud) hud->ShowHudButtons();
 }

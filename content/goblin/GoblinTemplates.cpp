@@ -193,7 +193,7 @@ const sr::ObjectTemplate& GoblinTemplate() {
             arm.GetTransform().SetLocalPosition({0.7f, 1.1f, 0});
             arm.AddComponent<sr::MeshRenderer>(armMesh, sr::Material());
             sr::Object& hand = world.CreateObject("Hand", &figure);
-            hand.GetTransform().SetLocalPosition({0.7f, kHandDown, kHandForward});
+            hand.GetTransform().SetLocalPosition({0.7f, kHandUp, kHandForward});
             root.AddComponent<sr::Animator>(GoblinAnimation());
             auto& goblin = root.AddComponent<game::Goblin>();
             goblin.bombP = GoblinBombTemplate();

@@ -25,9 +25,12 @@ constexpr float kReleaseAt = 0.45f;
 constexpr float kBombMass = 1.0f;
 constexpr float kBombRadius = 0.55f;
 constexpr float kBombLooks = 0.7f;
-// The hand: below and ahead of the figure, where the clip brings the arm.
+// The hand: raised above the shoulder and ahead of the figure, where the clip brings the arm. The
+// bomber flies at the height of the hero's hands, so a bomb leaves 1.6 above them, over his head
+// (his body hangs below his hands), and climbs: it hits a hero who rises into its arc on an
+// upswing or a jump, and one who keeps low or lets go at the right moment lets it pass.
 constexpr float kHandForward = 1.2f;
-constexpr float kHandDown = -0.6f;
+constexpr float kHandUp = 1.6f;
 // Explosions and sounds are removed once they have played.
 constexpr float kEffectLife = 1.5f;
 

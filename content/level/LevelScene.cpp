@@ -1,12 +1,15 @@
 #include "content/level/LevelScene.hpp"
 
+#include "content/goblin/GoblinTemplates.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/level/ChaseDisplay.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/menu/SoundPlayers.hpp"
+#include "content/street/Backdrop.hpp"
 #include "content/street/EndlessStreet.hpp"
 #include "content/street/Props.hpp"
 #include "content/street/StreetTuning.hpp"
+#include "content/street/Traffic.hpp"
 #include "content/street/TutorialStreet.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
@@ -23,12 +26,15 @@
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/BackBuildingsManager.hpp"
 #include "street/EndlessPart.hpp"
 #include "street/MoveObj.hpp"
 #include "street/Triggerer.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace content::level {
 namespace {
@@ -45,17 +51,26 @@ constexpr sr::Color kSky{0.55f, 0.72f, 0.9f, 1};
 // Afternoon sun from above the camera's left shoulder, lighting the building fronts.
 constexpr sr::Vec3 kSunAngles{45, 240, 0};
 
-// The street floor: its top at y 0, wide enough for the building rows and long enough for the
-// tutorial street and the first stretch of the endless one.
-constexpr sr::Vec3 kFloorSize{160, 1, 1600};
-constexpr sr::Vec3 kFloorCentre{0, -0.5f, 700};
+// The street floor: its top at y 0, wide enough for the building rows, and from a little behind
+// the spawn point to well beyond the stage's finish (its length is set per stage, below).
+constexpr float kFloorWidth = 160;
+constexpr float kFloorBehind = 100;
+constexpr float kFloorBeyond = 400;
 constexpr sr::Color kFloorColor{0.3f, 0.31f, 0.34f, 1};
 
 // The fall zone lies under the street and reaches 1.5 units above it, so a falling hero meets it
 // before his feet touch the floor. It spans the hero's plane well to either side, along the whole
 // floor.
-constexpr sr::Vec3 kFallZoneSize{40, 6, 1600};
-constexpr sr::Vec3 kFallZoneCentre{kHeroPlaneX, 1.5f - kFallZoneSize.y * 0.5f, 700};
+constexpr float kFallZoneWidth = 40;
+constexpr float kFallZoneHeight = 6;
+
+// The bomber, the traffic and the backdrop belong to the endless street only; the traffic's
+// stretch starts just behind the spawn roof.
+constexpr float kTrafficStartZ = -20;
+// Street props by the kerb, between the building fronts and the hero's plane, on each segment
+// (so they come along when it is moved ahead): one every 40 units of its row.
+constexpr float kPropX = 27.5f;
+constexpr float kPropSpacing = 40;
 
 // The endless street starts on a roof like the tutorial's, its finish a wall of trigger across
 // the hero's plane that the level driver moves to the stage's distance.
@@ -80,13 +95,41 @@ game::FollowTarget& MakeCamera(sr::World& world) {
     return follow;
 }
 
-sr::Object& MakeFloor(sr::World& world) {
+/// How far the stage reaches along z: the tutorial street's finish, or the endless stage's
+/// finish distance for the stages finished so far.
+float StreetLength() {
+    game::GameManager* manager = game::GameManager::manager.Get();
+    if (!manager || !manager->tutoDone) return street::kFinishZ;
+    std::optional<game::StageRow> stage = game::StageFor(manager->endlessDoneCount);
+    return stage ? std::max(street::kFinishZ, static_cast<float>(stage->finishDis)) : street::kFinishZ;
+}
+
+sr::Object& MakeFloor(sr::World& world, float length) {
     sr::Object& floor = Named(world, "Floor");
-    floor.GetTransform().SetPosition(kFloorCentre);
-    floor.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kFloorSize)),
+    const sr::Vec3 size{kFloorWidth, 1, length + kFloorBehind + kFloorBeyond};
+    floor.GetTransform().SetPosition({0, -0.5f, -kFloorBehind + size.z * 0.5f});
+    floor.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(size)),
                                          sr::Material(kFloorColor));
-    floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = kFloorSize});
+    floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = size});
     return floor;
+}
+
+void MakeFallZone(sr::World& world, float length) {
+    const sr::Vec3 size{kFallZoneWidth, kFallZoneHeight, length + kFloorBehind + kFloorBeyond};
+    const sr::Vec3 centre{kHeroPlaneX, 1.5f - kFallZoneHeight * 0.5f, -kFloorBehind + size.z * 0.5f};
+    world.Instantiate(MarkerTemplate(game::Triggerer::kFallZone, size), centre, sr::Quat::Identity())
+        .SetName("FallZone");
+}
+
+/// Prop spots along a segment's row of buildings (local z -220 to -20: one stride ending where
+/// the row's laying stops).
+void AddPropSpots(sr::World& world, game::EndlessPart& part) {
+    sr::Object& segment = part.GetObject();
+    constexpr float kRowEnd = -20;
+    for (float z = kRowEnd - street::kSegmentStride; z < kRowEnd; z += kPropSpacing) {
+        sr::Object& spot = world.Instantiate(PropSpawnerTemplate(), segment);
+        spot.GetTransform().SetLocalPosition({kPropX, 0, z});
+    }
 }
 
 /// The endless street's parts under its root.
@@ -96,9 +139,9 @@ struct EndlessStreet {
     game::EndlessPart* part2 = nullptr;
 };
 
-/// The endless street's root: its start roof, the empty rows of the level driver, its finish
-/// marker, the two segments that leapfrog ahead of the hero, the finish wall that the level
-/// driver moves and the day street's fill light.
+/// The endless street's root: its start roof, the empty rows of the level driver, the finish wall
+/// that the level driver moves (its end marker), the two segments that leapfrog ahead of the hero
+/// with their street props, and the traffic.
 EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
     sr::Object& roof = Named(world, "SpawnRoof", &root);
     roof.GetTransform().SetPosition(
@@ -111,20 +154,23 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
         .SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
     sr::Object& buildings = Named(world, "Buildings", &root);
     Named(world, "Pickups", &root);
-    // Where the background rows end; the stage's own finish is the wall below.
-    Named(world, "FinishMarker", &root).GetTransform().SetPosition({kHeroPlaneX, 0, street::kFinishZ});
+    // The end marker is the finish wall itself, which the level driver moves to the stage's
+    // distance before it lays the backdrop up to it.
+    sr::Object& finish =
+        world.Instantiate(MarkerTemplate(game::Triggerer::kFinish, kFinishWall),
+                          {kHeroPlaneX, kFinishWall.y * 0.5f, street::kFinishZ}, sr::Quat::Identity(), root);
+    finish.SetName("Finish");
     EndlessStreet out;
+    out.finish = &finish;
     // The run manager puts both at the street's start before the first pass. They lie under the
     // buildings row, so the level driver hands a hero spawned again to every catch box they hold.
     out.part1 = &street::MakeEndlessSegment(world, buildings, "EndlessPart",
                                             game::Triggerer::kFirstSegmentMiddle, {});
     out.part2 = &street::MakeEndlessSegment(world, buildings, "EndlessPart2",
                                             game::Triggerer::kSecondSegmentMiddle, {});
-    sr::Object& finish =
-        world.Instantiate(MarkerTemplate(game::Triggerer::kFinish, kFinishWall),
-                          {kHeroPlaneX, kFinishWall.y * 0.5f, street::kFinishZ}, sr::Quat::Identity(), root);
-    finish.SetName("Finish");
-    out.finish = &finish;
+    AddPropSpots(world, *out.part1);
+    AddPropSpots(world, *out.part2);
+    world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
     return out;
 }
 
@@ -164,11 +210,9 @@ void BuildLevelScene(sr::World& world) {
     sun.GetTransform().SetEulerAngles(kSunAngles);
     sun.AddComponent<sr::Light>();
     game::FollowTarget& camera = MakeCamera(world);
-    sr::Object& floor = MakeFloor(world);
-    world
-        .Instantiate(MarkerTemplate(game::Triggerer::kFallZone, kFallZoneSize), kFallZoneCentre,
-                     sr::Quat::Identity())
-        .SetName("FallZone");
+    const float length = StreetLength();
+    sr::Object& floor = MakeFloor(world, length);
+    MakeFallZone(world, length);
 
     sr::Object& tuto = Named(world, "TutoLevel");
     BuildTutorialStreet(world, tuto);
@@ -190,6 +234,8 @@ void BuildLevelScene(sr::World& world) {
     pm.endlessLevel = &endless;
     pm.portalP = PortalTemplate();
     pm.spiderP = HeroTemplate();
+    pm.goblinP = GoblinTemplate();
+    pm.backBuildings = world.Instantiate(BackdropTemplate()).GetComponent<game::BackBuildingsManager>();
     pm.finishO = &street.finish->GetTransform();
     pm.endlessPart = street.part1;
     pm.endlessPart2 = street.part2;
