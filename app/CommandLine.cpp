@@ -8,8 +8,7 @@
 namespace app {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
+template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -31,12 +30,20 @@ struct OptionSpec {
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", nullptr, "show this list and exit",
-         [](Options& o, const std::string&) { o.help = true; return std::string(); }},
-        {"--headless", nullptr, "no window and no sound; frames advance at a fixed 1/60 s as fast as possible",
-         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
+        {"--headless", nullptr,
+         "no window and no sound; frames advance at a fixed 1/60 s as fast as possible",
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
         {"--scene", "N", "first scene: 0 main menu, 1 level, 2 arcade (default 0)",
          [](Options& o, const std::string& v) {
-             return ParseNumber(v, o.scene) && o.scene >= 0 ? std::string() : "--scene: not a scene number: " + v;
+             return ParseNumber(v, o.scene) && o.scene >= 0 ? std::string()
+                                                            : "--scene: not a scene number: " + v;
          }},
         {"--frames", "N", "stop after N frames",
          [](Options& o, const std::string& v) {
@@ -56,7 +63,8 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) {
              return ParseNumber(v, o.seed) ? std::string() : "--seed: not a seed: " + v;
          }},
-        {"--data-dir", "DIR", "folder of the save file (default $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner)",
+        {"--data-dir", "DIR",
+         "folder of the save file (default $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--data-dir: empty folder name");
              o.dataDir = v;
@@ -64,23 +72,38 @@ const std::vector<OptionSpec>& Specs() {
          }},
         {"--report", "FILE", "write a JSON summary of the run at exit",
          [](Options& o, const std::string& v) { return FileName("--report", v, o.reportPath); }},
-        {"--script", "FILE", "timed control presses and releases, one a line: SECONDS press|release|click CONTROL",
+        {"--script", "FILE",
+         "timed control presses and releases, one a line: SECONDS press|release|click CONTROL",
          [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
         {"--trace", "FILE", "write one JSON line per game event",
          [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},
+        {"--autoplay", nullptr,
+         "a bot plays, pressing the on-screen controls as a person would (seeded by --seed)",
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
+        {"--stop-at-stage-end", nullptr, "end the run when the first stage ends (finished or failed)",
+         [](Options& o, const std::string&) {
+             o.stopAtStageEnd = true;
+             return std::string();
+         }},
         {"--window", "WxH", "size of the game window (default 1280x720)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;
              auto x = v.find('x');
-             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                 w < 64 || h < 64 || w > 16384 || h > 16384)
+             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                 !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
                  return "--window: not a size WxH: " + v;
              o.windowWidth = w;
              o.windowHeight = h;
              return std::string();
          }},
         {"--fullscreen", nullptr, "open the window at the desktop's resolution",
-         [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.fullscreen = true;
+             return std::string();
+         }},
         {"--screenshot", "FILE", "write a PNG of the picture (at the time --at gives)",
          [](Options& o, const std::string& v) { return FileName("--screenshot", v, o.screenshotPath); }},
         {"--at", "SECONDS", "when --screenshot takes its picture, in seconds of real time (default 0)",
@@ -140,7 +163,8 @@ std::string HelpText() {
     std::string out =
         "usage: strandrunner [options]\n"
         "       strandrunner save show [--data-dir DIR]              the save file as one JSON object\n"
-        "       strandrunner save edit FIELD=VALUE... [--data-dir DIR] set members (VALUE as save show prints it)\n"
+        "       strandrunner save edit FIELD=VALUE... [--data-dir DIR] set members (VALUE as save show "
+        "prints it)\n"
         "\noptions:\n";
     for (const auto& s : Specs()) {
         std::string left = std::string("  ") + s.name + (s.value ? std::string(" ") + s.value : "");

@@ -19,6 +19,8 @@ struct Options {
     std::string reportPath;
     std::string scriptPath;
     std::string tracePath;
+    bool autoplay = false;       ///< the bot plays through the on-screen controls
+    bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;

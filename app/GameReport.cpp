@@ -1,5 +1,6 @@
 #include "app/GameReport.hpp"
 
+#include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/GameManager.hpp"
@@ -9,19 +10,54 @@
 
 namespace app {
 namespace {
-nlohmann::json Vector(sr::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+nlohmann::json Vector(sr::Vec3 v) {
+    return nlohmann::json::array({v.x, v.y, v.z});
+}
 } // namespace
+
+std::string StageResult(const sr::World& world) {
+    const game::Hud* hud = world.FindFirst<game::Hud>();
+    if (!hud) return "running";
+    auto shown = [](const sr::Ref<sr::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
+    if (shown(hud->nextPanel)) return "finished";
+    if (shown(hud->levelFail) || shown(hud->youLoseP) || shown(hud->arcFail) || shown(hud->arcOver))
+        return "failed";
+    return "running";
+}
+
+void StageClock::Update(const sr::World& world) {
+    const double now = world.GetTime().time;
+    game::Hud* hud = world.FindFirst<game::Hud>();
+    if (hud != hud_.Get()) {
+        *this = StageClock();
+        hud_ = hud;
+    }
+    if (!hud) return;
+    if (!started_) {
+        for (const game::Spider* hero : world.FindAll<game::Spider>())
+            if (hero->isStart) {
+                started_ = true;
+                start_ = now;
+            }
+    }
+    // A continue takes a failed stage back to running; its end is then the next panel's.
+    std::string shown = StageResult(world);
+    if (shown != "running" && result_ == "running") end_ = now;
+    result_ = std::move(shown);
+}
+
+double StageClock::Seconds(const sr::World& world) const {
+    if (!started_) return 0;
+    return (result_ == "running" ? world.GetTime().time : end_) - start_;
+}
 
 void AddGameState(const sr::World& world, nlohmann::json& report) {
     report["timeScale"] = world.GetTime().timeScale;
     const game::GameManager* gm = game::GameManager::manager.Get();
     if (gm) {
-        report["manager"] = {{"tutoDone", gm->tutoDone},
-                             {"endlessDoneCount", gm->endlessDoneCount},
-                             {"coins", gm->coins},
-                             {"shields", gm->shields},
-                             {"coils", gm->coils},
-                             {"playing", gm->playing}};
+        report["manager"] = {{"tutoDone", gm->tutoDone}, {"endlessDoneCount", gm->endlessDoneCount},
+                             {"coins", gm->coins},       {"shields", gm->shields},
+                             {"coils", gm->coils},       {"playing", gm->playing}};
     }
     // The hero spawned last is the one in play.
     const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();

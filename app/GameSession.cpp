@@ -1,6 +1,5 @@
 #include "app/GameSession.hpp"
 
-#include "app/GameReport.hpp"
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
 #include "engine/core/Log.hpp"
@@ -10,9 +9,11 @@
 namespace app {
 
 GameSession::GameSession(const Options& options)
-    : options_(options), device_(options.dataDir), world_(std::make_unique<sr::World>(&device_, options.seed)) {
+    : options_(options), device_(options.dataDir),
+      world_(std::make_unique<sr::World>(&device_, options.seed)) {
     content::AddGameSystems(*world_);
     content::RegisterScenes(*world_);
+    if (options.autoplay) bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
 }
 
 GameSession::~GameSession() {
@@ -46,15 +47,25 @@ void GameSession::BeforeFrame() {
         const ScriptStep& step = script_.steps[nextStep_++];
         bool taken = true;
         switch (step.action) {
-        case ScriptStep::Action::Key: backKeyDown_ = true; break;
-        case ScriptStep::Action::Press: taken = ui && ui->Press(step.control); break;
-        case ScriptStep::Action::Release: taken = ui && ui->Release(step.control); break;
-        case ScriptStep::Action::Click: taken = ui && ui->Click(step.control); break;
+        case ScriptStep::Action::Key:
+            backKeyDown_ = true;
+            break;
+        case ScriptStep::Action::Press:
+            taken = ui && ui->Press(step.control);
+            break;
+        case ScriptStep::Action::Release:
+            taken = ui && ui->Release(step.control);
+            break;
+        case ScriptStep::Action::Click:
+            taken = ui && ui->Click(step.control);
+            break;
         }
         // A press on a hidden or missing control is a tap on an empty part of the screen.
-        if (!taken) sr::Log::Write("script line " + std::to_string(step.line) + ": no control " + step.control);
+        if (!taken)
+            sr::Log::Write("script line " + std::to_string(step.line) + ": no control " + step.control);
     }
     device_.SetBackKey(backKeyDown_);
+    if (bot_ && !Done()) bot_->Play(*world_);
 }
 
 void GameSession::AfterFrame() {
@@ -64,6 +75,12 @@ void GameSession::AfterFrame() {
         sceneAsked_ = true;
         world_->LoadScene(options_.scene);
     }
+    stage_.Update(*world_);
+    if (stage_.Result() != "running") stageEnded_ = true;
+}
+
+bool GameSession::Done() const {
+    return device_.QuitRequested() || (options_.stopAtStageEnd && stageEnded_);
 }
 
 nlohmann::json GameSession::Report() const {
@@ -75,6 +92,8 @@ nlohmann::json GameSession::Report() const {
     r["realTime"] = w.GetTime().unscaledTime;
     r["objects"] = w.ObjectCount();
     r["seed"] = options_.seed;
+    r["result"] = stage_.Result();
+    r["stageTime"] = stage_.Seconds(w);
     AddGameState(w, r);
     r["log"] = sr::Log::Lines();
     return r;

@@ -2,7 +2,9 @@
 /// One run of the game, shared by the headless and the windowed runner: the device, the world with
 /// its systems and scenes, the start in scene 0, scripted input and the report.
 
+#include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
+#include "app/GameReport.hpp"
 #include "app/Script.hpp"
 
 #include "engine/core/World.hpp"
@@ -25,19 +27,23 @@ public:
     /// exit code 2 in ExitCode()) when the run cannot start.
     std::string Start();
 
-    /// Before each frame: hands due script steps to the controls and the back key.
+    /// Before each frame: hands due script steps to the controls and the back key, and lets the
+    /// bot press its controls.
     void BeforeFrame();
-    /// After each frame: loads the asked scene once scene 0 stands, releases the back key.
+    /// After each frame: loads the asked scene once scene 0 stands, releases the back key, and
+    /// follows the stage's result.
     void AfterFrame();
 
-    /// True once the run should end (the game asked to quit).
-    bool Done() const { return device_.QuitRequested(); }
+    /// True once the run should end: the game asked to quit, or, with --stop-at-stage-end, the
+    /// first stage came to a result.
+    bool Done() const;
 
     sr::World& World() { return *world_; }
     sr::DesktopDevice& Device() { return device_; }
     int ExitCode() const { return exitCode_; }
 
-    /// The report's common fields (scene, frames, times, objects, seed, log, and the game's state).
+    /// The report's common fields (scene, frames, times, objects, seed, log, the stage's result and
+    /// game time, and the game's state).
     nlohmann::json Report() const;
 
 private:
@@ -48,6 +54,9 @@ private:
     size_t nextStep_ = 0;
     bool sceneAsked_ = false;
     bool backKeyDown_ = false;
+    std::unique_ptr<bot::Autoplay> bot_;
+    StageClock stage_;
+    bool stageEnded_ = false;
     int exitCode_ = 0;
 };
 

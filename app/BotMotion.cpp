@@ -1,0 +1,197 @@
+#include "app/BotMotion.hpp"
+
+#include "engine/core/Numbers.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::bot {
+namespace {
+
+// The power button's ramp as the slider shows it: 4.3 on the first frame, 0.3 more on each
+// following one, never past 10.3.
+constexpr float kFirstPower = 4.3f;
+constexpr float kPowerStep = 0.3f;
+constexpr float kPowerTop = 10.0f;
+// The indicator tilts 5 degrees of throw per unit of power; throws lie between these.
+constexpr int kLeastAngle = 14, kRaisedAngle = 15, kCappedAt = 32, kCappedAngle = 30;
+constexpr float kAnglePerPower = 5.0f;
+
+// A strand: it leaves the hand a moment after the button is let go, grows 40 units a second
+// from one unit long, cannot stick for its first 0.08 seconds and is gone after a second.
+constexpr float kThrowDelay = 0.05f;
+constexpr float kStrandStart = 1.0f;
+constexpr float kStrandGrowth = 40.0f;
+constexpr float kStrandYoung = 0.08f;
+constexpr float kStrandLife = 1.0f;
+// A building catches only from 12 units above the hero up to its top; near the top, only its
+// last unit.
+constexpr float kBandAboveHero = 12.0f;
+constexpr float kBandNearTop = 1.0f;
+
+// The moves: a kick keeps three quarters of the speed; the trick and the jump start from a
+// stop with these pushes (impulses, shared by the hero's mass).
+constexpr float kKickKeeps = 0.75f;
+constexpr sr::Vec3 kTrickPush{0, 50, 500};
+constexpr sr::Vec3 kJumpPush{0, 300, 350};
+
+// A bomb leaves the hand at about this climb and at least this speed, or faster than a fast hero.
+constexpr float kBombClimb = 8.4f;
+constexpr float kBombLeast = 40.0f;
+constexpr float kBombPerHeroSpeed = 1.36f;
+
+constexpr float kRadToDeg = 57.2957795f;
+
+float Length(sr::Vec3 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+void FreeStep(sr::Vec3& p, sr::Vec3& v, sr::Vec3 gravity, float drag, float dt) {
+    v = (v + gravity * dt) / (1 + drag * dt);
+    p = p + v * dt;
+}
+
+/// A hanging hero swings on a pendulum around the anchor, in the street's plane (y, z).
+struct Pendulum {
+    sr::Vec3 anchor;
+    float radius = 0, theta = 0, omega = 0, x = 0; // theta from straight down, + ahead
+
+    Pendulum(sr::Vec3 a, sr::Vec3 p, sr::Vec3 v) : anchor(a), x(p.x) {
+        const float dz = p.z - a.z, dy = p.y - a.y;
+        radius = std::max(0.5f, std::sqrt(dz * dz + dy * dy));
+        theta = std::atan2(dz, -dy);
+        omega = (v.z * std::cos(theta) + v.y * std::sin(theta)) / radius;
+    }
+    void Step(sr::Vec3 gravity, float drag, float dt) {
+        omega += (-gravity.y * -std::sin(theta) / radius) * dt;
+        omega /= 1 + drag * dt;
+        theta += omega * dt;
+    }
+    sr::Vec3 Position() const {
+        return {x, anchor.y - radius * std::cos(theta), anchor.z + radius * std::sin(theta)};
+    }
+};
+
+/// Where a hazard is `t` seconds from now.
+sr::Vec3 HazardAt(const Sight& sight, const Hazard& h, float t, float throwIn) {
+    if (h.inHand) {
+        if (t <= throwIn) return h.position + h.velocity * t;
+        const sr::Vec3 from = h.position + h.velocity * throwIn;
+        const float heroSpeed = Length(sight.hero.velocity);
+        const sr::Vec3 v{0, kBombClimb, std::max(kBombLeast, kBombPerHeroSpeed * heroSpeed)};
+        const float s = t - throwIn;
+        return from + v * s + sight.gravity * (0.5f * s * s);
+    }
+    if (h.falls) return h.position + h.velocity * t + sight.gravity * (0.5f * t * t);
+    return h.position + h.velocity * t;
+}
+
+/// The gap between two upright capsules.
+float Gap(sr::Vec3 a, float aSpan, float aRadius, sr::Vec3 b, float bSpan, float bRadius) {
+    const float dx = a.x - b.x, dz = a.z - b.z;
+    const float dy = std::max(0.0f, std::fabs(a.y - b.y) - aSpan - bSpan);
+    return std::sqrt(dx * dx + dy * dy + dz * dz) - aRadius - bRadius;
+}
+
+} // namespace
+
+float PowerAfter(int frames) {
+    float value = kFirstPower;
+    for (int i = 1; i < frames; ++i)
+        value = std::min(value, kPowerTop) + kPowerStep;
+    return value;
+}
+
+int ThrowAngle(float power) {
+    int angle = sr::RoundToInt(power * kAnglePerPower);
+    if (angle < kLeastAngle) return kRaisedAngle;
+    if (angle >= kCappedAt) return kCappedAngle;
+    return angle;
+}
+
+std::optional<Throw> PredictThrow(const Sight& sight, int frames) {
+    const HeroSight& hero = sight.hero;
+    const float angle = static_cast<float>(ThrowAngle(PowerAfter(frames)));
+    const sr::Vec3 dir{0, std::cos(angle / kRadToDeg), std::sin(angle / kRadToDeg)};
+    const float throwAt = static_cast<float>(frames) * kFrame + kThrowDelay;
+    sr::Vec3 p = hero.position, v = hero.velocity;
+    bool inBox = false;
+    for (float t = kLookStep; t <= throwAt + kStrandLife; t += kLookStep) {
+        FreeStep(p, v, sight.gravity, hero.drag, kLookStep);
+        if (t < throwAt + kStrandYoung) continue;
+        const float length = kStrandStart + kStrandGrowth * (t - throwAt);
+        const sr::Vec3 tip = p + dir * length;
+        bool nowIn = false;
+        for (const CatchBox& box : sight.boxes) {
+            if (tip.z < box.zMin || tip.z > box.zMax) continue;
+            const float low = p.y + kBandAboveHero > box.top ? box.top - kBandNearTop : p.y + kBandAboveHero;
+            if (tip.y < low || tip.y > box.top) continue;
+            nowIn = true;
+            if (!inBox)
+                return Throw{.frames = frames,
+                             .angle = angle,
+                             .seconds = t,
+                             .tip = tip,
+                             .hero = p,
+                             .velocity = v,
+                             .margin = std::min(tip.z - box.zMin, box.zMax - tip.z)};
+        }
+        inBox = nowIn;
+    }
+    return std::nullopt;
+}
+
+std::vector<sr::Vec3> HeroPath(const Sight& sight, Move move, float seconds) {
+    const HeroSight& hero = sight.hero;
+    std::vector<sr::Vec3> path;
+    sr::Vec3 p = hero.position, v = hero.velocity;
+    bool hanging = hero.hanging;
+    const float mass = std::max(hero.mass, 0.01f);
+    switch (move) {
+    case Move::None:
+        break;
+    case Move::Kick:
+        v = v * kKickKeeps;
+        break;
+    case Move::Trick:
+        v = kTrickPush / mass;
+        hanging = false;
+        break;
+    case Move::Jump:
+        v = kJumpPush / mass;
+        hanging = false;
+        break;
+    }
+    if (hero.flying) {
+        for (float t = kLookStep; t <= seconds; t += kLookStep)
+            path.push_back(p + v * t);
+        return path;
+    }
+    if (hanging) {
+        Pendulum swing(hero.anchor, p, v);
+        for (float t = kLookStep; t <= seconds; t += kLookStep) {
+            swing.Step(sight.gravity, hero.drag, kLookStep);
+            path.push_back(swing.Position());
+        }
+        return path;
+    }
+    for (float t = kLookStep; t <= seconds; t += kLookStep) {
+        FreeStep(p, v, sight.gravity, hero.drag, kLookStep);
+        path.push_back(p);
+    }
+    return path;
+}
+
+float Clearance(const Sight& sight, const std::vector<sr::Vec3>& path, const Hazard& hazard, float throwIn) {
+    const HeroSight& hero = sight.hero;
+    float least = Gap(hero.position + hero.bodyOffset, hero.bodyHalfSpan, hero.bodyRadius,
+                      HazardAt(sight, hazard, 0, throwIn), hazard.halfSpan, hazard.radius);
+    for (size_t i = 0; i < path.size(); ++i) {
+        const float t = static_cast<float>(i + 1) * kLookStep;
+        least = std::min(least, Gap(path[i] + hero.bodyOffset, hero.bodyHalfSpan, hero.bodyRadius,
+                                    HazardAt(sight, hazard, t, throwIn), hazard.halfSpan, hazard.radius));
+    }
+    return least;
+}
+
+} // namespace app::bot

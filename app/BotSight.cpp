@@ -1,0 +1,137 @@
+#include "app/BotSight.hpp"
+
+#include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/CapsuleCollider.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/RigidBody.hpp"
+#include "engine/physics/SphereCollider.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "goblin/Goblin.hpp"
+#include "goblin/GoblinBomb.hpp"
+#include "hero/Spider.hpp"
+#include "hero/WebStrand.hpp"
+#include "level/Hud.hpp"
+#include "level/PowerButton.hpp"
+#include "street/Elevator.hpp"
+#include "street/Obstacle.hpp"
+
+#include <algorithm>
+
+namespace app::bot {
+namespace {
+
+/// An upright capsule's segment and radius, read into `radius`, `halfSpan` and its centre.
+void Upright(const sr::CapsuleCollider& capsule, float& radius, float& halfSpan, sr::Vec3& center) {
+    radius = capsule.Radius();
+    halfSpan = std::max(0.0f, capsule.Height() * 0.5f - radius);
+    center = capsule.Center();
+}
+
+bool Reachable(const sr::ui::UiSystem& ui, const std::string& name) {
+    sr::Object* control = ui.FindControl(name);
+    if (!control) return false;
+    std::optional<sr::ui::Rect> rect = ui.PixelRect(*control);
+    if (!rect || rect->width <= 0 || rect->height <= 0) return false;
+    // Covered by a panel or another control: a finger there would land on that instead.
+    return ui.Raycast(rect->Center()).control == control;
+}
+
+void LookAtHero(sr::World& world, Sight& sight) {
+    // The hero spawned last is the one in play.
+    const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();
+    if (heroes.empty()) return;
+    const game::Spider& hero = *heroes.back();
+    HeroSight& h = sight.hero;
+    h.present = true;
+    h.running = hero.isStart && !hero.isFinish;
+    h.hanging = hero.hinge.Get() != nullptr;
+    h.throwing = hero.currentWeb.Get() != nullptr && !h.hanging;
+    h.flying = hero.flyMod;
+    h.fighting = hero.fighting;
+    h.jumpReady = !hero.isJumped;
+    h.trickReady = !hero.isTricster;
+    h.flightLeft = hero.flyTCnt;
+    h.position = hero.GetTransform().Position();
+    if (const sr::RigidBody* body = hero.rigid.Get()) {
+        h.velocity = body->Velocity();
+        h.drag = body->Drag();
+        h.mass = body->Mass();
+    }
+    if (const game::Hud* hud = hero.hud.Get()) {
+        h.canSwing = hud->canSwi;
+        if (const game::PowerButton* power = hud->powerButton.Get()) h.swingBlocked = power->coilDisable;
+    }
+    if (const sr::CapsuleCollider* capsule = hero.capsule.Get())
+        Upright(*capsule, h.bodyRadius, h.bodyHalfSpan, h.bodyOffset);
+    if (sr::Object* web = hero.currentWeb.Get())
+        if (const auto* strand = web->GetComponent<game::WebStrand>())
+            if (sr::Object* fix = strand->fix.Get()) h.anchor = fix->GetTransform().Position();
+}
+
+void LookAtStreet(sr::World& world, Sight& sight) {
+    for (const game::Elevator* elevator : world.FindAll<game::Elevator>()) {
+        const sr::BoxCollider* box = elevator->box.Get();
+        const sr::Transform* top = elevator->top.Get();
+        if (!box || !top) continue;
+        const float z = elevator->GetTransform().Position().z + box->Center().z;
+        const float half = box->Size().z * 0.5f;
+        sight.boxes.push_back({.zMin = z - half, .zMax = z + half, .top = top->Position().y});
+    }
+    std::sort(sight.boxes.begin(), sight.boxes.end(),
+              [](const CatchBox& a, const CatchBox& b) { return a.zMin < b.zMin; });
+    for (const game::Obstacle* obstacle : world.FindAll<game::Obstacle>()) {
+        if (obstacle->obsBreaked) continue;
+        const sr::CapsuleCollider* capsule = obstacle->collide.Get();
+        if (!capsule || !capsule->Enabled()) continue;
+        Hazard h{.position = obstacle->GetTransform().Position(), .velocity = obstacle->moveVector};
+        sr::Vec3 center;
+        Upright(*capsule, h.radius, h.halfSpan, center);
+        h.position = h.position + center;
+        sight.obstacles.push_back(h);
+    }
+}
+
+void LookAtBomber(sr::World& world, Sight& sight) {
+    if (const game::Goblin* goblin = world.FindFirst<game::Goblin>()) {
+        sight.hasBomber = true;
+        sight.bomberZ = goblin->GetTransform().Position().z;
+    }
+    for (const game::GoblinBomb* bomb : world.FindAll<game::GoblinBomb>()) {
+        const sr::RigidBody* body = bomb->rigid.Get();
+        const sr::SphereCollider* sphere = bomb->GetComponent<sr::SphereCollider>();
+        Hazard h{.position = bomb->GetTransform().Position(),
+                 .velocity = body ? body->Velocity() : sr::Vec3{},
+                 .falls = bomb->throwed,
+                 .inHand = !bomb->throwed,
+                 .radius = sphere ? sphere->Radius() : 0.5f};
+        sight.bombs.push_back(h);
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& BotControls() {
+    static const std::vector<std::string> names = {"menu-play", "start",        "lesson-next", "next",
+                                                   "give-up",   "lost-restart", "power",       "jump",
+                                                   "trick",     "kick",         "fly-up",      "fly-down"};
+    return names;
+}
+
+Sight Look(sr::World& world) {
+    Sight sight;
+    sight.realTime = world.GetTime().unscaledTime;
+    sight.timeScale = world.GetTime().timeScale;
+    if (const auto* physics = world.GetSystem<sr::PhysicsWorld>()) sight.gravity = physics->Gravity();
+    if (const auto* ui = world.GetSystem<sr::ui::UiSystem>())
+        for (const std::string& name : BotControls())
+            if (Reachable(*ui, name)) sight.controls.insert(name);
+    LookAtHero(world, sight);
+    LookAtStreet(world, sight);
+    LookAtBomber(world, sight);
+    return sight;
+}
+
+} // namespace app::bot
