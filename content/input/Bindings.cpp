@@ -32,13 +32,16 @@ sr::ui::BindingTable GameBindings() {
     // Panels. A key that plays a move in a run works a panel's button when the move is not shown.
     click({"Enter", "GamepadA"}, kConfirm);
     click({"P"}, {"pause", "resume"});
-    click({"GamepadStart"}, {"pause", "resume", "start"});
+    click({"GamepadStart"}, {"pause", "resume", "start", "menu-play"});
     click({"R"}, {"restart", "restart-level"});
     click({"GamepadX"}, {"restart-level"});
-    click({"M"}, {"music"});
-    click({"N"}, {"sound"});
-    click({"H"}, {"show-hero"});
-    click({"U", "GamepadY"}, {"upgrades"});
+    click({"M"}, {"music", "menu-music"});
+    click({"N"}, {"sound", "menu-sound"});
+    click({"H"}, {"show-hero", "menu-heroes"});
+    click({"U", "GamepadY"}, {"upgrades", "menu-customize"});
+    // The main menu: S saves (no flight button is shown there), back out of the shop.
+    click({"S"}, {"menu-save"});
+    click({"Backspace", "GamepadB"}, {"upgrades-back"});
     click({"B"}, {"leaderboard"});
     click({"Q"}, {"exit"});
     return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}};

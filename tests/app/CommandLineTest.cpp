@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,18 +43,27 @@ TEST(CommandLine, HelpListsEveryOption) {
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 
-TEST(HeadlessRunner, RunsTheDemoSceneAndReports) {
+TEST(HeadlessRunner, RunsTheMainMenuAndReports) {
+    // The menu's play button is under the loading picture for its first six seconds.
+    const auto dir = std::filesystem::temp_directory_path() / "sr-runner-test";
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "menu.txt";
+    std::ofstream(script) << "1 click menu-play\n7 click menu-play\n";
     app::Options o;
     o.headless = true;
     o.frames = 600;
-    o.dataDir = (std::filesystem::temp_directory_path() / "sr-runner-test").string();
+    o.dataDir = (dir / "data").string();
+    o.scriptPath = script.string();
     auto run = app::RunHeadless(o);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.report["scene"], 0);
+    EXPECT_EQ(run.report["scene"], 1) << "the second click reached the play button";
     EXPECT_EQ(run.report["frames"], 600);
     EXPECT_NEAR(run.report["gameTime"].get<double>(), 10.0, 1e-6);
     EXPECT_GT(run.report["objects"].get<int>(), 0);
-    EXPECT_TRUE(run.report["log"].is_array());
+    ASSERT_TRUE(run.report["log"].is_array());
+    std::vector<std::string> log = run.report["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), "script line 1: no control menu-play"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "script line 2: no control menu-play"), log.end());
 }
 
 TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
