@@ -4,6 +4,7 @@
 #include "content/menu/RateUsPrompt.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/tutorial/TutorialTemplate.hpp"
+#include "content/ui/Layout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -25,6 +26,9 @@
 namespace content::level {
 namespace {
 
+using content::ui::At;
+using content::ui::Centred;
+using content::ui::Corner;
 using sr::ui::Color;
 using sr::ui::Vec2;
 
@@ -80,23 +84,6 @@ constexpr int kTitleFont = 72;
 
 // The next button grows in this long once the finished-stage panel is up.
 constexpr float kShowNextSeconds = 0.4f;
-
-enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
-
-sr::ui::ScreenRectDef At(Corner corner, Vec2 fromCorner, Vec2 size) {
-    bool right = corner == Corner::TopRight || corner == Corner::BottomRight;
-    bool bottom = corner == Corner::BottomLeft || corner == Corner::BottomRight;
-    Vec2 point{right ? 1.0f : 0.0f, bottom ? 1.0f : 0.0f};
-    return {.anchorMin = point,
-            .anchorMax = point,
-            .pivot = point,
-            .anchoredPosition = {right ? -fromCorner.x : fromCorner.x, bottom ? -fromCorner.y : fromCorner.y},
-            .size = size};
-}
-
-sr::ui::ScreenRectDef Centred(Vec2 offset, Vec2 size) {
-    return {.anchoredPosition = offset, .size = size};
-}
 
 class HudBuilder {
 public:
