@@ -21,13 +21,15 @@ constexpr float kReactionMin = 0.25f, kReactionMax = 0.6f;
 constexpr std::array<int, 10> kHolds{1, 2, 3, 4, 5, 6, 7, 10, 14, 20};
 // A throw must stick this far inside its catch box, for the bot's eye is not exact.
 constexpr float kCatchMargin = 0.5f;
+// A let-go power button throws its strand within this many frames (the swing clip's moment).
+constexpr int kThrowShowsWithin = 12;
 // The height the bot likes to swing at: low enough to keep the catch band of every building,
 // high enough to keep well clear of the street.
 constexpr float kPreferredHeight = 24.0f;
 
 // Hazards: how far ahead to look, and the gap the bot wants to keep to them.
 constexpr float kBombLook = 1.0f;
-constexpr float kObstacleLook = 0.45f; // a kick lasts half a second: it must still run at the hit
+constexpr float kObstacleLook = 0.42f; // a kick lasts half a second: it must still run at the hit
 constexpr float kSafeGap = 0.3f;
 constexpr float kNearAlongStreet = 45.0f;
 
@@ -50,12 +52,21 @@ Autoplay::Autoplay(uint64_t seed, bool stopAtStageEnd) : random_(seed), stopAtSt
 std::vector<Action> Autoplay::Decide(const Sight& sight) {
     std::vector<Action> out;
     if (holding_) {
-        // The hold runs its course; a hidden button lets the finger go too.
+        // The hold runs its course; a hidden button lets the finger go too. The other hand may
+        // still kick or dodge meanwhile.
         if (++heldFrames_ >= holdFrames_ || !sight.Shows("power") || !sight.hero.running) {
             Add(out, Action::Kind::Release, "power");
             holding_ = false;
+            awaitingThrow_ = 0;
+        } else if (sight.timeScale > 0 && sight.hero.running && !sight.hero.flying) {
+            Dodge(sight, out);
         }
         return out;
+    }
+    // A throw that was let go shows a moment later; until then the button is left alone.
+    if (awaitingThrow_ >= 0) {
+        if (sight.hero.throwing || sight.hero.hanging || ++awaitingThrow_ > kThrowShowsWithin)
+            awaitingThrow_ = -1;
     }
     Panels(sight, out);
     if (!out.empty() || !panel_.empty()) {
@@ -144,9 +155,10 @@ void Autoplay::Fly(const Sight& sight, std::vector<Action>& out) {
 
 bool Autoplay::Dodge(const Sight& sight, std::vector<Action>& out) {
     const HeroSight& hero = sight.hero;
-    // An obstacle in the way: a kick breaks it, and a kick must still run when it is met.
+    // An obstacle in the way: a kick breaks it, and a kick must still run when it is met; the kick
+    // itself slows the hero, so the meeting is looked for on the kicked path.
     if (!hero.fighting && sight.Shows("kick")) {
-        const std::vector<sr::Vec3> path = HeroPath(sight, Move::None, kObstacleLook);
+        const std::vector<sr::Vec3> path = HeroPath(sight, Move::Kick, kObstacleLook);
         for (const Hazard& obstacle : sight.obstacles)
             if (Near(sight, obstacle) && Clearance(sight, path, obstacle) < kSafeGap) {
                 Add(out, Action::Kind::Click, "kick");
@@ -187,7 +199,9 @@ bool Autoplay::Dodge(const Sight& sight, std::vector<Action>& out) {
 
 void Autoplay::Swing(const Sight& sight, std::vector<Action>& out) {
     const HeroSight& hero = sight.hero;
-    if (hero.hanging || hero.throwing || !hero.canSwing || hero.swingBlocked || !sight.Shows("power")) return;
+    if (awaitingThrow_ >= 0 || hero.hanging || hero.throwing || !hero.canSwing || hero.swingBlocked ||
+        !sight.Shows("power"))
+        return;
     std::vector<Throw> sticks;
     for (int frames : kHolds)
         if (std::optional<Throw> t = PredictThrow(sight, frames); t && t->margin >= kCatchMargin)
@@ -210,7 +224,8 @@ void Autoplay::Swing(const Sight& sight, std::vector<Action>& out) {
 void Autoplay::Play(sr::World& world) {
     auto* ui = world.GetSystem<sr::ui::UiSystem>();
     if (!ui) return;
-    for (const Action& a : Decide(Look(world))) {
+    Sight sight = Look(world);
+    for (const Action& a : Decide(sight)) {
         switch (a.kind) {
         case Action::Kind::Press:
             ui->Press(a.control);

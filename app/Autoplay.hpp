@@ -57,6 +57,8 @@ private:
     // The power button while it is held: frames so far and the frames wanted.
     bool holding_ = false;
     int heldFrames_ = 0, holdFrames_ = 0;
+    // Frames since the button was let go while its throw has not shown yet; -1 when none waits.
+    int awaitingThrow_ = -1;
     bool flyUp_ = false, flyDown_ = false;
 };
 

@@ -67,6 +67,9 @@ struct Pendulum {
         omega /= 1 + drag * dt;
         theta += omega * dt;
     }
+    sr::Vec3 Velocity() const {
+        return {0, radius * omega * std::sin(theta), radius * omega * std::cos(theta)};
+    }
     sr::Vec3 Position() const {
         return {x, anchor.y - radius * std::cos(theta), anchor.z + radius * std::sin(theta)};
     }
@@ -86,11 +89,22 @@ sr::Vec3 HazardAt(const Sight& sight, const Hazard& h, float t, float throwIn) {
     return h.position + h.velocity * t;
 }
 
-/// The gap between two upright capsules.
-float Gap(sr::Vec3 a, float aSpan, float aRadius, sr::Vec3 b, float bSpan, float bRadius) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    const float dy = std::max(0.0f, std::fabs(a.y - b.y) - aSpan - bSpan);
-    return std::sqrt(dx * dx + dy * dy + dz * dz) - aRadius - bRadius;
+/// The least distance between the segments a +- aSpan * aAxis and b +- bSpan * bAxis (unit axes).
+float SegmentDistance(sr::Vec3 a, sr::Vec3 aAxis, float aSpan, sr::Vec3 b, sr::Vec3 bAxis, float bSpan) {
+    const sr::Vec3 r = a - b;
+    const float c = sr::Dot(aAxis, bAxis), d = sr::Dot(aAxis, r), e = sr::Dot(bAxis, r);
+    const float denom = 1 - c * c;
+    // Closest parameters along each axis, clamped to the segments, the second refit to the first.
+    float s = denom > 1e-6f ? std::clamp((c * e - d) / denom, -aSpan, aSpan) : 0.0f;
+    float t = std::clamp(e + c * s, -bSpan, bSpan);
+    s = std::clamp(c * t - d, -aSpan, aSpan);
+    return Length(r + aAxis * s - bAxis * t);
+}
+
+/// The gap between the hero's body, its middle at `body`, and a hazard's at `at`.
+float Gap(const HeroSight& hero, sr::Vec3 body, const Hazard& h, sr::Vec3 at) {
+    return SegmentDistance(body, {0, 1, 0}, hero.bodyHalfSpan, at, h.axis, h.halfSpan) - hero.bodyRadius -
+           h.radius;
 }
 
 } // namespace
@@ -167,15 +181,19 @@ std::vector<sr::Vec3> HeroPath(const Sight& sight, Move move, float seconds) {
             path.push_back(p + v * t);
         return path;
     }
+    float t = kLookStep;
     if (hanging) {
+        // He swings until the strand has turned far enough, then flies on from there.
         Pendulum swing(hero.anchor, p, v);
-        for (float t = kLookStep; t <= seconds; t += kLookStep) {
+        const float releaseAt = swing.theta + hero.swingLeft / kRadToDeg;
+        for (; t <= seconds && (!hero.letsGo || swing.theta < releaseAt); t += kLookStep) {
             swing.Step(sight.gravity, hero.drag, kLookStep);
             path.push_back(swing.Position());
         }
-        return path;
+        p = swing.Position();
+        v = swing.Velocity();
     }
-    for (float t = kLookStep; t <= seconds; t += kLookStep) {
+    for (; t <= seconds; t += kLookStep) {
         FreeStep(p, v, sight.gravity, hero.drag, kLookStep);
         path.push_back(p);
     }
@@ -184,12 +202,11 @@ std::vector<sr::Vec3> HeroPath(const Sight& sight, Move move, float seconds) {
 
 float Clearance(const Sight& sight, const std::vector<sr::Vec3>& path, const Hazard& hazard, float throwIn) {
     const HeroSight& hero = sight.hero;
-    float least = Gap(hero.position + hero.bodyOffset, hero.bodyHalfSpan, hero.bodyRadius,
-                      HazardAt(sight, hazard, 0, throwIn), hazard.halfSpan, hazard.radius);
+    float least = Gap(hero, hero.position + hero.bodyOffset, hazard, HazardAt(sight, hazard, 0, throwIn));
     for (size_t i = 0; i < path.size(); ++i) {
         const float t = static_cast<float>(i + 1) * kLookStep;
-        least = std::min(least, Gap(path[i] + hero.bodyOffset, hero.bodyHalfSpan, hero.bodyRadius,
-                                    HazardAt(sight, hazard, t, throwIn), hazard.halfSpan, hazard.radius));
+        least = std::min(least,
+                         Gap(hero, path[i] + hero.bodyOffset, hazard, HazardAt(sight, hazard, t, throwIn)));
     }
     return least;
 }

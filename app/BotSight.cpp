@@ -23,11 +23,15 @@
 namespace app::bot {
 namespace {
 
-/// An upright capsule's segment and radius, read into `radius`, `halfSpan` and its centre.
-void Upright(const sr::CapsuleCollider& capsule, float& radius, float& halfSpan, sr::Vec3& center) {
+/// A capsule's segment and radius, read into `radius`, `halfSpan` and its centre and axis in its
+/// object's frame.
+void Capsule(const sr::CapsuleCollider& capsule, float& radius, float& halfSpan, sr::Vec3& center,
+             sr::Vec3& axis) {
     radius = capsule.Radius();
     halfSpan = std::max(0.0f, capsule.Height() * 0.5f - radius);
     center = capsule.Center();
+    const int along = static_cast<int>(capsule.Axis());
+    axis = {along == 0 ? 1.0f : 0.0f, along == 1 ? 1.0f : 0.0f, along == 2 ? 1.0f : 0.0f};
 }
 
 bool Reachable(const sr::ui::UiSystem& ui, const std::string& name) {
@@ -64,11 +68,15 @@ void LookAtHero(sr::World& world, Sight& sight) {
         h.canSwing = hud->canSwi;
         if (const game::PowerButton* power = hud->powerButton.Get()) h.swingBlocked = power->coilDisable;
     }
-    if (const sr::CapsuleCollider* capsule = hero.capsule.Get())
-        Upright(*capsule, h.bodyRadius, h.bodyHalfSpan, h.bodyOffset);
+    if (const sr::CapsuleCollider* capsule = hero.capsule.Get()) {
+        sr::Vec3 axis;
+        Capsule(*capsule, h.bodyRadius, h.bodyHalfSpan, h.bodyOffset, axis);
+    }
     if (sr::Object* web = hero.currentWeb.Get())
         if (const auto* strand = web->GetComponent<game::WebStrand>())
             if (sr::Object* fix = strand->fix.Get()) h.anchor = fix->GetTransform().Position();
+    h.letsGo = hero.startingWeb;
+    if (h.hanging) h.swingLeft = std::max(0.0f, hero.hingeAngle + hero.webAngle);
 }
 
 void LookAtStreet(sr::World& world, Sight& sight) {
@@ -87,9 +95,11 @@ void LookAtStreet(sr::World& world, Sight& sight) {
         const sr::CapsuleCollider* capsule = obstacle->collide.Get();
         if (!capsule || !capsule->Enabled()) continue;
         Hazard h{.position = obstacle->GetTransform().Position(), .velocity = obstacle->moveVector};
-        sr::Vec3 center;
-        Upright(*capsule, h.radius, h.halfSpan, center);
-        h.position = h.position + center;
+        sr::Vec3 center, axis;
+        Capsule(*capsule, h.radius, h.halfSpan, center, axis);
+        const sr::Quat turn = obstacle->GetTransform().Rotation();
+        h.position = h.position + turn * center;
+        h.axis = turn * axis;
         sight.obstacles.push_back(h);
     }
 }

@@ -22,7 +22,7 @@ struct CatchBox {
 };
 
 /// Something to keep clear of: a bomb (thrown, or still in the bomber's hand) or an obstacle.
-/// Bodies are upright capsules: a vertical segment `halfSpan` to either side of `position`, and
+/// Bodies are capsules: a segment `halfSpan` to either side of `position` along `axis`, and
 /// everything within `radius` of it.
 struct Hazard {
     sr::Vec3 position{}; ///< the middle of its segment
@@ -31,6 +31,7 @@ struct Hazard {
     bool inHand = false; ///< a bomb not yet thrown
     float radius = 0.5f;
     float halfSpan = 0;
+    sr::Vec3 axis{0, 1, 0}; ///< unit length
 };
 
 struct HeroSight {
@@ -49,6 +50,8 @@ struct HeroSight {
     float drag = 0; ///< his body's air drag per second
     float mass = 1;
     sr::Vec3 anchor{};    ///< while hanging: where the strand is fastened
+    float swingLeft = 0;  ///< while hanging: degrees the strand still turns before he lets go
+    bool letsGo = false;  ///< he lets go of strands on his own (after the start's run-up)
     float flightLeft = 0; ///< seconds of flight left
     // His body, for the hazards: its segment's middle relative to his origin (his hands).
     sr::Vec3 bodyOffset{0, -1.3f, 0};
