@@ -27,8 +27,10 @@
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/BackBuildingsManager.hpp"
+#include "street/CarManager.hpp"
 #include "street/EndlessPart.hpp"
 #include "street/MoveObj.hpp"
+#include "street/TrafficFollow.hpp"
 #include "street/Triggerer.hpp"
 
 #include <algorithm>
@@ -59,9 +61,9 @@ constexpr float kFloorBeyond = 400;
 constexpr sr::Color kFloorColor{0.3f, 0.31f, 0.34f, 1};
 
 // The fall zone lies under the street and reaches 1.5 units above it, so a falling hero meets it
-// before his feet touch the floor. It spans the hero's plane well to either side, along the whole
-// floor.
-constexpr float kFallZoneWidth = 40;
+// before his feet touch the floor. The hero is kept in his plane; the zone reaches 4 units to
+// either side of it, along the whole floor, and stops short of the traffic's lanes.
+constexpr float kFallZoneWidth = 8;
 constexpr float kFallZoneHeight = 6;
 
 // The bomber, the traffic and the backdrop belong to the endless street only; the traffic's
@@ -137,6 +139,7 @@ struct EndlessStreet {
     sr::Object* finish = nullptr;
     game::EndlessPart* part1 = nullptr;
     game::EndlessPart* part2 = nullptr;
+    sr::Object* traffic = nullptr;
 };
 
 /// The endless street's root: its start roof, the empty rows of the level driver, the finish wall
@@ -170,7 +173,7 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
                                             game::Triggerer::kSecondSegmentMiddle, {});
     AddPropSpots(world, *out.part1);
     AddPropSpots(world, *out.part2);
-    world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
+    out.traffic = &world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
     return out;
 }
 
@@ -220,6 +223,10 @@ void BuildLevelScene(sr::World& world) {
     EndlessStreet street = MakeEndlessStreet(world, endless);
     sr::Camera& view = *camera.GetComponent<sr::Camera>();
     game::GoblinEndless& chase = MakeChase(world, street, view);
+    // The traffic's stretch keeps up with the camera on stages longer than it.
+    auto& follow = street.traffic->AddComponent<game::TrafficFollow>();
+    follow.target = &camera.GetTransform();
+    follow.cars = street.traffic->GetComponent<game::CarManager>();
 
     game::GameManager* manager = game::GameManager::manager.Get();
     menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);

@@ -6,8 +6,10 @@
 namespace content::street {
 
 // Lanes lie between the hero's plane (x 30) and the camera, at street level, far below any swing:
-// the cars are seen under the hero and never cover him.
-inline constexpr float kLaneX[4] = {33, 37, 41, 45};
+// the cars are seen under the hero and never cover him. The nearest lane keeps clear of the
+// catch boxes (to x 34.4) and of the fall zone (to x 34), so a hundred cars never pair with them
+// in the trigger search.
+inline constexpr float kLaneX[4] = {36, 39.5f, 43, 46.5f};
 inline constexpr float kCarHeight = 0.75f;
 // A stretch of 1000 units gives 25 cars a lane, 100 in all: enough for a busy street, and the
 // loop-back keeps them busy for the whole stage at no extra cost.

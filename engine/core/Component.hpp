@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 /// Behaviour attached to an object. The world calls its hooks in the frame order of docs/engine.md.
 
 #include "engine/core/Handle.hpp"
@@ -37,8 +38,7 @@ public:
 
     /// Calls this component's own operation after `seconds` of scaled time (unscaled when asked).
     /// The call is dropped when the object is destroyed and still runs while it is inactive.
-    template <class T>
-    void Invoke(void (T::*op)(), float seconds, bool unscaled = false) {
+    template <class T> void Invoke(void (T::*op)(), float seconds, bool unscaled = false) {
         T* self = static_cast<T*>(this);
         ScheduleCall([self, op] { (self->*op)(); }, seconds, unscaled);
     }
@@ -63,9 +63,10 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnLateUpdate() {}
+    // The base versions note that the class has no such hook, so the world stops calling it.
+    virtual void OnUpdate() { idleHooks_ |= kIdleUpdate; }
+    virtual void OnPhysicsStep() { idleHooks_ |= kIdleStep; }
+    virtual void OnLateUpdate() { idleHooks_ |= kIdleLateUpdate; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnDestroy() {}
 
@@ -77,6 +78,8 @@ private:
     void RefreshLive();
 
     Object* object_ = nullptr;
+    static constexpr uint8_t kIdleUpdate = 1, kIdleStep = 2, kIdleLateUpdate = 4;
+    uint8_t idleHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

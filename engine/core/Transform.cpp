@@ -14,13 +14,16 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 }
 } // namespace
 
-void Transform::Touch() { stamp_ = ++g_stampCounter; }
+void Transform::Touch() {
+    stamp_ = ++g_stampCounter;
+}
 
 uint64_t Transform::WorldStamp() const {
     // Stamps come from one growing counter, so the largest stamp on the chain grows whenever any
     // link of the chain changes.
     uint64_t s = stamp_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = std::max(s, p->stamp_);
     return s;
 }
 
@@ -30,11 +33,19 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
+    UpdatePlain();
     Touch();
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    UpdatePlain();
     Touch();
+}
+
+void Transform::UpdatePlain() {
+    const Quat& q = localRotation_;
+    plain_ = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && localScale_.x == 1 && localScale_.y == 1 &&
+             localScale_.z == 1;
 }
 
 Vec3 Transform::Position() const {
@@ -48,7 +59,8 @@ void Transform::SetPosition(Vec3 p) {
 
 Quat Transform::Rotation() const {
     Quat q = localRotation_;
-    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (!t->plain_) q = t->localRotation_ * q;
     return q;
 }
 
@@ -58,19 +70,22 @@ void Transform::SetRotation(Quat q) {
 
 Vec3 Transform::LossyScale() const {
     Vec3 s = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) s = Scale(s, t->localScale_);
+    for (const Transform* t = parent_; t; t = t->parent_)
+        s = Scale(s, t->localScale_);
     return s;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = localPosition_ + localRotation_ * Scale(localScale_, local);
-    for (const Transform* t = parent_; t; t = t->parent_)
-        p = t->localPosition_ + t->localRotation_ * Scale(t->localScale_, p);
+    Vec3 p = local;
+    for (const Transform* t = this; t; t = t->parent_)
+        p = t->plain_ ? t->localPosition_ + p
+                      : t->localPosition_ + t->localRotation_ * Scale(t->localScale_, p);
     return p;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (plain_) return p - localPosition_;
     return SafeDivide(localRotation_.Inverse() * (p - localPosition_), localScale_);
 }
 
@@ -94,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
         localRotation_ = parent ? (parent->Rotation().Inverse() * worldRot).Normalized() : worldRot;
         localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
+        UpdatePlain();
     }
     Touch();
     owner_.OnParentChanged();

@@ -84,11 +84,14 @@ private:
     friend class World;
     void Touch();
     void DetachFromParent();
+    void UpdatePlain();
 
     Object& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    // No turn and no scale of its own (most containers): points pass through with a translation.
+    bool plain_ = true;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;

@@ -41,6 +41,9 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 void World::RegisterComponent(Component& c) {
     components_.push_back(&c);
+    updaters_.push_back(&c);
+    steppers_.push_back(&c);
+    lateUpdaters_.push_back(&c);
     pendingStart_.push_back(&c);
 }
 
@@ -100,7 +103,8 @@ void World::DestroyNow(Object& root) {
     // Whole subtree, parents before children.
     std::vector<Object*> subtree{&root};
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* c : subtree[i]->transform_.Children()) subtree.push_back(&c->GetObject());
+        for (Transform* c : subtree[i]->transform_.Children())
+            subtree.push_back(&c->GetObject());
     for (Object* o : subtree) {
         o->destroyRequested_ = true;
         for (auto& c : o->components_) {
@@ -141,7 +145,8 @@ void World::RunDestroys(bool all) {
     for (size_t guard = 0; guard < 8 && !destroys_.empty(); ++guard) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : destroys_) (all || d.due <= time_.time ? due : later).push_back(d);
+        for (auto& d : destroys_)
+            (all || d.due <= time_.time ? due : later).push_back(d);
         destroys_ = std::move(later);
         if (due.empty()) break;
         for (auto& d : due) {
@@ -157,6 +162,9 @@ void World::Compact() {
     needsCompact_ = false;
     auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
     std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(steppers_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, gone);
     // Components destroyed on their own, on objects that live on.
     for (auto& o : objects_)
@@ -182,7 +190,8 @@ void World::CancelCalls(const Component& owner) {
 }
 
 bool World::HasCalls(const Component& owner) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& c) { return c.owner.Get() == &owner; });
+    return std::any_of(calls_.begin(), calls_.end(),
+                       [&](const DelayedCall& c) { return c.owner.Get() == &owner; });
 }
 
 void World::RunDelayedCalls() {
@@ -238,11 +247,21 @@ bool World::Resume(SequenceEntry& e) {
     auto& p = e.handle.promise();
     bool ready = false;
     switch (p.wait) {
-    case Sequence::WaitKind::None: ready = true; break;
-    case Sequence::WaitKind::ScaledUntil: ready = time_.time >= p.until; break;
-    case Sequence::WaitKind::UnscaledUntil: ready = time_.unscaledTime >= p.until; break;
-    case Sequence::WaitKind::Condition: ready = !p.condition || p.condition(); break;
-    case Sequence::WaitKind::Frame: ready = time_.frameCount > p.frame; break;
+    case Sequence::WaitKind::None:
+        ready = true;
+        break;
+    case Sequence::WaitKind::ScaledUntil:
+        ready = time_.time >= p.until;
+        break;
+    case Sequence::WaitKind::UnscaledUntil:
+        ready = time_.unscaledTime >= p.until;
+        break;
+    case Sequence::WaitKind::Condition:
+        ready = !p.condition || p.condition();
+        break;
+    case Sequence::WaitKind::Frame:
+        ready = time_.frameCount > p.frame;
+        break;
     }
     if (!ready || e.stopped) return false;
     p.wait = Sequence::WaitKind::None;
@@ -265,7 +284,9 @@ void World::RunSequences() {
 
 // ---- scenes ----------------------------------------------------------------------------------
 
-void World::RegisterScene(int number, SceneBuilder builder) { scenes_[number] = std::move(builder); }
+void World::RegisterScene(int number, SceneBuilder builder) {
+    scenes_[number] = std::move(builder);
+}
 
 void World::LoadScene(int number) {
     if (!HasScene(number)) {
@@ -281,24 +302,30 @@ void World::ChangeScene() {
     std::vector<Object*> roots;
     for (auto& o : objects_)
         if (!o->transform_.Parent() && !o->keep_ && !o->destroyed_) roots.push_back(o.get());
-    for (Object* o : roots) DestroyNow(*o);
+    for (Object* o : roots)
+        DestroyNow(*o);
     needsCompact_ = true;
     Compact();
-    for (auto& s : systems_) s->SceneUnloaded(*this);
+    for (auto& s : systems_)
+        s->SceneUnloaded(*this);
     sceneNumber_ = next;
     scenes_[next](*this);
 }
 
 // ---- the frame -------------------------------------------------------------------------------
 
-template <class Fn>
-void World::ForEachLive(Fn&& fn) {
-    // Components added during the loop wait for their OnStart next frame.
-    const size_t n = components_.size();
+template <class Fn> void World::ForEachLive(std::vector<Component*>& list, uint8_t idleBit, Fn&& fn) {
+    // Components added during the loop wait for their OnStart next frame; the list is closed up
+    // behind those found to have no such hook, keeping the order.
+    const size_t n = list.size();
+    size_t kept = 0;
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_) fn(*c);
+        Component* c = list[i];
+        if (c->live_ && c->started_) fn(*c);
+        if (!(c->idleHooks_ & idleBit)) list[kept++] = c;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void World::RunStarts() {
@@ -326,30 +353,35 @@ void World::Frame(double realSeconds) {
     time_.unscaledTime += realSeconds;
     time_.time += scaled;
 
-    if (pendingScene_ >= 0) ChangeScene();          // 1
-    RunStarts();                                    // 2
-    for (auto& s : systems_) s->Input(*this);       // 3
+    if (pendingScene_ >= 0) ChangeScene(); // 1
+    RunStarts();                           // 2
+    for (auto& s : systems_)
+        s->Input(*this); // 3
 
-    accumulator_ += scaled;                         // 4
+    accumulator_ += scaled; // 4
     constexpr double kStep = Time::kStep;
     while (accumulator_ + 1e-9 >= kStep) {
         accumulator_ -= kStep;
         ++time_.stepCount;
         time_.inPhysicsStep = true;
-        ForEachLive([](Component& c) { c.OnPhysicsStep(); });
-        for (auto& s : systems_) s->PhysicsStep(*this, Time::kStep);
+        ForEachLive(steppers_, Component::kIdleStep, [](Component& c) { c.OnPhysicsStep(); });
+        for (auto& s : systems_)
+            s->PhysicsStep(*this, Time::kStep);
         time_.inPhysicsStep = false;
     }
     if (accumulator_ < 0) accumulator_ = 0;
 
-    ForEachLive([](Component& c) { c.OnUpdate(); });       // 5
-    RunDelayedCalls();                                      // 6
+    ForEachLive(updaters_, Component::kIdleUpdate, [](Component& c) { c.OnUpdate(); }); // 5
+    RunDelayedCalls();                                                                  // 6
     RunSequences();
-    for (auto& s : systems_) s->Animate(*this, time_.frameDelta); // 7
-    for (auto& s : systems_) s->Constrain(*this);           // 8
-    ForEachLive([](Component& c) { c.OnLateUpdate(); });    // 9
-    for (auto& s : systems_) s->Render(*this);              // 10
-    RunDestroys(false);                                     // 11
+    for (auto& s : systems_)
+        s->Animate(*this, time_.frameDelta); // 7
+    for (auto& s : systems_)
+        s->Constrain(*this);                                                                        // 8
+    ForEachLive(lateUpdaters_, Component::kIdleLateUpdate, [](Component& c) { c.OnLateUpdate(); }); // 9
+    for (auto& s : systems_)
+        s->Render(*this); // 10
+    RunDestroys(false);   // 11
     input_.EndFrame();
 }
 

@@ -63,16 +63,14 @@ public:
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
 
     /// First T on an active object of the loaded scenes, in creation order.
-    template <class T>
-    T* FindFirst() const {
+    template <class T> T* FindFirst() const {
         for (Component* c : components_)
             if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
     /// Every T on active objects, in creation order.
-    template <class T>
-    std::vector<T*> FindAll() const {
+    template <class T> std::vector<T*> FindAll() const {
         std::vector<T*> out;
         for (Component* c : components_)
             if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
@@ -96,14 +94,12 @@ public:
     int SceneNumber() const { return sceneNumber_; }
 
     // Systems.
-    template <class T>
-    T& AddSystem(std::unique_ptr<T> system) {
+    template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
         return ref;
     }
-    template <class T>
-    T* GetSystem() const {
+    template <class T> T* GetSystem() const {
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
@@ -152,7 +148,7 @@ private:
 
     void ChangeScene();
     void RunStarts();
-    template <class Fn> void ForEachLive(Fn&& fn);
+    template <class Fn> void ForEachLive(std::vector<Component*>& list, uint8_t idleBit, Fn&& fn);
     void RunDelayedCalls();
     void RunSequences();
     void RunDestroys(bool all);
@@ -168,6 +164,9 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // creation order; null where destroyed until compacted
+    // Per-frame hooks, in creation order: every component until its class shows it has no such
+    // hook (a scene's thousands of drawn boxes then cost nothing per frame).
+    std::vector<Component*> updaters_, steppers_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<DelayedCall> calls_;
     uint64_t callOrder_ = 0;

@@ -179,8 +179,13 @@ void PhysicsImpl::ApplySettings(BodyRecord& b) {
     int mask = kinematic ? int(btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter)
                          : int(btBroadphaseProxy::AllFilter);
     if (!solid) group = mask = 0; // nothing to touch: integrated, never paired
+    // A kinematic body with nothing solid (a moving trigger: a car, a marker) has nothing for
+    // Bullet to do: code moves it and only the trigger search looks at it, so it stays out of
+    // Bullet's world and costs no bounds update there.
+    const bool simulated = solid || !kinematic;
     const bool wasKinematic = b.kinematic;
-    const bool readd = !b.inWorld || group != b.group || mask != b.mask || kinematic != wasKinematic;
+    const bool readd =
+        !b.inWorld || group != b.group || mask != b.mask || kinematic != wasKinematic || !simulated;
     if (readd && b.inWorld) world_->removeRigidBody(&rb);
 
     int flags = rb.getCollisionFlags();
@@ -206,12 +211,12 @@ void PhysicsImpl::ApplySettings(BodyRecord& b) {
     const bool gravity = d.useGravity && !kinematic;
     rb.setFlags(gravity ? (rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
                         : (rb.getFlags() | BT_DISABLE_WORLD_GRAVITY));
-    if (readd) world_->addRigidBody(&rb, group, mask);
+    if (readd && simulated) world_->addRigidBody(&rb, group, mask);
     rb.setGravity(gravity ? ToBt(gravity_) : btVector3(0, 0, 0));
     // No sleeping: the few bodies of a scene always move, and a sleeping body would miss pushes.
     rb.forceActivationState(DISABLE_DEACTIVATION);
 
-    b.inWorld = true;
+    b.inWorld = simulated;
     b.kinematic = kinematic;
     b.group = group;
     b.mask = mask;

@@ -59,6 +59,28 @@ bool Inside(const btVector3& lo, const btVector3& hi, const btBroadphaseProxy& p
            hi.x() <= p.m_aabbMax.x() && hi.y() <= p.m_aabbMax.y() && hi.z() <= p.m_aabbMax.z();
 }
 
+/// Every axis of the basis lies along a world axis (rotations by multiples of 90 degrees).
+bool AxisAligned(const btMatrix3x3& basis) {
+    constexpr btScalar kAlong = 1e-5f;
+    for (int r = 0; r < 3; ++r) {
+        int along = 0;
+        for (int c = 0; c < 3; ++c) {
+            const btScalar v = btFabs(basis[r][c]);
+            if (v > 1 - kAlong)
+                ++along;
+            else if (v > kAlong)
+                return false;
+        }
+        if (along != 1) return false;
+    }
+    return true;
+}
+
+/// A box turned only by quarter turns fills its bounds exactly.
+bool FillsBounds(const ColliderRecord& c) {
+    return c.Exact().getShapeType() == BOX_SHAPE_PROXYTYPE && AxisAligned(c.world.getBasis());
+}
+
 bool BoundsOverlap(const ColliderRecord& a, const ColliderRecord& b) {
     return a.boundsMin.x() <= b.boundsMax.x() && b.boundsMin.x() <= a.boundsMax.x() &&
            a.boundsMin.y() <= b.boundsMax.y() && b.boundsMin.y() <= a.boundsMax.y() &&
@@ -92,6 +114,14 @@ bool TriggerTracker::Overlap(const ColliderRecord& a, const ColliderRecord& b) {
     // GJK on the cores (a sphere's centre, a capsule's segment, a margin-free box); the margins
     // (a sphere's or capsule's radius) are added back by hand. Cores that intersect, or a GJK that
     // gives up because the shapes just touch, count as overlapping.
+    // Two boxes that fill their bounds (most of a street) overlap exactly when the bounds do.
+    if (FillsBounds(a) && FillsBounds(b)) {
+        btVector3 aLo, aHi, bLo, bHi;
+        a.Exact().getAabb(a.world, aLo, aHi);
+        b.Exact().getAabb(b.world, bLo, bHi);
+        return aLo.x() <= bHi.x() && bLo.x() <= aHi.x() && aLo.y() <= bHi.y() && bLo.y() <= aHi.y() &&
+               aLo.z() <= bHi.z() && bLo.z() <= aHi.z();
+    }
     const btConvexShape& sa = a.Exact();
     const btConvexShape& sb = b.Exact();
     btGjkEpaSolver2::sResults result;
