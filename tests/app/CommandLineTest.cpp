@@ -13,8 +13,9 @@
 namespace {
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r = app::ParseCommandLine({"--headless", "--scene", "0", "--frames=120", "--seconds", "2.5", "--seed",
-                                    "42", "--data-dir", "/tmp/x", "--report", "out.json"});
+    auto r = app::ParseCommandLine({"--headless", "--scene", "0", "--frames=120", "--seconds", "2.5",
+                                    "--seed", "42", "--data-dir", "/tmp/x", "--report", "out.json",
+                                    "--autoplay", "--stop-at-stage-end"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(*r.options.frames, 120);
@@ -22,6 +23,9 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.reportPath, "out.json");
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_TRUE(r.options.stopAtStageEnd);
+    EXPECT_FALSE(app::ParseCommandLine({"--headless"}).options.autoplay);
 }
 
 TEST(CommandLine, BadInputNamesTheProblem) {
@@ -33,13 +37,17 @@ TEST(CommandLine, BadInputNamesTheProblem) {
         {{"--scene"}, "--scene: missing value N"},
         {{"--seed", "1x"}, "--seed: not a seed: 1x"},
         {{"--headless=yes"}, "--headless: takes no value"},
+        {{"--autoplay=1"}, "--autoplay: takes no value"},
+        {{"--stop-at-stage-end=yes"}, "--stop-at-stage-end: takes no value"},
     };
-    for (const auto& [args, error] : cases) EXPECT_EQ(app::ParseCommandLine(args).error, error);
+    for (const auto& [args, error] : cases)
+        EXPECT_EQ(app::ParseCommandLine(args).error, error);
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = app::HelpText();
-    for (const char* o : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir", "--report"})
+    for (const char* o : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir",
+                          "--report", "--autoplay", "--stop-at-stage-end"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 
@@ -73,7 +81,9 @@ TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --help >/dev/null").c_str())), 0);
     auto report = std::filesystem::temp_directory_path() / "sr-exe-report.json";
     std::filesystem::remove(report);
-    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --headless --frames 10 --report " + report.string() + " 2>/dev/null").c_str())), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system(
+                  (exe + " --headless --frames 10 --report " + report.string() + " 2>/dev/null").c_str())),
+              0);
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());

@@ -1,0 +1,186 @@
+// The bot player's decisions, on sights made by hand.
+
+#include "app/Autoplay.hpp"
+#include "app/BotMotion.hpp"
+#include "app/BotSight.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::bot::Action;
+using app::bot::Autoplay;
+using app::bot::Sight;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// A hero in free flight at the preferred height, a row of tall buildings ahead of him.
+Sight Swinging(double time) {
+    Sight s;
+    s.realTime = time;
+    s.controls = {"power", "jump", "trick", "kick"};
+    s.hero.present = s.hero.running = s.hero.canSwing = s.hero.letsGo = true;
+    s.hero.jumpReady = s.hero.trickReady = true;
+    s.hero.position = {30, 24, 100};
+    s.hero.velocity = {0, 2, 15};
+    s.hero.drag = 0.15f;
+    s.hero.mass = 15;
+    for (float z = 90; z < 400; z += 34)
+        s.boxes.push_back({.zMin = z, .zMax = z + 28, .top = 80});
+    return s;
+}
+
+bool IsPress(const Action& a) {
+    return a.kind != Action::Kind::Release;
+}
+
+TEST(Autoplay, PressesOnlyControlsThatAreShown) {
+    // Every mix of panels and play controls, frame after frame, with the hero in play or not.
+    const std::vector<std::string> all = app::bot::BotControls();
+    Autoplay bot(7);
+    sr::Random pick(3);
+    for (int frame = 0; frame < 3000; ++frame) {
+        Sight s = Swinging(frame * kFrame);
+        s.controls.clear();
+        for (const std::string& c : all)
+            if (pick.Range(0, 3) == 0) s.controls.insert(c);
+        s.hero.running = pick.Range(0, 4) != 0;
+        s.hero.flying = pick.Range(0, 5) == 0;
+        s.obstacles.push_back(
+            {.position = {30, 22, 103}, .radius = 1.1f, .halfSpan = 0.5f, .axis = {1, 0, 0}});
+        for (const Action& a : bot.Decide(s)) {
+            if (IsPress(a)) {
+                EXPECT_TRUE(s.Shows(a.control)) << a.control << " at frame " << frame;
+            }
+        }
+    }
+}
+
+TEST(Autoplay, PanelButtonsWaitAReactionTimeAndTheStageEndIsLeftStanding) {
+    struct Case {
+        std::string panel;
+        bool stopAtStageEnd;
+        bool clicked;
+    };
+    const Case cases[] = {{"start", true, true},    {"lesson-next", true, true},  {"menu-play", true, true},
+                          {"next", false, true},    {"next", true, false},        {"give-up", false, true},
+                          {"give-up", true, false}, {"lost-restart", true, false}};
+    for (const Case& c : cases) {
+        Autoplay bot(11, c.stopAtStageEnd);
+        double clickedAt = -1;
+        int clicks = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            Sight s;
+            s.realTime = frame * kFrame;
+            s.timeScale = 0;
+            s.controls = {c.panel, "continue"};
+            for (const Action& a : bot.Decide(s)) {
+                EXPECT_EQ(a.control, c.panel) << "no continue is ever taken";
+                if (a.kind == Action::Kind::Click && clicks++ == 0) clickedAt = s.realTime;
+            }
+        }
+        EXPECT_EQ(clicks > 0, c.clicked) << c.panel;
+        if (c.clicked) {
+            EXPECT_GE(clickedAt, 0.25 - 1e-9) << c.panel << ": a person reads the panel first";
+            EXPECT_LE(clickedAt, 0.6 + kFrame) << c.panel;
+        }
+    }
+}
+
+TEST(Autoplay, TheSameSeedPressesTheSameControlsAtTheSameFrames) {
+    auto run = [](uint64_t seed) {
+        Autoplay bot(seed);
+        std::vector<std::pair<int, Action>> log;
+        for (int frame = 0; frame < 600; ++frame) {
+            // A panel now and then, and a hero who swings on when he is free.
+            Sight s = Swinging(frame * kFrame);
+            s.hero.position.z += static_cast<float>(frame) * 0.25f;
+            if (frame % 100 < 40) s.controls.insert("lesson-next");
+            if (frame % 7 == 0) s.hero.hanging = true;
+            for (const Action& a : bot.Decide(s))
+                log.emplace_back(frame, a);
+        }
+        return log;
+    };
+    const auto first = run(5);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, run(5));
+    EXPECT_NE(first, run(6));
+}
+
+TEST(Autoplay, ThrowsOnlyAStrandThatWouldStickAndLetsGoOfThePowerButton) {
+    // No building within reach: the bot waits.
+    {
+        Sight s = Swinging(0);
+        s.boxes = {{.zMin = 200, .zMax = 230, .top = 80}};
+        Autoplay bot(1);
+        for (int frame = 0; frame < 30; ++frame)
+            EXPECT_TRUE(bot.Decide(s).empty());
+    }
+    // Buildings ahead: a press, then the release within the longest hold.
+    Autoplay bot(1);
+    const std::vector<Action> first = bot.Decide(Swinging(0));
+    ASSERT_EQ(first, (std::vector<Action>{{Action::Kind::Press, "power"}}));
+    int frames = 0;
+    for (bool released = false; !released && frames < 30; ++frames)
+        for (const Action& a : bot.Decide(Swinging((frames + 1) * kFrame)))
+            released = a == Action{Action::Kind::Release, "power"};
+    EXPECT_LE(frames, 20);
+}
+
+TEST(Autoplay, StoppedPlayTakesNoPressesOfThePlayControls) {
+    Autoplay bot(2);
+    for (int frame = 0; frame < 200; ++frame) {
+        Sight s = Swinging(frame * kFrame);
+        s.timeScale = 0; // the bomber shot
+        s.obstacles.push_back(
+            {.position = {30, 22, 101}, .radius = 1.1f, .halfSpan = 0.5f, .axis = {1, 0, 0}});
+        EXPECT_TRUE(bot.Decide(s).empty()) << frame;
+    }
+}
+
+TEST(Autoplay, KicksAnObstacleOnlyWhenItWouldBeMetWhileTheKickLasts) {
+    auto kicks = [](float obstacleZ) {
+        Sight s = Swinging(0);
+        s.boxes.clear(); // nothing to throw at: only the kick is left to decide
+        s.obstacles.push_back(
+            {.position = {30, 23, obstacleZ}, .radius = 1.1f, .halfSpan = 0.5f, .axis = {1, 0, 0}});
+        Autoplay bot(4);
+        for (const Action& a : bot.Decide(s))
+            if (a.control == "kick") return true;
+        return false;
+    };
+    EXPECT_TRUE(kicks(103));  // met in about a fifth of a second
+    EXPECT_FALSE(kicks(120)); // more than a second away: a kick now would be over before it
+    EXPECT_FALSE(kicks(90));  // behind him
+}
+
+TEST(BotMotion, AThrowSticksWhereTheBandAboveTheHeroMeetsABuilding) {
+    Sight s = Swinging(0);
+    s.hero.velocity = {0, 0, 0};
+    s.gravity = {0, 0, 0};
+    s.boxes = {{.zMin = 100, .zMax = 130, .top = 80}};
+    // A one-frame tap throws at 22 degrees: the tip crosses 12 above the hero about
+    // 12 * tan 22 = 4.8 ahead.
+    std::optional<app::bot::Throw> t = app::bot::PredictThrow(s, 1);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->angle, 22);
+    EXPECT_NEAR(t->tip.y, 36, 0.8);
+    EXPECT_NEAR(t->tip.z, 104.8, 0.4);
+    // Past a short gap it grows on and sticks higher up the next building.
+    s.boxes = {{.zMin = 110, .zMax = 130, .top = 80}};
+    t = app::bot::PredictThrow(s, 1);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_NEAR(t->tip.y, 24 + 10 / 0.404, 0.8);
+    // A gap wider than a strand's reach, or a roof below his hands, catches nothing.
+    s.boxes = {{.zMin = 120, .zMax = 150, .top = 80}};
+    EXPECT_FALSE(app::bot::PredictThrow(s, 1).has_value());
+    s.boxes = {{.zMin = 100, .zMax = 130, .top = 20}};
+    EXPECT_FALSE(app::bot::PredictThrow(s, 1).has_value());
+}
+
+} // namespace
