@@ -1,0 +1,73 @@
+// The bot player on the real scenes, from the main menu: it finishes the first endless stage and
+// the stage is booked into the save file.
+
+#include "app/Autoplay.hpp"
+#include "content/Scenes.hpp"
+#include "content/Systems.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/World.hpp"
+#include "engine/device/TestDevice.hpp"
+#include "game/GameManager.hpp"
+#include "game/SaveFile.hpp"
+#include "level/Hud.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBooksIt) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-bot-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path data = pattern;
+    sr::TestDevice device;
+    device.dataPath = data;
+    sr::World world(&device);
+    content::AddGameSystems(world);
+    content::RegisterScenes(world);
+    sr::Trace::KeepInMemory(true);
+    sr::Trace::ClearEvents();
+    world.LoadScene(0);
+    world.Frame(kFrame);
+    game::GameManager* gm = game::GameManager::manager.Get();
+    ASSERT_NE(gm, nullptr);
+    // A player who has finished the tutorial street and no endless stage yet.
+    gm->tutoDone = true;
+    gm->endlessDoneCount = 0;
+    gm->coins = 5;
+
+    app::bot::Autoplay bot(4, /*stopAtStageEnd=*/true);
+    int coinsBeforeBooking = gm->coins;
+    bool finished = false;
+    // Six seconds of the menu's loading picture, then a stage of 600 units.
+    for (int frame = 0; frame < 60 * 240 && !finished; ++frame) {
+        const game::Hud* hud = world.FindFirst<game::Hud>();
+        finished = hud && hud->nextpanelShowed;
+        if (!finished) coinsBeforeBooking = gm->coins; // street coins count too, until the booking
+        bot.Play(world);
+        world.Frame(kFrame);
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(world.SceneNumber(), 1);
+    EXPECT_TRUE(sr::Trace::EventsNamed("failure").empty()) << "played through without a fall";
+    const auto scenes = sr::Trace::EventsNamed("scene loaded");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_GT(scenes[1]["time"].get<double>(), 6.0) << "the play button waits for the loading picture";
+
+    const game::LoadResult saved = game::ReadSaveFile(data);
+    ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
+    EXPECT_EQ(saved.data.endlessDoneCount, 1);
+    EXPECT_EQ(saved.data.coins, coinsBeforeBooking + 2);
+    EXPECT_TRUE(saved.data.tutoDone);
+
+    sr::Trace::KeepInMemory(false);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+} // namespace
