@@ -1,13 +1,15 @@
 // Building the level scene (scene 1) from the designer's data: the street roots, the tutorial
 // street's buildings and pickups, the HUD with its controls, the camera and the level driver's
 // set-up, which spawns the hero. One iteration is the frame that builds the scene and runs every
-// creation and start hook.
+// creation and start hook. The argument is the endless stage (-1: the tutorial street); stage 25
+// is 13,000 units long, with its backdrop over the whole stage.
 
 #include "content/Systems.hpp"
 #include "content/level/LevelScene.hpp"
 #include "content/menu/GameManagerStart.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
+#include "game/GameManager.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,10 @@ void BM_BuildLevelScene(benchmark::State& state) {
         auto world = std::make_unique<sr::World>(&device);
         content::AddGameSystems(*world);
         world->Instantiate(content::menu::GameManagerTemplate());
+        if (state.range(0) >= 0) {
+            game::GameManager::manager->tutoDone = true;
+            game::GameManager::manager->endlessDoneCount = static_cast<int32_t>(state.range(0));
+        }
         world->RegisterScene(content::level::kLevelScene, content::level::BuildLevelScene);
         world->LoadScene(content::level::kLevelScene);
         state.ResumeTiming();
@@ -37,6 +43,6 @@ void BM_BuildLevelScene(benchmark::State& state) {
     }
     std::filesystem::remove_all(device.dataPath);
 }
-BENCHMARK(BM_BuildLevelScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildLevelScene)->Arg(-1)->Arg(0)->Arg(25)->Unit(benchmark::kMillisecond);
 
 } // namespace
