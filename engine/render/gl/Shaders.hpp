@@ -16,6 +16,8 @@ namespace sr::gl {
     "    return 1.0;\n"                                                                                      \
     "}\n"
 
+// Light is worked out at the vertices: the street is flat-faced boxes, where that is exact, and
+// the software renderer pays for every instruction of the fragment shader at every pixel.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,21 +28,25 @@ layout(location = 8) in vec4 iBase;
 layout(location = 9) in vec4 iEmission;
 uniform mat4 uView;
 uniform mat4 uProjection;
-out vec3 vNormal;
+uniform int uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 vColor;
-out float vGlow;
-out vec3 vEmission;
 out float vDistance;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
-    // Model matrices are rotation times scale (no shear), so the inverse transpose is the
-    // matrix with each column divided by its squared length.
-    mat3 m = mat3(iModel);
-    vec3 s2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
-    vNormal = m * (aNormal / s2);
-    vColor = aColor * iBase;
-    vGlow = aGlow;
-    vEmission = iEmission.rgb;
+    vec4 base = aColor * iBase;
+    vec3 shaded = base.rgb;
+    if (uUnlit == 0) {
+        // Model matrices are rotation times scale (no shear), so the inverse transpose is the
+        // matrix with each column divided by its squared length.
+        mat3 m = mat3(iModel);
+        vec3 s2 = max(vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])), vec3(1e-12));
+        float diffuse = max(dot(normalize(m * (aNormal / s2)), uToLight), 0.0);
+        shaded = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, aGlow);
+    }
+    vColor = vec4(shaded + iEmission.rgb, base.a);
     vec4 eye = uView * world;
     vDistance = length(eye.xyz);
     gl_Position = uProjection * eye;
@@ -48,25 +54,11 @@ void main() {
 )";
 
 inline constexpr const char* kMeshFragment = "#version 330 core\n" SR_GLSL_FOG R"(
-in vec3 vNormal;
 in vec4 vColor;
-in float vGlow;
-in vec3 vEmission;
 in float vDistance;
-uniform int uUnlit;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
-    vec3 base = vColor.rgb;
-    vec3 shaded = base;
-    if (uUnlit == 0) {
-        float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-        shaded = mix(base * (uAmbient + uLightColor * diffuse), base, vGlow);
-    }
-    vec3 c = mix(uFogColor, shaded + vEmission, FogFactor(vDistance));
-    fragColor = vec4(c, vColor.a);
+    fragColor = vec4(mix(uFogColor, vColor.rgb, FogFactor(vDistance)), vColor.a);
 }
 )";
 
