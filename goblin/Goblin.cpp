@@ -1,10 +1,13 @@
 #include "goblin/Goblin.hpp"
 
+#include "goblin/GoblinHud.hpp"
+
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "game/GameManager.hpp"
 #include "goblin/GoblinBomb.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "hero/Spider.hpp"
 
 #include <algorithm>
@@ -74,6 +77,7 @@ void Goblin::CreateTempBomb() {
     tempBomb = ArmOne();
     if (throw2bomb) tempBomb2 = ArmOne();
     if (throw3bomb) tempBomb3 = ArmOne();
+    if (bombWarning) bombWarning->ThrowingBomb();
     sr::Trace::Event(GetWorld(), "bomb armed", {{"bombs", throw2bomb ? 2 : 1}});
 }
 

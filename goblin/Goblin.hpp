@@ -19,6 +19,7 @@ class Transform;
 namespace game {
 
 class Spider;
+class GoblinHud;
 
 class Goblin : public sr::Component {
 public:
@@ -52,6 +53,9 @@ public:
     float bombZForce = 0;
     float bombYForce = 0;
     sr::Ref<Spider> spider; ///< the hero's component; its speed scales the forward force
+    /// The chase display whose bomb warning shows as each throw is armed (set by the level
+    /// driver), so the player sees the bomb coming before it leaves the hand.
+    sr::Ref<GoblinHud> bombWarning;
 
     /// Starts the chase of the hero whose transform is `sp`.
     void StartGlidin(sr::Transform& sp);

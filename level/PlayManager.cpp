@@ -128,6 +128,7 @@ void PlayManager::StartGame() {
             tempGoblin = &GetWorld().Instantiate(goblinP, behind, sr::Quat::Identity());
             goblin = tempGoblin->GetComponent<Goblin>();
             if (goblinHud) goblinHud->goblinTr = &tempGoblin->GetTransform();
+            if (goblin) goblin->bombWarning = goblinHud;
         }
     }
     // No swing until the hero allows it; his web-angle indicator waits for the power button.

@@ -8,8 +8,10 @@
 #include "engine/device/TestDevice.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/ui/ScreenRect.hpp"
 #include "game/GameManager.hpp"
 #include "goblin/GoblinBomb.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "hero/Spider.hpp"
 #include "street/Obstacle.hpp"
 #include "street/Triggerer.hpp"
@@ -175,6 +177,18 @@ TEST_F(GoblinWorld, WithoutAHeroTheBombStaysInTheHand) {
     ASSERT_TRUE(goblin->tempBomb);
     EXPECT_EQ(goblin->tempBomb->GetTransform().Parent(), goblin->bombBornPos.Get());
     EXPECT_FALSE(goblin->tempBomb->GetComponent<GoblinBomb>()->throwed);
+}
+
+TEST_F(GoblinWorld, ArmingAThrowShowsTheChaseDisplaysBombWarning) {
+    MakeGoblin();
+    sr::Object& img = world.CreateObject("bombIndicator");
+    auto& hud = world.CreateObject("ChaseDisplay").AddComponent<GoblinHud>();
+    hud.bombIndicatorImg = &img.AddComponent<sr::ui::ScreenRect>();
+    img.SetActive(false);
+    goblin->bombWarning = &hud;
+    goblin->CreateTempBomb();
+    EXPECT_TRUE(hud.throwing);
+    EXPECT_TRUE(img.ActiveSelf());
 }
 
 TEST_F(GoblinWorld, DoubleThrowsComeOnlyAfterSixRunsAndTheSecondBombFliesHigher) {
