@@ -380,7 +380,9 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c) {
     const bool reshaped = !(dims == c.dims);
     if (reshaped) BuildShapes(c, dims);
     c.world = c.previous = ColliderFrame(collider);
-    BodyRecord* owner = ResolveBody(collider);
+    // A collider on its body's own object belongs to that body for as long as both exist; only
+    // one further down has to look up which body it rides with now.
+    BodyRecord* owner = c.body && c.body->object == &collider.GetObject() ? c.body : ResolveBody(collider);
     if (owner != c.body) {
         DetachCollider(c);
         AttachCollider(c, owner);
