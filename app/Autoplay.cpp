@@ -21,6 +21,8 @@ constexpr float kReactionMin = 0.25f, kReactionMax = 0.6f;
 constexpr std::array<int, 10> kHolds{1, 2, 3, 4, 5, 6, 7, 10, 14, 20};
 // A throw must stick this far inside its catch box, for the bot's eye is not exact.
 constexpr float kCatchMargin = 0.5f;
+// A throw comes this many frames late at most.
+constexpr int kThrowLateFrames = 2;
 // A let-go power button throws its strand within this many frames (the swing clip's moment).
 constexpr int kThrowShowsWithin = 12;
 // The height the bot likes to swing at: low enough to keep the catch band of every building,
@@ -207,7 +209,13 @@ void Autoplay::Swing(const Sight& sight, std::vector<Action>& out) {
         if (std::optional<Throw> t = PredictThrow(sight, frames); t && t->margin >= kCatchMargin)
             sticks.push_back(*t);
     // Nothing would stick yet (a gap ahead, or above the band): wait for the street to come.
-    if (sticks.empty()) return;
+    if (sticks.empty()) {
+        throwDelay_ = -1;
+        return;
+    }
+    // A finger comes down a frame or two after the eye sees the chance, not always at once.
+    if (throwDelay_ < 0) throwDelay_ = random_.Range(0, kThrowLateFrames + 1);
+    if (throwDelay_-- > 0) return;
     // Low: the quick throws climb; high: the steep ones keep the height. A little choice either
     // way, as a person's hold is never quite the same.
     const bool low = hero.position.y < kPreferredHeight;

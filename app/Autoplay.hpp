@@ -59,6 +59,8 @@ private:
     int heldFrames_ = 0, holdFrames_ = 0;
     // Frames since the button was let go while its throw has not shown yet; -1 when none waits.
     int awaitingThrow_ = -1;
+    // Frames the next throw still waits once one would stick; -1 until one would.
+    int throwDelay_ = -1;
     bool flyUp_ = false, flyDown_ = false;
 };
 

@@ -121,13 +121,17 @@ TEST(Autoplay, ThrowsOnlyAStrandThatWouldStickAndLetsGoOfThePowerButton) {
         for (int frame = 0; frame < 30; ++frame)
             EXPECT_TRUE(bot.Decide(s).empty());
     }
-    // Buildings ahead: a press, then the release within the longest hold.
+    // Buildings ahead: a press within a few frames, then the release within the longest hold.
     Autoplay bot(1);
-    const std::vector<Action> first = bot.Decide(Swinging(0));
+    int frame = 0;
+    std::vector<Action> first;
+    for (; first.empty() && frame < 10; ++frame)
+        first = bot.Decide(Swinging(frame * kFrame));
     ASSERT_EQ(first, (std::vector<Action>{{Action::Kind::Press, "power"}}));
+    EXPECT_LE(frame, 3);
     int frames = 0;
     for (bool released = false; !released && frames < 30; ++frames)
-        for (const Action& a : bot.Decide(Swinging((frames + 1) * kFrame)))
+        for (const Action& a : bot.Decide(Swinging((frame + frames) * kFrame)))
             released = a == Action{Action::Kind::Release, "power"};
     EXPECT_LE(frames, 20);
 }
