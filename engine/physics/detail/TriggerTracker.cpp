@@ -43,6 +43,9 @@ enum PairState : int {
 /// Proxies are this much larger than their collider on every side: a car moving 0.1 units a step
 /// is put back into the tree every few steps instead of every step.
 constexpr btScalar kFat = 0.5f;
+/// How many of its last moves a moved proxy reaches ahead, and at most how far.
+constexpr btScalar kLookAhead = 4;
+constexpr btScalar kMaxAhead = 3;
 
 void ExactBounds(ColliderRecord& c) {
     c.Exact().getAabb(c.world, c.boundsMin, c.boundsMax);
@@ -106,8 +109,19 @@ void TriggerTracker::Remove(ColliderRecord& c) {
 void TriggerTracker::Update(ColliderRecord& c) {
     ExactBounds(c);
     if (Inside(c.boundsMin, c.boundsMax, *c.proxy)) return;
-    const btVector3 fat(kFat, kFat, kFat);
-    broadphase_.setAabb(c.proxy, c.boundsMin - fat, c.boundsMax + fat, &dispatcher_);
+    // The new proxy also reaches ahead along the way the collider went since its last one, so a
+    // collider moving steadily (a car) is put back into the tree every few dozen steps.
+    const btVector3 shift = (c.boundsMin + c.boundsMax - c.proxy->m_aabbMin - c.proxy->m_aabbMax) * 0.5f;
+    btVector3 lo = c.boundsMin - btVector3(kFat, kFat, kFat);
+    btVector3 hi = c.boundsMax + btVector3(kFat, kFat, kFat);
+    for (int axis = 0; axis < 3; ++axis) {
+        const btScalar ahead = btMin(btFabs(shift[axis]) * kLookAhead, kMaxAhead);
+        if (shift[axis] > 0)
+            hi[axis] += ahead;
+        else
+            lo[axis] -= ahead;
+    }
+    broadphase_.setAabb(c.proxy, lo, hi, &dispatcher_);
 }
 
 bool TriggerTracker::Overlap(const ColliderRecord& a, const ColliderRecord& b) {
