@@ -21,6 +21,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace content::menu {
 namespace {
