@@ -18,10 +18,12 @@ namespace {
 
 using namespace street;
 
-// Windows: a grid on the front face, some lit.
+// Windows: a grid of panes just in front of the front face, some lit. Flat panes, not boxes: a
+// street shows thousands of them, and each triangle costs the software renderer its setup.
 constexpr float kFloorHeight = 3.2f;
 constexpr float kWindowSpacing = 2.6f;
-constexpr sr::Vec3 kWindowSize{0.12f, 1.5f, 1.3f};
+constexpr float kWindowWidth = 1.3f, kWindowHeight = 1.5f;
+constexpr float kWindowOut = 0.05f;  // in front of the wall, clear of its depth
 constexpr float kGroundFloor = 2.0f; // no windows below this
 
 constexpr std::array<sr::Color, 4> kDayWalls{
@@ -40,6 +42,9 @@ bool Lit(int row, int column, int style, bool night) {
 }
 
 sr::MeshPtr BuildingMesh(const BuildingShape& s) {
+    static const sr::Mesh pane = sr::meshes::Quad(kWindowWidth, kWindowHeight);
+    // The pane faces -z; turned a quarter about y it faces +x, the street's side.
+    static const sr::Quat toStreet = sr::Quat::Euler(0, -90, 0);
     sr::MeshBuilder b;
     const sr::Color wall = (s.night ? kNightWalls : kDayWalls)[static_cast<size_t>(s.style) % 4];
     b.Add(sr::meshes::Box({s.depth, s.height, s.width}),
@@ -52,10 +57,10 @@ sr::MeshPtr BuildingMesh(const BuildingShape& s) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const bool lit = Lit(r, c, s.style, s.night);
-            b.Add(sr::meshes::Box(kWindowSize),
-                  {.position = {kWindowSize.x * 0.5f,
-                                kGroundFloor + (static_cast<float>(r) + 0.5f) * kFloorHeight,
+            b.Add(pane,
+                  {.position = {kWindowOut, kGroundFloor + (static_cast<float>(r) + 0.5f) * kFloorHeight,
                                 firstZ + static_cast<float>(c) * kWindowSpacing},
+                   .rotation = toStreet,
                    .color = lit ? kLit : kDark,
                    .glow = lit ? 1.0f : 0.0f});
         }

@@ -54,7 +54,8 @@ const sr::Color kQuesColor{1.0f, 0.95f, 0.3f};
 const sr::Color kObstacleColor{0.55f, 0.12f, 0.1f};
 const sr::Color kSpikeColor{0.75f, 0.75f, 0.78f};
 const sr::Color kPortalColor{0.55f, 0.35f, 1.0f};
-const sr::Color kCloudColor{0.95f, 0.96f, 1.0f, 0.85f};
+// Opaque: blended, a cloud close to the camera would cost a blend at every pixel it covers.
+const sr::Color kCloudColor{0.93f, 0.95f, 1.0f};
 
 /// Plays its object's audio source once the object is in play (the obstacle's break sound).
 class SoundOnStart : public sr::Component {
@@ -327,9 +328,9 @@ const sr::ObjectTemplate& PortalTemplate() {
 const sr::ObjectTemplate& CloudTemplate() {
     static const sr::MeshPtr mesh = [] {
         sr::MeshBuilder b;
-        b.Add(sr::meshes::Sphere(3), {.scale = {1, 0.6f, 1.6f}});
-        b.Add(sr::meshes::Sphere(2.2f), {.position = {0, 0.8f, 2.4f}, .scale = {1, 0.7f, 1.2f}});
-        b.Add(sr::meshes::Sphere(2), {.position = {0, 0.4f, -2.6f}, .scale = {1, 0.6f, 1.3f}});
+        b.Add(sr::meshes::Sphere(3, 16, 8), {.scale = {1, 0.6f, 1.6f}});
+        b.Add(sr::meshes::Sphere(2.2f, 16, 8), {.position = {0, 0.8f, 2.4f}, .scale = {1, 0.7f, 1.2f}});
+        b.Add(sr::meshes::Sphere(2, 16, 8), {.position = {0, 0.4f, -2.6f}, .scale = {1, 0.6f, 1.3f}});
         return b.Share();
     }();
     static const sr::ObjectTemplate tpl{"Cloud", [](sr::Object& root) {

@@ -174,38 +174,55 @@ void GlRenderer::DropUnusedMeshes() {
     }
 }
 
-void GlRenderer::DrawBatch(const sr::DrawBatch& batch, const float (&planes)[6][4], FrameStats& stats) {
-    if (batch.instances.empty() || batch.mesh->indices.empty()) return;
-    GpuMesh& g = Upload(batch.mesh);
-    // Instances wholly outside the view cost the software renderer vertex work for nothing.
+void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const float (&planes)[6][4],
+                             Vec3 eye) {
     visible_.clear();
-    for (const InstanceData& d : batch.instances) {
-        const Mat4& m = d.model;
-        Vec3 c = m.MultiplyPoint({g.centre[0], g.centre[1], g.centre[2]});
-        float scale = 0;
-        for (int col = 0; col < 3; ++col)
-            scale = std::max(scale, Vec3{m.At(0, col), m.At(1, col), m.At(2, col)}.Length());
-        float r = g.radius * scale;
-        bool inside = true;
-        for (const auto& p : planes)
-            if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) {
-                inside = false;
-                break;
-            }
-        if (inside) visible_.push_back(d);
+    runs_.clear();
+    for (const sr::DrawBatch& batch : batches) {
+        if (batch.instances.empty() || batch.mesh->indices.empty()) continue;
+        GpuMesh& g = Upload(batch.mesh);
+        Run run{.batch = &batch, .mesh = &g, .begin = visible_.size()};
+        for (const InstanceData& d : batch.instances) {
+            const Mat4& m = d.model;
+            Vec3 c = m.MultiplyPoint({g.centre[0], g.centre[1], g.centre[2]});
+            float scale = 0;
+            for (int col = 0; col < 3; ++col)
+                scale = std::max(scale, Vec3{m.At(0, col), m.At(1, col), m.At(2, col)}.Length());
+            float r = g.radius * scale;
+            bool inside = true;
+            for (const auto& p : planes)
+                if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) {
+                    inside = false;
+                    break;
+                }
+            if (!inside) continue;
+            if (visible_.size() == run.begin) run.nearest = Distance(c, eye);
+            visible_.push_back(d);
+        }
+        run.count = visible_.size() - run.begin;
+        if (run.count > 0) runs_.push_back(run);
     }
-    if (visible_.empty()) return;
-    glUniform1i(mesh_.unlit, batch.shading == Shading::Unlit ? 1 : 0);
+    // Opaque batches near to far as well: what the street's buildings hide of the far rows is
+    // then turned away by the depth test before it is shaded. See-through ones stay last, in
+    // their order.
+    auto firstClear =
+        std::stable_partition(runs_.begin(), runs_.end(), [](const Run& r) { return !r.batch->transparent; });
+    std::stable_sort(runs_.begin(), firstClear,
+                     [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+}
+
+void GlRenderer::DrawRun(const Run& run, FrameStats& stats) {
+    glUniform1i(mesh_.unlit, run.batch->shading == Shading::Unlit ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Orphan and refill: the driver hands out fresh storage instead of waiting for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(visible_.size() * sizeof(InstanceData)), visible_.data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(run.count * sizeof(InstanceData)), visible_.data() + run.begin,
                  GL_STREAM_DRAW);
-    glBindVertexArray(g.vao);
-    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(visible_.size()));
+    glBindVertexArray(run.mesh->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, run.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(run.count));
     ++stats.drawCalls;
     ++stats.batches;
-    stats.instances += visible_.size();
-    stats.triangles += batch.mesh->TriangleCount() * visible_.size();
+    stats.instances += run.count;
+    stats.triangles += run.batch->mesh->TriangleCount() * run.count;
 }
 
 void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats) {
@@ -294,13 +311,14 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
         SortForDrawing(batches, view.position);
         float planes[6][4];
         FrustumPlanes(projection * viewMatrix, planes);
-        for (const sr::DrawBatch& b : batches) {
-            if (b.transparent) {
+        CullBatches(batches, planes, view.position);
+        for (const Run& run : runs_) {
+            if (run.batch->transparent) {
                 glEnable(GL_BLEND);
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
                 glDepthMask(GL_FALSE);
             }
-            DrawBatch(b, planes, stats);
+            DrawRun(run, stats);
         }
 
         effectVertices.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a world into the current OpenGL 3.3 core context. Internal to the render system.
 
+#include "engine/core/Math.hpp"
 #include "engine/render/FrameStats.hpp"
 
 #include <epoxy/gl.h>
@@ -53,9 +54,20 @@ private:
     bool Init(std::string& error);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DropUnusedMeshes();
-    /// Draws the batch's instances whose bounds reach into the view (`planes`: the six frustum
-    /// planes as a, b, c, d with a point p inside when a p.x + b p.y + c p.z + d >= 0).
-    void DrawBatch(const sr::DrawBatch& batch, const float (&planes)[6][4], FrameStats& stats);
+    /// The visible instances of one batch: a stretch of `visible_`.
+    struct Run {
+        const sr::DrawBatch* batch = nullptr;
+        GpuMesh* mesh = nullptr;
+        size_t begin = 0, count = 0;
+        /// From the eye to the centre of the nearest visible instance.
+        float nearest = 0;
+    };
+
+    /// Keeps each batch's instances whose bounds reach into the view (`planes`: the six frustum
+    /// planes as a, b, c, d with a point p inside when a p.x + b p.y + c p.z + d >= 0) and orders
+    /// the resulting runs for drawing: opaque ones by their nearest instance, then see-through ones.
+    void CullBatches(const std::vector<sr::DrawBatch>& batches, const float (&planes)[6][4], Vec3 eye);
+    void DrawRun(const Run& run, FrameStats& stats);
     void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
 
     Program mesh_, effect_;
@@ -63,6 +75,7 @@ private:
     GLuint effectVao_ = 0, effectBuffer_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<InstanceData> visible_;
+    std::vector<Run> runs_;
     uint64_t frames_ = 0;
 };
 
