@@ -51,7 +51,8 @@ void LookAtHero(sr::World& world, Sight& sight) {
     HeroSight& h = sight.hero;
     h.present = true;
     h.running = hero.isStart && !hero.isFinish;
-    h.hanging = hero.hinge.Get() != nullptr;
+    // A joint left over from a strand that is gone holds nothing: he is free then.
+    h.hanging = hero.hinge.Get() != nullptr && hero.currentWeb.Get() != nullptr;
     h.throwing = hero.currentWeb.Get() != nullptr && !h.hanging;
     h.flying = hero.flyMod;
     h.fighting = hero.fighting;
@@ -133,6 +134,7 @@ const std::vector<std::string>& BotControls() {
 Sight Look(sr::World& world) {
     Sight sight;
     sight.realTime = world.GetTime().unscaledTime;
+    sight.gameTime = world.GetTime().time;
     sight.timeScale = world.GetTime().timeScale;
     if (const auto* physics = world.GetSystem<sr::PhysicsWorld>()) sight.gravity = physics->Gravity();
     if (const auto* ui = world.GetSystem<sr::ui::UiSystem>())

@@ -61,6 +61,7 @@ struct HeroSight {
 
 struct Sight {
     double realTime = 0; ///< seconds of the run's real clock
+    double gameTime = 0; ///< seconds of game time, which stands still while play is stopped
     float timeScale = 1; ///< 0 while play is stopped (a lesson, the bomber shot, a failure)
     sr::Vec3 gravity{0, -9.81f, 0};
     std::set<std::string> controls; ///< names of the controls a finger could press now
