@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The balance table of docs/balance.md: the bot plays one stage per run, from the main menu, in a
+# fresh data folder whose save file names the stage; for each stage, how many of the seeded runs
+# finished and the median game time of the finished ones.
+#
+#   scripts/balance.sh [BINARY] [SEEDS]      (defaults: build/strandrunner, 20 seeds: 1 to 20)
+#
+# JOBS=N runs N games at a time (default: one per core). Each run's report and trace stay in
+# $BALANCE_DIR (default: a temporary folder, removed at the end).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${1:-$root/build/strandrunner}
+seeds=${2:-20}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# The longest stage measured (3000 units) takes the bot under three minutes of game time.
+limit=1200
+if [ -n "${BALANCE_DIR:-}" ]; then
+    work=$BALANCE_DIR
+    mkdir -p "$work"
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+fi
+
+# name, tutoDone, endlessDoneCount
+stages=("tutorial street|false|0" "endless stage 0|true|0" "endless stage 3|true|3" "endless stage 9|true|9")
+
+run_one() { # tag tutoDone count seed
+    local dir="$work/$1-$4"
+    rm -rf "$dir" && mkdir -p "$dir"
+    "$bin" save edit tutoDone="$2" endlessDoneCount="$3" --data-dir "$dir/data" >/dev/null
+    "$bin" --headless --autoplay --stop-at-stage-end --seed "$4" --seconds "$limit" --data-dir "$dir/data" \
+        --report "$dir/report.json" --trace "$dir/trace.jsonl" >/dev/null 2>&1
+}
+export -f run_one
+export bin work limit
+
+printf '| stage | save file | finished | median stage time (s) | continues |\n'
+printf '| --- | --- | --- | --- | --- |\n'
+for stage in "${stages[@]}"; do
+    IFS='|' read -r name tuto count <<<"$stage"
+    tag="t$tuto-n$count"
+    seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c "run_one $tag $tuto $count {}"
+    finished=0
+    times=()
+    continues=0
+    for seed in $(seq 1 "$seeds"); do
+        dir="$work/$tag-$seed"
+        if [ "$(jq -r .result "$dir/report.json")" = finished ]; then
+            finished=$((finished + 1))
+            times+=("$(jq -r .stageTime "$dir/report.json")")
+        fi
+        continues=$((continues + $(grep -c '"event":"reward earned"' "$dir/trace.jsonl" || true)))
+    done
+    median=$(printf '%s\n' "${times[@]:-}" | sort -g | awk 'NF { v[n++] = $1 } END {
+        if (n == 0) print "-"; else if (n % 2) printf "%.1f", v[(n - 1) / 2];
+        else printf "%.1f", (v[n / 2 - 1] + v[n / 2]) / 2 }')
+    printf '| %s | tutoDone=%s endlessDoneCount=%s | %d / %d | %s | %d |\n' \
+        "$name" "$tuto" "$count" "$finished" "$seeds" "$median" "$continues"
+done
