@@ -9,6 +9,10 @@ namespace {
 // is the one solving (one thread, one solve at a time).
 thread_local const std::vector<JointSolver::Scales>* t_scales = nullptr;
 thread_local btSingleConstraintRowSolver t_bulletRow = nullptr;
+// The step's joint rows (Bullet's pool, contiguous) and the response worked out for each.
+thread_local const btSolverConstraint* t_rows = nullptr;
+thread_local size_t t_rowCount = 0;
+thread_local JointSolver::RowResponse* t_responses = nullptr;
 
 btScalar WrapPi(btScalar a) {
     while (a > SIMD_PI)
@@ -86,34 +90,65 @@ btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, i
         }
     t_scales = &scales_;
     t_bulletRow = bulletRow_;
+    const int rows = m_tmpSolverNonContactConstraintPool.size();
+    responses_.assign(static_cast<size_t>(rows), RowResponse{});
+    t_rows = rows > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+    t_rowCount = static_cast<size_t>(rows);
+    t_responses = responses_.data();
     return result;
 }
 
-btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+namespace {
+
+const JointSolver::Scales* ScalesOf(const btSolverConstraint& row) {
     // Joint rows carry their constraint in m_originalContactPoint (friction rows carry null);
     // only pointers listed at set-up are taken as ours, nothing else is dereferenced.
-    const Scales* scales = nullptr;
     if (row.m_originalContactPoint)
-        for (const Scales& s : *t_scales)
-            if (s.constraint == row.m_originalContactPoint) {
-                scales = &s;
-                break;
-            }
-    if (!scales) return t_bulletRow(a, b, row);
+        for (const JointSolver::Scales& s : *t_scales)
+            if (s.constraint == row.m_originalContactPoint) return &s;
+    return nullptr;
+}
 
-    // Response of each body to a unit impulse of this row, with the joint's scales.
-    const btVector3 linearA = row.m_contactNormal1 * a.internalGetInvMass() * scales->a;
-    const btVector3 angularA = row.m_angularComponentA * scales->a;
-    const btVector3 linearB = row.m_contactNormal2 * b.internalGetInvMass() * scales->b;
-    const btVector3 angularB = row.m_angularComponentB * scales->b;
+/// Response of each body to a unit impulse of the row, with the joint's scales.
+JointSolver::RowResponse ResponseOf(const btSolverBody& a, const btSolverBody& b,
+                                    const btSolverConstraint& row, const JointSolver::Scales* scales) {
+    JointSolver::RowResponse r;
+    r.scales = scales;
+    r.ready = true;
+    if (!scales) return r;
+    r.linearA = row.m_contactNormal1 * a.internalGetInvMass() * scales->a;
+    r.angularA = row.m_angularComponentA * scales->a;
+    r.linearB = row.m_contactNormal2 * b.internalGetInvMass() * scales->b;
+    r.angularB = row.m_angularComponentB * scales->b;
     btScalar k = 0;
     if (a.m_originalBody)
-        k += (linearA * a.m_linearFactor).dot(row.m_contactNormal1) +
-             (angularA * a.m_angularFactor).dot(row.m_relpos1CrossNormal);
+        k += (r.linearA * a.m_linearFactor).dot(row.m_contactNormal1) +
+             (r.angularA * a.m_angularFactor).dot(row.m_relpos1CrossNormal);
     if (b.m_originalBody)
-        k += (linearB * b.m_linearFactor).dot(row.m_contactNormal2) +
-             (angularB * b.m_angularFactor).dot(row.m_relpos2CrossNormal);
-    const btScalar denominator = k + row.m_cfm;
+        k += (r.linearB * b.m_linearFactor).dot(row.m_contactNormal2) +
+             (r.angularB * b.m_angularFactor).dot(row.m_relpos2CrossNormal);
+    r.denominator = k + row.m_cfm;
+    return r;
+}
+
+} // namespace
+
+btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    RowResponse local;
+    const RowResponse* response = &local;
+    if (t_rows && &row >= t_rows && &row < t_rows + t_rowCount) {
+        RowResponse& cached = t_responses[&row - t_rows];
+        if (!cached.ready) cached = ResponseOf(a, b, row, ScalesOf(row));
+        response = &cached;
+    } else {
+        local = ResponseOf(a, b, row, ScalesOf(row));
+    }
+    if (!response->scales) return t_bulletRow(a, b, row);
+    const btVector3& linearA = response->linearA;
+    const btVector3& angularA = response->angularA;
+    const btVector3& linearB = response->linearB;
+    const btVector3& angularB = response->angularB;
+    const btScalar denominator = response->denominator;
     if (!(denominator > SIMD_EPSILON) || row.m_jacDiagABInv == 0) return 0;
 
     // Bullet stored the row's target as an impulse under the unscaled effective mass.

@@ -58,6 +58,14 @@ public:
         btScalar a;
         btScalar b;
     };
+    /// What a joint row's impulse does to its two bodies, worked out at its first solve in a step
+    /// (a row's bodies, axes and masses do not change between the step's iterations).
+    struct RowResponse {
+        btVector3 linearA, angularA, linearB, angularB;
+        btScalar denominator = 0;
+        const Scales* scales = nullptr; ///< null: not a row of ours
+        bool ready = false;
+    };
 
 protected:
     btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
@@ -70,6 +78,7 @@ private:
     static btScalar ResolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row);
 
     std::vector<Scales> scales_;
+    std::vector<RowResponse> responses_;
     btSingleConstraintRowSolver bulletRow_ = nullptr;
 };
 
