@@ -5,6 +5,13 @@
 #include <cmath>
 
 namespace sr {
+namespace {
+
+bool IsNoTurn(Quat q) {
+    return q.x == 0 && q.y == 0 && q.z == 0;
+}
+
+} // namespace
 
 MeshBuilder& MeshBuilder::Add(const Mesh& part, const MeshPart& p) {
     auto base = uint32_t(mesh_.vertices.size());
@@ -25,6 +32,12 @@ MeshBuilder& MeshBuilder::Add(const Mesh& part, const MeshPart& p) {
         uint32_t a = part.indices[i], b = part.indices[i + 1], c = part.indices[i + 2];
         if (mirrored) std::swap(b, c);
         mesh_.indices.insert(mesh_.indices.end(), {base + a, base + b, base + c});
+    }
+    if (!mesh_.solid && part.solid && IsNoTurn(p.rotation)) {
+        Vec3 a = p.position + Scale(part.solid->min, p.scale),
+             b = p.position + Scale(part.solid->max, p.scale);
+        mesh_.solid = Bounds{{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                             {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
     }
     return *this;
 }
@@ -103,6 +116,7 @@ Mesh Box(Vec3 size) {
                  d = Push(m, at(-1, 1), n);
         QuadIndices(m, a, b, c, d);
     }
+    m.solid = Bounds{-h, h};
     return m;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,10 +26,20 @@ struct Vertex {
     float glow = 0;
 };
 
+/// An axis-aligned box.
+struct Bounds {
+    Vec3 min, max;
+};
+
 struct Mesh {
     std::vector<Vertex> vertices;
     /// Three indices per triangle.
     std::vector<uint32_t> indices;
+    /// A box of the mesh's own space that its surface fills solid, so that nothing behind it
+    /// shows through: the renderer skips instances wholly hidden behind such boxes. Set by
+    /// `meshes::Box`; `MeshBuilder` keeps the first one among its parts placed without a turn.
+    /// Leave it unset for a shape with holes or see-through parts.
+    std::optional<Bounds> solid;
 
     size_t TriangleCount() const { return indices.size() / 3; }
 };

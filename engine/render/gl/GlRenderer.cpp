@@ -123,9 +123,8 @@ GlRenderer::GpuMesh& GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh)
     g.radius = 0;
     for (const Vertex& v : mesh->vertices)
         g.radius = std::max(g.radius, Distance(v.position, c));
-    g.centre[0] = c.x;
-    g.centre[1] = c.y;
-    g.centre[2] = c.z;
+    g.centre = c;
+    g.bounds = {lo, hi};
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(),
@@ -174,8 +173,10 @@ void GlRenderer::DropUnusedMeshes() {
     }
 }
 
-void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const float (&planes)[6][4],
+void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const Mat4& viewProjection,
                              Vec3 eye) {
+    float planes[6][4];
+    FrustumPlanes(viewProjection, planes);
     visible_.clear();
     runs_.clear();
     for (const sr::DrawBatch& batch : batches) {
@@ -184,7 +185,7 @@ void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const fl
         Run run{.batch = &batch, .mesh = &g, .begin = visible_.size()};
         for (const InstanceData& d : batch.instances) {
             const Mat4& m = d.model;
-            Vec3 c = m.MultiplyPoint({g.centre[0], g.centre[1], g.centre[2]});
+            Vec3 c = m.MultiplyPoint(g.centre);
             float scale = 0;
             for (int col = 0; col < 3; ++col)
                 scale = std::max(scale, Vec3{m.At(0, col), m.At(1, col), m.At(2, col)}.Length());
@@ -195,13 +196,32 @@ void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const fl
                     inside = false;
                     break;
                 }
-            if (!inside) continue;
-            if (visible_.size() == run.begin) run.nearest = Distance(c, eye);
-            visible_.push_back(d);
+            if (inside) visible_.push_back(d);
         }
         run.count = visible_.size() - run.begin;
         if (run.count > 0) runs_.push_back(run);
     }
+
+    // Solid boxes in view hide whatever lies wholly behind them (the backdrop's far rows behind
+    // the street's buildings); the kept instances close up in place.
+    occlusion_.Begin(viewProjection);
+    for (const Run& run : runs_)
+        if (!run.batch->transparent && run.batch->mesh->solid)
+            for (size_t i = run.begin; i < run.begin + run.count; ++i)
+                occlusion_.AddOccluder(*run.batch->mesh->solid, visible_[i].model);
+    size_t kept = 0;
+    for (Run& run : runs_) {
+        size_t begin = kept;
+        for (size_t i = run.begin; i < run.begin + run.count; ++i)
+            if (!occlusion_.Hidden(run.mesh->bounds, visible_[i].model)) visible_[kept++] = visible_[i];
+        run.begin = begin;
+        run.count = kept - begin;
+        if (run.count > 0) run.nearest = Distance(visible_[begin].model.MultiplyPoint(run.mesh->centre), eye);
+    }
+    visible_.resize(kept);
+    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const Run& r) { return r.count == 0; }),
+                runs_.end());
+
     // Opaque batches near to far as well: what the street's buildings hide of the far rows is
     // then turned away by the depth test before it is shaded. See-through ones stay last, in
     // their order.
@@ -309,9 +329,7 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         SortForDrawing(batches, view.position);
-        float planes[6][4];
-        FrustumPlanes(projection * viewMatrix, planes);
-        CullBatches(batches, planes, view.position);
+        CullBatches(batches, projection * viewMatrix, view.position);
         for (const Run& run : runs_) {
             if (run.batch->transparent) {
                 glEnable(GL_BLEND);

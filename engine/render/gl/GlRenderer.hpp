@@ -3,6 +3,8 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/render/FrameStats.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Occlusion.hpp"
 
 #include <epoxy/gl.h>
 
@@ -41,9 +43,10 @@ private:
         std::weak_ptr<const Mesh> owner;
         GLuint vao = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
-        /// Bounding sphere in the mesh's own space, for culling.
-        float centre[3] = {0, 0, 0};
+        /// Bounding sphere and box in the mesh's own space, for culling.
+        Vec3 centre{};
         float radius = 0;
+        Bounds bounds{};
     };
     struct Program {
         GLuint id = 0;
@@ -63,10 +66,10 @@ private:
         float nearest = 0;
     };
 
-    /// Keeps each batch's instances whose bounds reach into the view (`planes`: the six frustum
-    /// planes as a, b, c, d with a point p inside when a p.x + b p.y + c p.z + d >= 0) and orders
-    /// the resulting runs for drawing: opaque ones by their nearest instance, then see-through ones.
-    void CullBatches(const std::vector<sr::DrawBatch>& batches, const float (&planes)[6][4], Vec3 eye);
+    /// Keeps each batch's instances whose bounds reach into the view of `viewProjection` and are
+    /// not hidden behind solid boxes, and orders the resulting runs for drawing: opaque ones by
+    /// their nearest instance, then see-through ones.
+    void CullBatches(const std::vector<sr::DrawBatch>& batches, const Mat4& viewProjection, Vec3 eye);
     void DrawRun(const Run& run, FrameStats& stats);
     void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
 
@@ -76,6 +79,7 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::vector<InstanceData> visible_;
     std::vector<Run> runs_;
+    OcclusionGrid occlusion_;
     uint64_t frames_ = 0;
 };
 

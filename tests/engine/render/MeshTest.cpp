@@ -133,3 +133,16 @@ TEST(MeshBuilder, PlacesPartsAndKeepsThemOutward) {
 }
 
 } // namespace
+
+TEST(MeshBuilder, KeepsTheFirstUnturnedSolidBoxPlacedAndScaled) {
+    EXPECT_FALSE(meshes::Sphere().solid);
+    MeshBuilder b;
+    b.Add(meshes::Sphere());
+    b.Add(meshes::Box({2, 4, 6}), {.rotation = Quat::Euler(0, 30, 0)}); // turned: no longer fills its box
+    b.Add(meshes::Box({2, 4, 6}), {.position = {10, 0, 0}, .scale = {-1, 2, 1}});
+    b.Add(meshes::Box({8, 8, 8}));
+    Mesh m = b.Build();
+    ASSERT_TRUE(m.solid);
+    EXPECT_EQ(m.solid->min, (Vec3{9, -4, -3}));
+    EXPECT_EQ(m.solid->max, (Vec3{11, 4, 3}));
+}
