@@ -12,6 +12,12 @@ constexpr float kMinDepth = 1e-3f;
 
 struct Rect {
     float x0, y0, x1, y1;
+
+    /// Cut to the picture, so that corners near the eye's plane give no huge cell numbers.
+    Rect InPicture() const {
+        return {std::clamp(x0, -1.0f, 1.0f), std::clamp(y0, -1.0f, 1.0f), std::clamp(x1, -1.0f, 1.0f),
+                std::clamp(y1, -1.0f, 1.0f)};
+    }
 };
 
 float Cross(const float (&o)[2], const float (&a)[2], const float (&b)[2]) {
@@ -97,6 +103,7 @@ void OcclusionGrid::AddOccluder(const Bounds& local, const Mat4& model) {
         }
     }
     if (bestArea <= 0) return;
+    best = best.InPicture();
     // Only the cells wholly inside the rectangle.
     const float cw = 2.0f / float(columns_), ch = 2.0f / float(rows_);
     int i0 = std::max(0, int(std::ceil((best.x0 + 1) / cw))),
@@ -120,6 +127,7 @@ bool OcclusionGrid::Hidden(const Bounds& local, const Mat4& model) const {
         nearest = std::min(nearest, c.depth);
     }
     // Every cell the box may reach, clamped to the picture.
+    r = r.InPicture();
     const float cw = 2.0f / float(columns_), ch = 2.0f / float(rows_);
     int i0 = std::clamp(int(std::floor((r.x0 + 1) / cw)), 0, columns_ - 1);
     int i1 = std::clamp(int(std::floor((r.x1 + 1) / cw)), 0, columns_ - 1);
