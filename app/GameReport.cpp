@@ -16,7 +16,10 @@ nlohmann::json Vector(sr::Vec3 v) {
 } // namespace
 
 std::string StageResult(const sr::World& world) {
-    const game::Hud* hud = world.FindFirst<game::Hud>();
+    return StageResult(world.FindFirst<game::Hud>());
+}
+
+std::string StageResult(const game::Hud* hud) {
     if (!hud) return "running";
     auto shown = [](const sr::Ref<sr::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
     if (shown(hud->nextPanel)) return "finished";
@@ -27,12 +30,15 @@ std::string StageResult(const sr::World& world) {
 
 void StageClock::Update(const sr::World& world) {
     const double now = world.GetTime().time;
-    game::Hud* hud = world.FindFirst<game::Hud>();
-    if (hud != hud_.Get()) {
+    // A scene has one HUD; a new one is looked for only once the last has gone with its scene
+    // (a search walks every component, too dear for every frame of a long run).
+    game::Hud* hud = hud_.Get();
+    if (!hud) {
+        hud = world.FindFirst<game::Hud>();
+        if (!hud) return;
         *this = StageClock();
         hud_ = hud;
     }
-    if (!hud) return;
     if (!started_) {
         for (const game::Spider* hero : world.FindAll<game::Spider>())
             if (hero->isStart) {
@@ -41,7 +47,7 @@ void StageClock::Update(const sr::World& world) {
             }
     }
     // A continue takes a failed stage back to running; its end is then the next panel's.
-    std::string shown = StageResult(world);
+    std::string shown = StageResult(hud);
     if (shown != "running" && result_ == "running") end_ = now;
     result_ = std::move(shown);
 }

@@ -23,6 +23,7 @@ void AddGameState(const sr::World& world, nlohmann::json& report);
 /// How the stage on screen stands: "finished" while the finished-stage panel is shown, "failed"
 /// while a failure panel is, otherwise "running" (also outside a stage).
 std::string StageResult(const sr::World& world);
+std::string StageResult(const game::Hud* hud);
 
 /// Game time of the stage on screen, from the hero's start to the moment a result panel showed.
 /// Each load of a scene with a HUD is a new stage.
