@@ -7,6 +7,8 @@
 namespace sr {
 namespace {
 uint64_t g_stampCounter = 0;
+// Grows whenever any transform changes its parent.
+uint64_t g_hierarchyEpoch = 0;
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
     auto d = [](float x, float y) { return std::fabs(y) > 1e-12f ? x / y : 0.0f; };
@@ -16,6 +18,10 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::Touch() {
     stamp_ = ++g_stampCounter;
+}
+
+uint64_t Transform::HierarchyEpoch() {
+    return g_hierarchyEpoch;
 }
 
 uint64_t Transform::WorldStamp() const {
@@ -99,6 +105,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return;
     if (parent && (parent == this || parent->IsChildOf(*this))) return; // would make a cycle
+    ++g_hierarchyEpoch;
     Vec3 worldPos = Position();
     Quat worldRot = Rotation();
     Vec3 worldScale = LossyScale();

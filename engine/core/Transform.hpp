@@ -78,6 +78,9 @@ public:
     /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
     /// parent). Systems that mirror transforms compare it with the value they saw last.
     uint64_t WorldStamp() const;
+    /// Grows whenever any transform anywhere changes its parent: a cache of what lies above a
+    /// transform holds while it stays the same.
+    static uint64_t HierarchyEpoch();
 
 private:
     friend class Object;

@@ -116,6 +116,7 @@ size_t PhysicsImpl::JointCount() const {
 // ---- bodies ----------------------------------------------------------------------------------
 
 void PhysicsImpl::AddBody(RigidBody& rb) {
+    ++bodyEpoch_;
     Object& object = rb.GetObject();
     if (bodyByObject_.count(&object)) {
         Log::Write("RigidBody: " + object.Name() + " has a body already; the second one is ignored");
@@ -150,6 +151,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
 }
 
 void PhysicsImpl::RemoveBody(RigidBody& rb) {
+    ++bodyEpoch_;
     BodyRecord* b = rb.record_;
     if (!b) return;
     rb.velocity_ = FromBt(b->body->getLinearVelocity());
@@ -380,9 +382,16 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c) {
     const bool reshaped = !(dims == c.dims);
     if (reshaped) BuildShapes(c, dims);
     c.world = c.previous = ColliderFrame(collider);
-    // A collider on its body's own object belongs to that body for as long as both exist; only
-    // one further down has to look up which body it rides with now.
-    BodyRecord* owner = c.body && c.body->object == &collider.GetObject() ? c.body : ResolveBody(collider);
+    // A collider on its body's own object belongs to that body for as long as both exist; any
+    // other keeps the body it was last found to ride with (or none) until a parent changes or a
+    // body comes or goes.
+    BodyRecord* owner = c.body;
+    const bool ownBody = c.body && c.body->object == &collider.GetObject();
+    if (!ownBody && (c.ownerHierarchy != Transform::HierarchyEpoch() || c.ownerBodies != bodyEpoch_)) {
+        owner = ResolveBody(collider);
+        c.ownerHierarchy = Transform::HierarchyEpoch();
+        c.ownerBodies = bodyEpoch_;
+    }
     if (owner != c.body) {
         DetachCollider(c);
         AttachCollider(c, owner);

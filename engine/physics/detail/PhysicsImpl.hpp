@@ -87,6 +87,7 @@ private:
 
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::unordered_map<const Object*, BodyRecord*> bodyByObject_;
+    uint64_t bodyEpoch_ = 0; ///< grows with every body added or removed
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
     std::vector<PositionConstraint*> constraints_;

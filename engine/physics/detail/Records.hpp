@@ -55,6 +55,9 @@ struct ColliderRecord {
     /// Taken at registration (switching to a trigger registers the collider again).
     bool solid = true;
     BodyRecord* body = nullptr;
+    /// `body` was looked up when the hierarchy and the set of bodies stood at these epochs.
+    uint64_t ownerHierarchy = UINT64_MAX;
+    uint64_t ownerBodies = UINT64_MAX;
     WorldShape dims{};
     /// For contacts: Bullet's shape with its usual margin.
     std::unique_ptr<btConvexShape> shape;
