@@ -27,7 +27,9 @@ namespace {
 using namespace goblin;
 
 const sr::Color kSkin{0.35f, 0.6f, 0.25f};
-const sr::Color kGlider{0.25f, 0.22f, 0.3f};
+// A bright board with a glowing jet, so the bomber reads from afar against dark walls too.
+const sr::Color kGlider{0.7f, 0.4f, 0.2f};
+const sr::Color kEyes{1.0f, 0.9f, 0.2f};
 const sr::Color kBomb{0.12f, 0.12f, 0.14f};
 const sr::Color kFire{1.0f, 0.55f, 0.15f};
 const sr::Color kSmoke{0.6f, 0.6f, 0.6f};
@@ -122,6 +124,10 @@ sr::MeshPtr FigureMesh() {
     // The glider: a wide flat board under the feet and its tail fin.
     b.Add(sr::meshes::Box({3.2f, 0.15f, 1.4f}), {.position = {0, -0.2f, 0}, .color = kGlider});
     b.Add(sr::meshes::Box({0.1f, 0.6f, 0.6f}), {.position = {0, 0.1f, -0.7f}, .color = kGlider});
+    b.Add(sr::meshes::Cylinder(0.2f, 0.3f, 8),
+          {.position = {0, -0.2f, -0.8f}, .rotation = sr::Quat::Euler(90, 0, 0), .color = kFire, .glow = 1});
+    for (float side : {-0.18f, 0.18f})
+        b.Add(sr::meshes::Sphere(0.09f, 8, 4), {.position = {side, 1.62f, 0.58f}, .color = kEyes, .glow = 1});
     return b.Share();
 }
 

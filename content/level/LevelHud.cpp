@@ -307,7 +307,8 @@ void BuildRunEndPanels(HudBuilder& b) {
 
     sr::Object& fail = b.Panel("levelFail");
     hud.levelFail = &fail;
-    b.Title(fail, "You fell", -400);
+    // Above the chase display's distance line, which stays on over the panel.
+    b.Title(fail, "You fell", -450);
     sr::Object& resume =
         b.Button(fail, "continue", Centred({0, -240}, kPanelButtonSize), kPanelButton, "CONTINUE");
     // A rewarded video, handed back to RewardEarn with the same number.

@@ -32,6 +32,9 @@ using game::Triggerer;
 // Pickups turn 3 degrees a frame about y and catch the hero within this radius.
 constexpr sr::Vec3 kPickupSpin{0, 3, 0};
 constexpr float kPickupRadius = 1.2f;
+// Their figures fill the catch radius and glow a little, to stand out against any wall.
+constexpr float kFigureScale = 1.4f;
+constexpr float kFigureGlow = 0.35f;
 // The obstacle: a spiked drum across the hero's plane, and what is left when it breaks.
 constexpr float kObstacleRadius = 1.1f;
 constexpr float kObstacleHeight = 3.2f;
@@ -46,10 +49,11 @@ constexpr float kPortalRadius = 3.0f;
 constexpr sr::Vec3 kCloudDrift{0, 0, 1.5f};
 
 const sr::Color kCoinColor{1.0f, 0.82f, 0.2f};
-const sr::Color kFlightColor{0.3f, 0.75f, 1.0f};
+// Shields and coils in the colours of their icons on the HUD; the flight is a white rocket.
+const sr::Color kFlightColor{0.92f, 0.92f, 0.98f};
 const sr::Color kPizzaColor{0.95f, 0.6f, 0.2f};
-const sr::Color kShieldColor{0.3f, 0.9f, 0.5f};
-const sr::Color kCoilColor{0.85f, 0.4f, 0.95f};
+const sr::Color kShieldColor{0.3f, 0.8f, 1.0f};
+const sr::Color kCoilColor{0.6f, 1.0f, 0.4f};
 const sr::Color kQuesColor{1.0f, 0.95f, 0.3f};
 const sr::Color kObstacleColor{0.55f, 0.12f, 0.1f};
 const sr::Color kSpikeColor{0.75f, 0.75f, 0.78f};
@@ -80,20 +84,36 @@ sr::ParticleSettings Burst(sr::Color color, int count) {
             .endColor = color.WithAlpha(0)};
 }
 
+sr::Material GlowingMaterial(sr::Color color) {
+    sr::Material m(color);
+    m.SetColor(sr::Material::kEmissionColor,
+               {color.r * kFigureGlow, color.g * kFigureGlow, color.b * kFigureGlow, 1});
+    return m;
+}
+
 /// A pickup: its trigger, its number, its spinning figure (the "sprite" the hero hides) and the
 /// burst the hero plays when he takes it.
 void BuildPickup(sr::Object& root, int32_t trigNum, const sr::MeshPtr& figure, sr::Color color) {
     root.AddComponent<sr::SphereCollider>(sr::SphereColliderDef{.radius = kPickupRadius, .isTrigger = true});
     root.AddComponent<Triggerer>(trigNum);
     root.AddComponent<game::RotateObj>().rotateVector = kPickupSpin;
-    root.AddComponent<sr::MeshRenderer>(figure, sr::Material(color));
+    root.AddComponent<sr::MeshRenderer>(figure, GlowingMaterial(color));
     root.AddComponent<sr::ParticleEffect>(Burst(color, 16));
+}
+
+/// A pickup's figure at its shown size.
+sr::MeshPtr PickupFigure(sr::MeshBuilder& parts) {
+    sr::MeshBuilder b;
+    b.Add(parts.Build(), {.scale = {kFigureScale, kFigureScale, kFigureScale}});
+    return b.Share();
 }
 
 sr::MeshPtr CoinMesh() {
     sr::MeshBuilder b;
-    b.Add(sr::meshes::Cylinder(0.7f, 0.15f), {.rotation = sr::Quat::Euler(0, 0, 90)});
-    return b.Share();
+    b.Add(sr::meshes::Cylinder(0.62f, 0.14f), {.rotation = sr::Quat::Euler(0, 0, 90)});
+    // A raised rim, so it reads as a coin and not a disc.
+    b.Add(sr::meshes::Torus(0.64f, 0.1f, 32, 8), {.rotation = sr::Quat::Euler(0, 0, 90)});
+    return PickupFigure(b);
 }
 
 sr::MeshPtr FlightMesh() {
@@ -103,27 +123,27 @@ sr::MeshPtr FlightMesh() {
                                           .rotation = sr::Quat::Euler(180, 0, 0),
                                           .color = {1, 0.6f, 0.2f},
                                           .glow = 1});
-    return b.Share();
+    return PickupFigure(b);
 }
 
 sr::MeshPtr PizzaMesh() {
     sr::MeshBuilder b;
     b.Add(sr::meshes::Cone(0.8f, 0.2f, 3), {.rotation = sr::Quat::Euler(90, 0, 0)});
-    return b.Share();
+    return PickupFigure(b);
 }
 
 sr::MeshPtr ShieldMesh() {
     sr::MeshBuilder b;
     b.Add(sr::meshes::Sphere(0.7f), {.scale = {0.35f, 1, 1}});
     b.Add(sr::meshes::Box({0.3f, 0.9f, 0.2f}), {.position = {0.22f, 0, 0}, .color = {1, 1, 1}, .glow = 0.5f});
-    return b.Share();
+    return PickupFigure(b);
 }
 
 sr::MeshPtr CoilMesh() {
     sr::MeshBuilder b;
     for (int i = 0; i < 3; ++i)
         b.Add(sr::meshes::Torus(0.55f, 0.1f), {.position = {0, -0.4f + 0.4f * static_cast<float>(i), 0}});
-    return b.Share();
+    return PickupFigure(b);
 }
 
 sr::MeshPtr QuesMesh() {
@@ -131,13 +151,13 @@ sr::MeshPtr QuesMesh() {
     b.Add(sr::meshes::Torus(0.45f, 0.14f), {.position = {0, 0.4f, 0}, .rotation = sr::Quat::Euler(0, 0, 90)});
     b.Add(sr::meshes::Box({0.28f, 0.5f, 0.28f}), {.position = {0, -0.2f, 0}});
     b.Add(sr::meshes::Sphere(0.17f), {.position = {0, -0.75f, 0}});
-    return b.Share();
+    return PickupFigure(b);
 }
 
 sr::Object& Figure(sr::Object& parent, const char* name, const sr::MeshPtr& mesh, sr::Color color,
                    bool shown) {
     sr::Object& o = parent.GetWorld().CreateObject(name, &parent);
-    o.AddComponent<sr::MeshRenderer>(mesh, sr::Material(color));
+    o.AddComponent<sr::MeshRenderer>(mesh, GlowingMaterial(color));
     o.SetActive(shown);
     return o;
 }
