@@ -16,7 +16,7 @@ struct FrameStats {
     size_t triangles = 0;
     /// Cameras that drew.
     int cameras = 0;
-    /// Quads of the UI drawn over the picture (one call for all of them).
+    /// Quads of the UI drawn over the picture (one call for each run of them on one atlas).
     size_t uiQuads = 0;
 };
 

@@ -96,7 +96,8 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
 
     Image img = Draw();
     Keep(img, "ui-canvas.png");
-    EXPECT_EQ(render.LastFrame().drawCalls, 1) << "the whole UI in one call over an empty scene";
+    EXPECT_EQ(render.LastFrame().drawCalls, 3)
+        << "over an empty scene, one call for each run of quads on one atlas: the panel, its label, the rest";
     EXPECT_GT(render.LastFrame().uiQuads, 20u);
 
     // A plain rectangle: its colour up to its edges, the sky just outside them.
@@ -186,7 +187,8 @@ TEST_F(UiPicture, FrameFullOfControlsForThePerformanceNotes) {
         .alignment = ui::TextAlignment::UpperLeft});
     Image img = Draw();
     Keep(img, "ui-heavy.png");
-    EXPECT_EQ(render.LastFrame().drawCalls, 1);
+    EXPECT_LT(size_t(render.LastFrame().drawCalls), render.LastFrame().uiQuads / 4)
+        << "quads on one atlas share a call";
 
     // The figure for docs/performance.md: the median of 100 frames, each drawn and finished.
     std::vector<double> ms;

@@ -40,12 +40,16 @@ std::unique_ptr<UiRenderer> UiRenderer::Create(const uidraw::SpriteAtlas& sprite
 }
 
 bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font, std::string& error) {
-    program_ = LinkProgram(kUiVertex, kUiFragment, error);
-    if (!program_) return false;
-    screen_ = glGetUniformLocation(program_, "uScreen");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uSprites"), 0);
-    glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+    spriteProgram_ = LinkProgram(kUiVertex, kUiSpriteFragment, error);
+    if (!spriteProgram_) return false;
+    glyphProgram_ = LinkProgram(kUiVertex, kUiGlyphFragment, error);
+    if (!glyphProgram_) return false;
+    spriteScreen_ = glGetUniformLocation(spriteProgram_, "uScreen");
+    glyphScreen_ = glGetUniformLocation(glyphProgram_, "uScreen");
+    glUseProgram(spriteProgram_);
+    glUniform1i(glGetUniformLocation(spriteProgram_, "uSprites"), 0);
+    glUseProgram(glyphProgram_);
+    glUniform1i(glGetUniformLocation(glyphProgram_, "uGlyphs"), 1);
     glUseProgram(0);
 
     spriteTexture_ =
@@ -68,8 +72,6 @@ bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* fo
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, r)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, texture)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBindVertexArray(0);
     if (GLenum e = glGetError(); e != GL_NO_ERROR) {
@@ -85,7 +87,8 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteTextures(1, &spriteTexture_);
     glDeleteTextures(1, &glyphTexture_);
-    if (program_) glDeleteProgram(program_);
+    if (spriteProgram_) glDeleteProgram(spriteProgram_);
+    if (glyphProgram_) glDeleteProgram(glyphProgram_);
 }
 
 int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
@@ -94,13 +97,12 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     staging_.clear();
     staging_.reserve(quads.size() * 4);
     for (const uidraw::UiQuad& q : quads) {
-        float texture = q.texture == uidraw::QuadTexture::Glyphs ? 1.0f : 0.0f;
         const ui::Color& c = q.color;
         float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.width, y1 = q.rect.y + q.rect.height;
-        staging_.push_back({x0, y0, q.uv.u0, q.uv.v0, c.r, c.g, c.b, c.a, texture});
-        staging_.push_back({x1, y0, q.uv.u1, q.uv.v0, c.r, c.g, c.b, c.a, texture});
-        staging_.push_back({x1, y1, q.uv.u1, q.uv.v1, c.r, c.g, c.b, c.a, texture});
-        staging_.push_back({x0, y1, q.uv.u0, q.uv.v1, c.r, c.g, c.b, c.a, texture});
+        staging_.push_back({x0, y0, q.uv.u0, q.uv.v0, c.r, c.g, c.b, c.a});
+        staging_.push_back({x1, y0, q.uv.u1, q.uv.v0, c.r, c.g, c.b, c.a});
+        staging_.push_back({x1, y1, q.uv.u1, q.uv.v1, c.r, c.g, c.b, c.a});
+        staging_.push_back({x0, y1, q.uv.u0, q.uv.v1, c.r, c.g, c.b, c.a});
     }
 
     glBindVertexArray(vao_);
@@ -127,13 +129,24 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glEnable(GL_BLEND);
     // Straight alpha; the picture's own alpha is left as it was.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glUseProgram(program_);
-    glUniform2f(screen_, screenWidth, screenHeight);
+    glUseProgram(spriteProgram_);
+    glUniform2f(spriteScreen_, screenWidth, screenHeight);
+    glUseProgram(glyphProgram_);
+    glUniform2f(glyphScreen_, screenWidth, screenHeight);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    glDrawElements(GL_TRIANGLES, GLsizei(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+    // Runs of quads on one atlas, in the list's order, so later quads still lie over earlier ones.
+    int calls = 0;
+    for (size_t begin = 0, end = 0; begin < quads.size(); begin = end) {
+        while (end < quads.size() && quads[end].texture == quads[begin].texture)
+            ++end;
+        glUseProgram(quads[begin].texture == uidraw::QuadTexture::Glyphs ? glyphProgram_ : spriteProgram_);
+        glDrawElements(GL_TRIANGLES, GLsizei((end - begin) * 6), GL_UNSIGNED_INT,
+                       Offset(begin * 6 * sizeof(uint32_t)));
+        ++calls;
+    }
 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -143,7 +156,7 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glUseProgram(0);
-    return 1;
+    return calls;
 }
 
 } // namespace sr::gl

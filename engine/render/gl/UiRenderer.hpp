@@ -26,7 +26,8 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     /// Draws `quads` (window pixels of a `screenWidth` x `screenHeight` window) over the whole
-    /// drawable of `width` x `height` pixels. Returns the draw calls made (0 or 1).
+    /// drawable of `width` x `height` pixels. Returns the draw calls made: one for each run of
+    /// consecutive quads on the same atlas.
     int Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
              int height);
 
@@ -37,12 +38,11 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
-        float texture;
     };
 
-    GLuint program_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint spriteProgram_ = 0, glyphProgram_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
-    GLint screen_ = -1;
+    GLint spriteScreen_ = -1, glyphScreen_ = -1;
     size_t indexQuads_ = 0;
     std::vector<Vertex> staging_;
 };
