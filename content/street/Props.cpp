@@ -59,6 +59,7 @@ const sr::Color kObstacleColor{0.55f, 0.12f, 0.1f};
 const sr::Color kSpikeColor{0.75f, 0.75f, 0.78f};
 const sr::Color kPortalColor{0.55f, 0.35f, 1.0f};
 // Opaque: blended, a cloud close to the camera would cost a blend at every pixel it covers.
+const sr::Color kPortalInside{0.75f, 0.6f, 1.0f, 0.35f};
 const sr::Color kCloudColor{0.93f, 0.95f, 1.0f};
 
 /// Plays its object's audio source once the object is in play (the obstacle's break sound).
@@ -326,22 +327,27 @@ const std::vector<sr::ObjectTemplate>& ObstacleTemplates() {
 
 const sr::ObjectTemplate& PortalTemplate() {
     static const sr::MeshPtr ring = Shared(sr::meshes::Torus(kPortalRadius, 0.35f, 40, 10));
-    static const sr::ObjectTemplate tpl{"Portal", [](sr::Object& root) {
-                                            // The ring stands across the street: its axis along z.
-                                            sr::Object& r = root.GetWorld().CreateObject("Ring", &root);
-                                            r.GetTransform().SetLocalEulerAngles({90, 0, 0});
-                                            auto& mr = r.AddComponent<sr::MeshRenderer>(
-                                                ring, sr::Material(kPortalColor));
-                                            mr.material.SetColor(sr::Material::kEmissionColor, kPortalColor);
-                                            r.AddComponent<game::RotateObj>().rotateVector = {0, 2, 0};
-                                            sr::ParticleSettings s = Burst(kPortalColor, 0);
-                                            s.loop = true;
-                                            s.rate = 40;
-                                            s.duration = 1;
-                                            s.playOnStart = true;
-                                            root.AddComponent<sr::ParticleEffect>(s);
-                                            root.AddComponent<game::Portal>();
-                                        }};
+    static const sr::MeshPtr gateway = Shared(sr::meshes::Cylinder(kPortalRadius - 0.2f, 0.05f, 40));
+    static const sr::ObjectTemplate tpl{
+        "Portal", [](sr::Object& root) {
+            // The ring stands across the street: its axis along z.
+            sr::Object& r = root.GetWorld().CreateObject("Ring", &root);
+            r.GetTransform().SetLocalEulerAngles({90, 0, 0});
+            auto& mr = r.AddComponent<sr::MeshRenderer>(ring, sr::Material(kPortalColor));
+            mr.material.SetColor(sr::Material::kEmissionColor, kPortalColor);
+            r.AddComponent<game::RotateObj>().rotateVector = {0, 2, 0};
+            // A see-through glow inside the ring: seen from the
+            // side, the ring alone is a thin line.
+            sr::Object& inside = root.GetWorld().CreateObject("Inside", &r);
+            inside.AddComponent<sr::MeshRenderer>(gateway, sr::Material(kPortalInside, sr::Shading::Unlit));
+            sr::ParticleSettings s = Burst(kPortalColor, 0);
+            s.loop = true;
+            s.rate = 40;
+            s.duration = 1;
+            s.playOnStart = true;
+            root.AddComponent<sr::ParticleEffect>(s);
+            root.AddComponent<game::Portal>();
+        }};
     return tpl;
 }
 
