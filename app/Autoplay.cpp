@@ -98,7 +98,8 @@ std::vector<Action> Autoplay::Decide(const Sight& sight) {
 
 void Autoplay::Panels(const Sight& sight, std::vector<Action>& out) {
     // The panels' buttons in the order they matter; the run's end ones only when the run goes on.
-    std::vector<std::string> buttons = {"lesson-next", "start", "menu-play"};
+    // An advert lies over everything; the bot closes it as a person would, once it may.
+    std::vector<std::string> buttons = {"advert-close", "lesson-next", "start", "menu-play"};
     if (!stopAtStageEnd_) buttons.insert(buttons.end(), {"next", "give-up", "lost-restart"});
     std::string shown;
     for (const std::string& b : buttons)

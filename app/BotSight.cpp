@@ -125,9 +125,9 @@ void LookAtBomber(sr::World& world, Sight& sight) {
 } // namespace
 
 const std::vector<std::string>& BotControls() {
-    static const std::vector<std::string> names = {"menu-play", "start",        "lesson-next", "next",
-                                                   "give-up",   "lost-restart", "power",       "jump",
-                                                   "trick",     "kick",         "fly-up",      "fly-down"};
+    static const std::vector<std::string> names = {
+        "advert-close", "menu-play", "start", "lesson-next", "next",   "give-up", "lost-restart",
+        "power",        "jump",      "trick", "kick",        "fly-up", "fly-down"};
     return names;
 }
 

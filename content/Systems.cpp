@@ -7,6 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/services/LocalAdService.hpp"
 #include "engine/services/LocalGameServices.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/ControlBindings.hpp"
@@ -31,12 +32,19 @@ void AddGameSystems(sr::World& world) {
     if (!world.GetSystem<sr::AudioSystem>())
         world.AddSystem(std::make_unique<sr::AudioSystem>(std::make_unique<sr::SilentBackend>()));
     // The desktop's game services keep their leaderboards beside the save file and show them on
-    // the designer's leaderboard screen. A world without a device has no data folder.
-    if (!world.GetSystem<sr::Services>() && world.HasDevice())
-        world.AddSystem(std::make_unique<sr::Services>(std::make_unique<sr::LocalGameServices>(
-            world.GetDevice(), sr::LocalGameServicesDef{.screen = [&world](const sr::LeaderboardView& board) {
-                services::ShowLeaderboardScreen(world, board);
-            }})));
+    // the designer's leaderboard screen; a world without a device has no data folder, so none.
+    // Its advertising service is the stand-in that shows its own panels, with no network.
+    if (!world.GetSystem<sr::Services>()) {
+        std::unique_ptr<sr::GameServices> games;
+        if (world.HasDevice())
+            games = std::make_unique<sr::LocalGameServices>(
+                world.GetDevice(),
+                sr::LocalGameServicesDef{.screen = [&world](const sr::LeaderboardView& board) {
+                    services::ShowLeaderboardScreen(world, board);
+                }});
+        world.AddSystem(
+            std::make_unique<sr::Services>(std::move(games), std::make_unique<sr::LocalAdService>(world)));
+    }
 }
 
 } // namespace content

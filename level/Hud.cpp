@@ -1,5 +1,6 @@
 #include "level/Hud.hpp"
 
+#include "ads/BrenvikSDKDemo.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Trace.hpp"
@@ -282,8 +283,10 @@ void Hud::ShowNextButton() {
 }
 
 void Hud::ShowInter() {
-    // The advertising bridge comes with the advertising service; without one nothing is shown.
-    sr::Log::Write("ShowInter: no advertising bridge");
+    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
+        ads->InterstitialAd();
+    else
+        sr::Log::Write("ShowInter: no advertising bridge");
 }
 
 void Hud::NextLevelBut() {
@@ -316,8 +319,11 @@ void Hud::ShowFail() {
 }
 
 void Hud::AdsButtons(int32_t num) {
-    // The rewarded video that hands `num` back to RewardEarn needs the advertising bridge.
-    sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
+    // A video watched to the end comes back as RewardEarn(num).
+    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
+        ads->VideoAd(num);
+    else
+        sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
 }
 
 void Hud::RewardEarn(int32_t num) {

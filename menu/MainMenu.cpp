@@ -1,5 +1,6 @@
 #include "menu/MainMenu.hpp"
 
+#include "ads/BrenvikSDKDemo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
@@ -84,8 +85,11 @@ void MainMenu::GetCustomizeSpider() {
 }
 
 void MainMenu::AdsButtons(int32_t num) {
-    // The rewarded video and its 4 coins come with the advertising bridge.
-    sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
+    // With no HUD in this scene a watched video grants the menu's coins, whatever `num` is.
+    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
+        ads->VideoAd(num);
+    else
+        sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
 }
 
 void MainMenu::CloseLoading() {

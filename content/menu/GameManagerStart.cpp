@@ -1,5 +1,6 @@
 #include "content/menu/GameManagerStart.hpp"
 
+#include "content/ads/AdvertBridge.hpp"
 #include "content/menu/GameMixer.hpp"
 #include "content/menu/SystemMessageBox.hpp"
 #include "engine/core/Object.hpp"
@@ -10,9 +11,7 @@
 namespace content::menu {
 
 void ApplyStartingValues(game::GameManager& m) {
-    // The advertising bridge's template comes with the advertising work; until then CreateAdMob
-    // logs that there is none.
-    m.admobP = {};
+    m.admobP = ads::AdvertBridgeTemplate();
     m.systemMessageP = SystemMessageTemplate();
     m.mixer = CreateGameMixer();
 

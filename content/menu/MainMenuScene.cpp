@@ -1,5 +1,6 @@
 #include "content/menu/MainMenuScene.hpp"
 
+#include "ads/BrenvikSDKDemo.hpp"
 #include "content/hero/HeroFigure.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/ui/Layout.hpp"
@@ -19,6 +20,7 @@
 #include "menu/MainMenu.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,10 +84,14 @@ constexpr Vec2 kCheckSize{44, 44};
 constexpr Vec2 kShopSize{700, 880};
 constexpr Vec2 kShopFromCorner{80, 100};
 constexpr Vec2 kBackSize{420, 110};
+constexpr Vec2 kVideoFromCorner{80, 60};
+// The number the video button hands the bridge; in the menu every watched video grants the same.
+constexpr int32_t kVideoRewardNum = 1;
 constexpr Vec2 kLoadingTitleSize{1600, 220};
 constexpr Vec2 kLoadingTextSize{800, 90};
 
 constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
+constexpr Color kVideoColor{0.4f, 0.85f, 0.45f, 1};
 constexpr Color kButtonColor{0.16f, 0.2f, 0.42f, 0.92f};
 constexpr Color kCheckColor{0.2f, 0.9f, 0.3f, 1};
 constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.82f};
@@ -238,6 +244,23 @@ sr::Object& BuildMainPanel(MenuBuilder& b) {
     return customize;
 }
 
+/// The rewarded video for free coins, at the bottom left under the heroes; the advertising bridge
+/// hides it when the service says adverts are off.
+sr::ui::Button& BuildVideoButton(MenuBuilder& b) {
+    sr::Object& video =
+        b.Button(*b.menu_.menu, "menu-video", At(Corner::BottomLeft, kVideoFromCorner, kButtonSize),
+                 kVideoColor, "FREE COINS", kDark, &game::MainMenu::AdsButtons, kVideoRewardNum);
+    return *video.GetComponent<sr::ui::Button>();
+}
+
+/// The advertising bridge lives across scenes: the first visit of the menu has the game manager
+/// make it, every visit hands it this menu's video button.
+void PlaceAdvertBridge(game::GameManager* manager, sr::ui::Button& video) {
+    if (!game::BrenvikSDKDemo::Instance && manager) manager->CreateAdMob();
+    if (game::BrenvikSDKDemo* bridge = game::BrenvikSDKDemo::Instance.Get())
+        bridge->SetAdButtons(nullptr, &video);
+}
+
 /// The upgrades shop's panel: the shop itself fills it.
 void BuildShopPanel(MenuBuilder& b, sr::Object& mainPanel, sr::Object& customize) {
     game::MainMenu& menu = b.menu_;
@@ -293,8 +316,10 @@ game::MainMenu& BuildMainMenuScene(sr::World& world) {
     MenuBuilder b(canvas, menu);
     // Later siblings lie over earlier ones: the loading picture comes last.
     sr::Object& customize = BuildMainPanel(b);
+    sr::ui::Button& video = BuildVideoButton(b);
     BuildShopPanel(b, *menu.menu, customize);
     BuildLoadingPicture(b);
+    PlaceAdvertBridge(manager, video);
     sr::Trace::Event(world, "scene loaded", {{"scene", kMainMenuScene}});
     return menu;
 }
