@@ -17,6 +17,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
@@ -50,6 +51,7 @@ using street::kHeroPlaneX;
 constexpr sr::Vec3 kCameraOffset{24, 5, 9};
 constexpr sr::Vec3 kCameraAngles{10, 270, 0};
 constexpr sr::Color kSky{0.55f, 0.72f, 0.9f, 1};
+constexpr float kFogDensity = 0.0035f;
 // Afternoon sun from above the camera's left shoulder, lighting the building fronts.
 constexpr sr::Vec3 kSunAngles{45, 240, 0};
 
@@ -209,6 +211,13 @@ game::GoblinEndless& MakeChase(sr::World& world, const EndlessStreet& street, sr
 } // namespace
 
 void BuildLevelScene(sr::World& world) {
+    // The scene's fog is on (the tutorial street switches it on too; the chase street's run manager
+    // gives it the sky's day or night colour): thin enough that the backdrop's first rows, 100 to
+    // 300 units away, still stand out, so only its far rows fade into the sky.
+    if (auto* render = world.GetSystem<sr::RenderSystem>()) {
+        render->Settings().fog = true;
+        render->Settings().fogDensity = kFogDensity;
+    }
     sr::Object& sun = Named(world, "Sun");
     sun.GetTransform().SetEulerAngles(kSunAngles);
     sun.AddComponent<sr::Light>();
