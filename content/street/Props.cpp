@@ -290,6 +290,9 @@ const sr::ObjectTemplate& CoilTemplate() {
 
 const sr::ObjectTemplate& QuesMarkTemplate() {
     static const sr::MeshPtr ques = QuesMesh();
+    // Built once and shared by every question mark, so they go out in one instanced draw each.
+    static const sr::MeshPtr flight = FlightMesh(), coin = CoinMesh(), shield = ShieldMesh(),
+                             coil = CoilMesh();
     static const sr::ObjectTemplate tpl{
         "QuesMark", [](sr::Object& root) {
             root.AddComponent<sr::SphereCollider>(
@@ -299,10 +302,10 @@ const sr::ObjectTemplate& QuesMarkTemplate() {
             auto& mark = root.AddComponent<game::QuesMark>();
             mark.ques = &Figure(root, "Ques", ques, kQuesColor, true);
             // Reward figures in reward-number order: flight, coin, shield, coil.
-            mark.takes = {&Figure(root, "Flight", FlightMesh(), kFlightColor, false),
-                          &Figure(root, "Coin", CoinMesh(), kCoinColor, false),
-                          &Figure(root, "Shield", ShieldMesh(), kShieldColor, false),
-                          &Figure(root, "Coil", CoilMesh(), kCoilColor, false)};
+            mark.takes = {&Figure(root, "Flight", flight, kFlightColor, false),
+                          &Figure(root, "Coin", coin, kCoinColor, false),
+                          &Figure(root, "Shield", shield, kShieldColor, false),
+                          &Figure(root, "Coil", coil, kCoilColor, false)};
         }};
     return tpl;
 }

@@ -23,22 +23,28 @@ const sr::Color kGlass{0.15f, 0.18f, 0.22f};
 const sr::Color kMetal{0.3f, 0.3f, 0.32f};
 
 /// A car model `length` long along its own x axis (the way it drives), with its cabin.
+sr::MeshPtr CarMesh(sr::Vec3 size, float cabin) {
+    sr::MeshBuilder b;
+    b.Add(sr::meshes::Box(size), {.position = {0, size.y * 0.5f, 0}});
+    b.Add(sr::meshes::Box({size.x * cabin, size.y * 0.7f, size.z * 0.9f}),
+          {.position = {size.x * 0.05f, size.y * 1.3f, 0}, .color = kGlass});
+    for (float x : {-0.32f, 0.32f})
+        for (float z : {-0.5f, 0.5f})
+            b.Add(sr::meshes::Cylinder(0.35f, 0.25f, 10), {.position = {x * size.x, 0, z * size.z},
+                                                           .rotation = sr::Quat::Euler(90, 0, 0),
+                                                           .color = kMetal});
+    return b.Share();
+}
+
+/// A car of that model. Its mesh is made once and shared by every car of the model (the traffic
+/// is laid anew as it keeps up with the camera, and alike cars go out in one instanced draw).
 sr::ObjectTemplate Car(const char* name, sr::Vec3 size, float cabin) {
-    return {name, [size, cabin](sr::Object& root) {
-                sr::MeshBuilder b;
-                b.Add(sr::meshes::Box(size), {.position = {0, size.y * 0.5f, 0}});
-                b.Add(sr::meshes::Box({size.x * cabin, size.y * 0.7f, size.z * 0.9f}),
-                      {.position = {size.x * 0.05f, size.y * 1.3f, 0}, .color = kGlass});
-                for (float x : {-0.32f, 0.32f})
-                    for (float z : {-0.5f, 0.5f})
-                        b.Add(sr::meshes::Cylinder(0.35f, 0.25f, 10),
-                              {.position = {x * size.x, 0, z * size.z},
-                               .rotation = sr::Quat::Euler(90, 0, 0),
-                               .color = kMetal});
+    sr::MeshPtr mesh = CarMesh(size, cabin);
+    return {name, [size, mesh](sr::Object& root) {
                 root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.useGravity = false, .isKinematic = true});
                 root.AddComponent<sr::BoxCollider>(
                     sr::BoxColliderDef{.size = size, .center = {0, size.y * 0.5f, 0}, .isTrigger = true});
-                root.AddComponent<sr::MeshRenderer>(b.Share(), sr::Material());
+                root.AddComponent<sr::MeshRenderer>(mesh, sr::Material());
                 auto& car = root.AddComponent<game::MoveCar>();
                 car.colors.assign(std::begin(kCarColors), std::end(kCarColors));
             }};
