@@ -289,6 +289,7 @@ void PhysicsImpl::RemoveCollider(Collider& collider) {
 
 void PhysicsImpl::AttachCollider(ColliderRecord& c, BodyRecord* body) {
     c.body = body;
+    c.centerKnown = false;
     if (body) {
         c.local = FrameOf(body->object->GetTransform()).inverse() * c.world;
         body->colliders.push_back(&c);
@@ -396,6 +397,14 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c) {
         DetachCollider(c);
         AttachCollider(c, owner);
     } else if (c.body) {
+        // On its body's own object a collider's place in the body is its centre, scaled: the
+        // same while neither its shape (scale included) nor its centre changed.
+        if (ownBody && !reshaped && c.centerKnown && collider.Center() == c.centerSeen) {
+            Touch(c);
+            return;
+        }
+        c.centerSeen = collider.Center();
+        c.centerKnown = ownBody;
         const btTransform local = FrameOf(c.body->object->GetTransform()).inverse() * c.world;
         if (reshaped || !NearlySame(local, c.local)) {
             c.local = local;

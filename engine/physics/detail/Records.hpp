@@ -58,6 +58,9 @@ struct ColliderRecord {
     /// `body` was looked up when the hierarchy and the set of bodies stood at these epochs.
     uint64_t ownerHierarchy = UINT64_MAX;
     uint64_t ownerBodies = UINT64_MAX;
+    /// `local` was worked out from this centre (a collider on its body's own object only).
+    Vec3 centerSeen{};
+    bool centerKnown = false;
     WorldShape dims{};
     /// For contacts: Bullet's shape with its usual margin.
     std::unique_ptr<btConvexShape> shape;
