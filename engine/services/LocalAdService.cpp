@@ -51,7 +51,7 @@ private:
 namespace {
 
 constexpr const char* kLogPrefix = "Advert stand-in: ";
-constexpr ui::Color kShade{0.02f, 0.02f, 0.05f, 0.96f};
+constexpr ui::Color kShade{0.04f, 0.04f, 0.1f, 1};
 constexpr ui::Color kButton{0.95f, 0.8f, 0.2f, 1};
 constexpr ui::Color kSkipButton{0.35f, 0.35f, 0.42f, 1};
 constexpr ui::Color kLight{1, 1, 1, 1};
