@@ -59,6 +59,16 @@ Vec3 Transform::Position() const {
     return parent_->TransformPoint(localPosition_);
 }
 
+void Transform::Translate(Vec3 delta) {
+    // Under parents that neither turn nor scale, a move in the world is the same move locally.
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (!t->plain_) {
+            SetPosition(Position() + delta);
+            return;
+        }
+    SetLocalPosition(localPosition_ + delta);
+}
+
 void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }

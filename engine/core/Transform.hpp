@@ -57,7 +57,7 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
 
     /// Moves by `delta` in world space.
-    void Translate(Vec3 delta) { SetPosition(Position() + delta); }
+    void Translate(Vec3 delta);
     /// Turns by Euler angles about world axes (z, x, then y), applied after the current rotation.
     void RotateWorld(Vec3 degrees) { SetRotation(Quat::Euler(degrees) * Rotation()); }
     /// Turns by Euler angles about the object's own axes.
