@@ -60,8 +60,15 @@ void PhysicsImpl::PushPoses() {
         if (stamp == b->stampSeen) continue;
         b->stampSeen = stamp;
         // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
-        // move from Bullet, so they push what they meet.
-        b->body->setCenterOfMassTransform(FrameOf(b->object->GetTransform()));
+        // move from Bullet, so they push what they meet. One outside Bullet's world (a moving
+        // trigger) only needs its pose, for a joint that may hold on to it; no inertia update.
+        const btTransform frame = FrameOf(b->object->GetTransform());
+        if (b->inWorld) {
+            b->body->setCenterOfMassTransform(frame);
+        } else {
+            b->body->setWorldTransform(frame);
+            b->body->setInterpolationWorldTransform(frame);
+        }
     }
     for (auto& c : colliders_) {
         const uint64_t stamp = c->component->GetTransform().WorldStamp();
