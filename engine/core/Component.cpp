@@ -4,9 +4,6 @@
 
 namespace sr {
 
-Transform& Component::GetTransform() const { return object_->GetTransform(); }
-World& Component::GetWorld() const { return object_->GetWorld(); }
-
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -26,9 +23,17 @@ void Component::RefreshLive() {
 void Component::ScheduleCall(std::function<void()> fn, float seconds, bool unscaled) {
     GetWorld().ScheduleCall(*this, std::move(fn), seconds, unscaled);
 }
-void Component::CancelInvokes() { GetWorld().CancelCalls(*this); }
-bool Component::IsInvoking() const { return GetWorld().HasCalls(*this); }
-void Component::StartSequence(Sequence sequence) { GetWorld().StartSequence(*this, std::move(sequence)); }
-void Component::StopAllSequences() { GetWorld().StopSequences(*this); }
+void Component::CancelInvokes() {
+    GetWorld().CancelCalls(*this);
+}
+bool Component::IsInvoking() const {
+    return GetWorld().HasCalls(*this);
+}
+void Component::StartSequence(Sequence sequence) {
+    GetWorld().StartSequence(*this, std::move(sequence));
+}
+void Component::StopAllSequences() {
+    GetWorld().StopSequences(*this);
+}
 
 } // namespace sr

@@ -21,8 +21,8 @@ public:
     ~Component() override = default;
 
     Object& GetObject() const { return *object_; }
-    Transform& GetTransform() const;
-    World& GetWorld() const;
+    Transform& GetTransform() const { return *transform_; }
+    World& GetWorld() const { return *world_; }
 
     bool Enabled() const { return enabled_; }
     /// Enables or disables; OnEnable / OnDisable follow when that changes whether the component is live.
@@ -78,6 +78,9 @@ private:
     void RefreshLive();
 
     Object* object_ = nullptr;
+    // The object's own transform and world, kept here: the hottest lookups of every component.
+    Transform* transform_ = nullptr;
+    World* world_ = nullptr;
     static constexpr uint8_t kIdleUpdate = 1, kIdleStep = 2, kIdleLateUpdate = 4;
     uint8_t idleHooks_ = 0;
     bool enabled_ = true;

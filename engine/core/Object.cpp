@@ -11,6 +11,8 @@ Object::~Object() = default;
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform_;
+    c.world_ = &world_;
     components_.push_back(std::move(component));
     world_.RegisterComponent(c);
     if (world_.instantiating_ == 0 && activeInHierarchy_) {
@@ -26,7 +28,9 @@ void Object::SetActive(bool on) {
     RefreshHierarchy();
 }
 
-void Object::OnParentChanged() { RefreshHierarchy(); }
+void Object::OnParentChanged() {
+    RefreshHierarchy();
+}
 
 void Object::RefreshHierarchy() {
     const Transform* parent = transform_.Parent();
@@ -44,7 +48,8 @@ void Object::RefreshHierarchy() {
         c.RefreshLive();
     }
     const auto& children = transform_.Children();
-    for (size_t i = 0; i < children.size(); ++i) children[i]->GetObject().RefreshHierarchy();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->GetObject().RefreshHierarchy();
 }
 
 void Object::CreatePending() {
@@ -58,7 +63,8 @@ void Object::CreatePending() {
         c.RefreshLive();
     }
     const auto& children = transform_.Children();
-    for (size_t i = 0; i < children.size(); ++i) children[i]->GetObject().CreatePending();
+    for (size_t i = 0; i < children.size(); ++i)
+        children[i]->GetObject().CreatePending();
 }
 
 } // namespace sr
