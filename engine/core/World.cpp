@@ -137,6 +137,7 @@ void World::DestroyComponentNow(Component& c) {
     c.destroyed_ = true;
     StopSequences(c);
     CancelCalls(c);
+    lostComponents_.push_back(c.object_);
     needsCompact_ = true;
 }
 
@@ -166,10 +167,12 @@ void World::Compact() {
     std::erase_if(steppers_, gone);
     std::erase_if(lateUpdaters_, gone);
     std::erase_if(pendingStart_, gone);
-    // Components destroyed on their own, on objects that live on.
-    for (auto& o : objects_)
-        if (!o->destroyed_)
+    // Components destroyed on their own, on objects that live on (only those objects are looked
+    // at: a scene holds thousands that never lose one).
+    for (const Ref<Object>& ref : lostComponents_)
+        if (Object* o = ref.Get(); o && !o->destroyed_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    lostComponents_.clear();
     std::erase_if(sequences_, [](const std::unique_ptr<SequenceEntry>& s) {
         if (!s->stopped) return false;
         if (s->handle) s->handle.destroy();

@@ -167,6 +167,8 @@ private:
     // Per-frame hooks, in creation order: every component until its class shows it has no such
     // hook (a scene's thousands of drawn boxes then cost nothing per frame).
     std::vector<Component*> updaters_, steppers_, lateUpdaters_;
+    // Objects that had a component destroyed on its own since the last compaction.
+    std::vector<Ref<Object>> lostComponents_;
     std::vector<Component*> pendingStart_;
     std::vector<DelayedCall> calls_;
     uint64_t callOrder_ = 0;
