@@ -44,6 +44,9 @@ sr::ui::BindingTable GameBindings() {
     click({"Backspace", "GamepadB"}, {"upgrades-back"});
     click({"B"}, {"leaderboard"});
     click({"Q"}, {"exit"});
+    // The advert's own keys: Enter would also reach the panels under it.
+    click({"C"}, {"advert-close"});
+    click({"X"}, {"advert-skip"});
     return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}};
 }
 
