@@ -4,6 +4,7 @@
 #include "content/menu/RateUsPrompt.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/tutorial/TutorialTemplate.hpp"
+#include "content/ui/Controls.hpp"
 #include "content/ui/Layout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
@@ -102,11 +103,7 @@ public:
     }
     sr::Object& Box(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
                     std::string sprite = {}, bool raycast = true) {
-        sr::Object& o = world_.CreateObject(std::move(name), &parent);
-        o.AddComponent<sr::ui::ScreenRect>(rect);
-        o.AddComponent<sr::ui::Image>(
-            sr::ui::ImageDef{.color = color, .sprite = std::move(sprite), .raycastTarget = raycast});
-        return o;
+        return content::ui::Box(parent, std::move(name), rect, color, std::move(sprite), raycast);
     }
     sr::ui::Text& Label(sr::Object& parent, std::string text, int fontSize = kLabelFont,
                         Color color = kDark) {
@@ -125,11 +122,8 @@ public:
     void Bind(sr::Object& control, void (game::Hud::*op)(Args...), Values... values) {
         control.GetComponent<sr::ui::Button>()->AddListener(sr::ui::Bind(hud_, op, values...));
     }
-    /// A listener that shows or hides an object of the HUD (a panel closing itself).
     static void Toggle(sr::Object& control, sr::Object& target, bool active) {
-        control.GetComponent<sr::ui::Button>()->AddListener([ref = sr::Ref<sr::Object>(&target), active] {
-            if (sr::Object* o = ref.Get()) o->SetActive(active);
-        });
+        content::ui::ToggleOnClick(control, target, active);
     }
     sr::ui::Text& Title(sr::Object& panel, std::string text, float fromCentreY, std::string name = "Title") {
         sr::Object& o = world_.CreateObject(std::move(name), &panel);

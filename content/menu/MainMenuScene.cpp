@@ -3,6 +3,7 @@
 #include "ads/BrenvikSDKDemo.hpp"
 #include "content/hero/HeroFigure.hpp"
 #include "content/menu/SoundPlayers.hpp"
+#include "content/ui/Controls.hpp"
 #include "content/ui/Layout.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
@@ -170,11 +171,7 @@ public:
     }
     sr::Object& Box(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
                     std::string sprite = {}, bool raycast = true) {
-        sr::Object& o = world_.CreateObject(std::move(name), &parent);
-        o.AddComponent<sr::ui::ScreenRect>(rect);
-        o.AddComponent<sr::ui::Image>(
-            sr::ui::ImageDef{.color = color, .sprite = std::move(sprite), .raycastTarget = raycast});
-        return o;
+        return content::ui::Box(parent, std::move(name), rect, color, std::move(sprite), raycast);
     }
     sr::ui::Text& Text(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef* rect,
                        std::string text, int fontSize, Color color) {
@@ -193,11 +190,8 @@ public:
         button.AddListener(sr::ui::Bind(menu_, op, values...));
         return o;
     }
-    /// A listener that shows or hides a panel.
     static void Toggle(sr::Object& control, sr::Object& target, bool active) {
-        control.GetComponent<sr::ui::Button>()->AddListener([ref = sr::Ref<sr::Object>(&target), active] {
-            if (sr::Object* o = ref.Get()) o->SetActive(active);
-        });
+        content::ui::ToggleOnClick(control, target, active);
     }
     /// A row of the button column, counted from the play button.
     static sr::ui::ScreenRectDef Row(int row, Vec2 size = kButtonSize, float fromRight = kColumnFromRight) {
