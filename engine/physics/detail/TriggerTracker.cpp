@@ -44,8 +44,8 @@ enum PairState : int {
 /// is put back into the tree every few steps instead of every step.
 constexpr btScalar kFat = 0.5f;
 /// How many of its last moves a moved proxy reaches ahead, and at most how far.
-constexpr btScalar kLookAhead = 4;
-constexpr btScalar kMaxAhead = 3;
+constexpr btScalar kLookAhead = 8;
+constexpr btScalar kMaxAhead = 6;
 
 void ExactBounds(ColliderRecord& c) {
     c.Exact().getAabb(c.world, c.boundsMin, c.boundsMax);
