@@ -12,8 +12,12 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 d) {
-    // Applied z first, then x, then y, about world axes: q = qy * qx * qz.
-    return AngleAxis(d.y, Vec3::Up()) * AngleAxis(d.x, Vec3::Right()) * AngleAxis(d.z, Vec3::Forward());
+    // Applied z first, then x, then y, about world axes: q = qy * qx * qz. A turn of zero about an
+    // axis is the identity and is left out (most turns are about one axis: a spinning pickup).
+    Quat q = d.y != 0 ? AngleAxis(d.y, Vec3::Up()) : Identity();
+    if (d.x != 0) q = q * AngleAxis(d.x, Vec3::Right());
+    if (d.z != 0) q = q * AngleAxis(d.z, Vec3::Forward());
+    return q;
 }
 
 Vec3 Quat::operator*(Vec3 v) const {
