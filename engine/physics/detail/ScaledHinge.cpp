@@ -2,6 +2,10 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sr::detail {
 namespace {
 
@@ -128,8 +132,60 @@ JointSolver::RowResponse ResponseOf(const btSolverBody& a, const btSolverBody& b
         k += (r.linearB * b.m_linearFactor).dot(row.m_contactNormal2) +
              (r.angularB * b.m_angularFactor).dot(row.m_relpos2CrossNormal);
     r.denominator = k + row.m_cfm;
+    // What one unit of impulse adds to each body's velocities, the bodies' axis locks applied
+    // (zero for a body that is the world).
+    if (a.m_originalBody) {
+        r.pushLinearA = r.linearA * a.m_linearFactor;
+        r.pushAngularA = r.angularA * a.m_angularFactor;
+    }
+    if (b.m_originalBody) {
+        r.pushLinearB = r.linearB * b.m_linearFactor;
+        r.pushAngularB = r.angularB * b.m_angularFactor;
+    }
     return r;
 }
+
+// The row's inner loop, run 50 times a step for every row of a held strand: four dot products
+// and two velocity updates, done four lanes at a time where the machine has them. btVector3
+// keeps its three components in the first lanes of four floats.
+#if defined(__SSE2__)
+__m128 Lanes(const btVector3& v) {
+    return _mm_loadu_ps(&v.m_floats[0]);
+}
+
+btScalar RowVelocity(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    const __m128 sum = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(Lanes(row.m_contactNormal1), Lanes(a.internalGetDeltaLinearVelocity())),
+                   _mm_mul_ps(Lanes(row.m_relpos1CrossNormal), Lanes(a.internalGetDeltaAngularVelocity()))),
+        _mm_add_ps(_mm_mul_ps(Lanes(row.m_contactNormal2), Lanes(b.internalGetDeltaLinearVelocity())),
+                   _mm_mul_ps(Lanes(row.m_relpos2CrossNormal), Lanes(b.internalGetDeltaAngularVelocity()))));
+    // x + y + z; the fourth lane is not a component.
+    const __m128 y = _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(1, 1, 1, 1));
+    const __m128 z = _mm_shuffle_ps(sum, sum, _MM_SHUFFLE(2, 2, 2, 2));
+    return _mm_cvtss_f32(_mm_add_ss(_mm_add_ss(sum, y), z));
+}
+
+void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular, btScalar impulse) {
+    // The pushes' fourth lanes are zero, so the velocities' fourth lanes keep what they hold.
+    const __m128 scale = _mm_set1_ps(impulse);
+    btVector3& v = body.internalGetDeltaLinearVelocity();
+    btVector3& w = body.internalGetDeltaAngularVelocity();
+    _mm_storeu_ps(&v.m_floats[0], _mm_add_ps(Lanes(v), _mm_mul_ps(Lanes(linear), scale)));
+    _mm_storeu_ps(&w.m_floats[0], _mm_add_ps(Lanes(w), _mm_mul_ps(Lanes(angular), scale)));
+}
+#else
+btScalar RowVelocity(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
+    return row.m_contactNormal1.dot(a.internalGetDeltaLinearVelocity()) +
+           row.m_relpos1CrossNormal.dot(a.internalGetDeltaAngularVelocity()) +
+           row.m_contactNormal2.dot(b.internalGetDeltaLinearVelocity()) +
+           row.m_relpos2CrossNormal.dot(b.internalGetDeltaAngularVelocity());
+}
+
+void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular, btScalar impulse) {
+    body.internalGetDeltaLinearVelocity() += linear * impulse;
+    body.internalGetDeltaAngularVelocity() += angular * impulse;
+}
+#endif
 
 } // namespace
 
@@ -144,19 +200,12 @@ btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolve
         local = ResponseOf(a, b, row, ScalesOf(row));
     }
     if (!response->scales) return t_bulletRow(a, b, row);
-    const btVector3& linearA = response->linearA;
-    const btVector3& angularA = response->angularA;
-    const btVector3& linearB = response->linearB;
-    const btVector3& angularB = response->angularB;
     const btScalar denominator = response->denominator;
     if (!(denominator > SIMD_EPSILON) || row.m_jacDiagABInv == 0) return 0;
 
     // Bullet stored the row's target as an impulse under the unscaled effective mass.
     const btScalar targetVelocity = row.m_rhs / row.m_jacDiagABInv;
-    const btScalar velocity = row.m_contactNormal1.dot(a.internalGetDeltaLinearVelocity()) +
-                              row.m_relpos1CrossNormal.dot(a.internalGetDeltaAngularVelocity()) +
-                              row.m_contactNormal2.dot(b.internalGetDeltaLinearVelocity()) +
-                              row.m_relpos2CrossNormal.dot(b.internalGetDeltaAngularVelocity());
+    const btScalar velocity = RowVelocity(a, b, row);
     const btScalar applied = row.m_appliedImpulse;
     btScalar delta = (targetVelocity - velocity - row.m_cfm * applied) / denominator;
     const btScalar sum = applied + delta;
@@ -169,8 +218,8 @@ btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolve
     } else {
         row.m_appliedImpulse = sum;
     }
-    a.internalApplyImpulse(linearA, angularA, delta);
-    b.internalApplyImpulse(linearB, angularB, delta);
+    if (a.m_originalBody) Push(a, response->pushLinearA, response->pushAngularA, delta);
+    if (b.m_originalBody) Push(b, response->pushLinearB, response->pushAngularB, delta);
     return delta * denominator;
 }
 

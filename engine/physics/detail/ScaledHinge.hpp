@@ -62,6 +62,8 @@ public:
     /// (a row's bodies, axes and masses do not change between the step's iterations).
     struct RowResponse {
         btVector3 linearA, angularA, linearB, angularB;
+        /// The same with each body's axis locks applied: what a unit impulse adds to its velocities.
+        btVector3 pushLinearA{0, 0, 0}, pushAngularA{0, 0, 0}, pushLinearB{0, 0, 0}, pushAngularB{0, 0, 0};
         btScalar denominator = 0;
         const Scales* scales = nullptr; ///< null: not a row of ours
         bool ready = false;
