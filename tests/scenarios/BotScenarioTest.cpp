@@ -10,6 +10,7 @@
 #include "game/GameManager.hpp"
 #include "game/SaveFile.hpp"
 #include "level/Hud.hpp"
+#include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = sr::test::kScenarioFrame;
 
 TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBooksIt) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-bot-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path data = pattern;
-    sr::TestDevice device;
-    device.dataPath = data;
-    sr::World world(&device);
-    content::AddGameSystems(world);
-    content::RegisterScenes(world);
-    sr::Trace::KeepInMemory(true);
-    sr::Trace::ClearEvents();
-    world.LoadScene(0);
-    world.Frame(kFrame);
+    sr::test::GameStart run("bot");
+    sr::World& world = run.world;
     game::GameManager* gm = game::GameManager::manager.Get();
     ASSERT_NE(gm, nullptr);
     // A player who has finished the tutorial street and no endless stage yet.
@@ -59,15 +50,11 @@ TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBoo
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_GT(scenes[1]["time"].get<double>(), 6.0) << "the play button waits for the loading picture";
 
-    const game::LoadResult saved = game::ReadSaveFile(data);
+    const game::LoadResult saved = game::ReadSaveFile(run.data);
     ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
     EXPECT_EQ(saved.data.endlessDoneCount, 1);
     EXPECT_EQ(saved.data.coins, coinsBeforeBooking + 2);
     EXPECT_TRUE(saved.data.tutoDone);
-
-    sr::Trace::KeepInMemory(false);
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The real level scene, started as the game starts it (scene 0 makes the game manager, then
-// scene 1), in a data folder of its own, played through the HUD's controls as a player would.
+// The real scenes, started as the game starts them (scene 0 makes the game manager and the main
+// menu), in a data folder of their own; the level scene (scene 1) played through the HUD's
+// controls as a player would.
 
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
@@ -23,18 +24,14 @@ namespace sr::test {
 
 inline constexpr double kScenarioFrame = 1.0 / 60.0;
 
-struct LevelRun {
+/// The game as it launches: scene 0 (the game manager and the main menu) in a data folder of its
+/// own, with the trace kept in memory; one frame has run.
+struct GameStart {
     std::filesystem::path data;
     sr::TestDevice device;
     sr::World world{&device};
-    game::PlayManager* playManager = nullptr;
-    game::Hud* hud = nullptr;
 
-    /// `beforeLevel` may set the game manager's fields (the stage, the tutorial flag) before the level
-    /// scene is built; `settleFrames` run after it is asked for.
-    explicit LevelRun(const std::string& name,
-                      const std::function<void(game::GameManager&)>& beforeLevel = {},
-                      int settleFrames = 10) {
+    explicit GameStart(const std::string& name) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / ("strandrunner-" + name + "-XXXXXX")).string();
         EXPECT_NE(mkdtemp(pattern.data()), nullptr);
@@ -46,25 +43,39 @@ struct LevelRun {
         sr::Trace::ClearEvents();
         world.LoadScene(0);
         world.Frame(kScenarioFrame);
-        if (beforeLevel && game::GameManager::manager) beforeLevel(*game::GameManager::manager);
-        world.LoadScene(1);
-        Frames(settleFrames);
-        playManager = world.FindFirst<game::PlayManager>();
-        hud = world.FindFirst<game::Hud>();
     }
-    ~LevelRun() {
+    ~GameStart() {
         sr::Trace::KeepInMemory(false);
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
-    LevelRun(const LevelRun&) = delete;
-    LevelRun& operator=(const LevelRun&) = delete;
+    GameStart(const GameStart&) = delete;
+    GameStart& operator=(const GameStart&) = delete;
 
     sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             world.Frame(kScenarioFrame);
     }
+};
+
+/// The level scene (scene 1) entered straight from the launch.
+struct LevelRun : GameStart {
+    game::PlayManager* playManager = nullptr;
+    game::Hud* hud = nullptr;
+
+    /// `beforeLevel` may set the game manager's fields (the stage, the tutorial flag) before the level
+    /// scene is built; `settleFrames` run after it is asked for.
+    explicit LevelRun(const std::string& name,
+                      const std::function<void(game::GameManager&)>& beforeLevel = {}, int settleFrames = 10)
+        : GameStart(name) {
+        if (beforeLevel && game::GameManager::manager) beforeLevel(*game::GameManager::manager);
+        world.LoadScene(1);
+        Frames(settleFrames);
+        playManager = world.FindFirst<game::PlayManager>();
+        hud = world.FindFirst<game::Hud>();
+    }
+
     /// One press of the power button, and the lesson panel's next button if a lesson stopped play.
     void Beat() {
         if (Ui().Click("lesson-next")) Frames(1);

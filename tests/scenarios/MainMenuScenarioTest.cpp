@@ -10,6 +10,7 @@
 #include "game/GameManager.hpp"
 #include "level/PlayManager.hpp"
 #include "menu/MainMenu.hpp"
+#include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,35 +20,12 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = sr::test::kScenarioFrame;
 
-/// The game as it launches: scene 0 in a data folder of its own.
-struct GameRun {
-    std::filesystem::path data;
-    sr::TestDevice device;
-    sr::World world{&device};
+/// The game as it launches, with the menu's views.
+struct GameRun : sr::test::GameStart {
+    GameRun() : GameStart("menu") {}
 
-    GameRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-menu-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
-        device.dataPath = data;
-        content::AddGameSystems(world);
-        content::RegisterScenes(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-        world.LoadScene(0);
-        world.Frame(kFrame);
-    }
-    ~GameRun() {
-        sr::Trace::KeepInMemory(false);
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
     void Seconds(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += kFrame)
             world.Frame(kFrame);
