@@ -24,12 +24,15 @@ using namespace sr;
 namespace {
 
 TEST(SdlAudioBackend, KeepsItsQueueTopUpAheadOfTheDevice) {
+    // A whole second of latency: the device drains its queue in 1024-frame pulls on its own thread,
+    // and on a loaded machine several pulls may pass between two lines here, so the checks leave
+    // room for a few of them rather than racing the device.
     std::string error;
-    auto backend = SdlAudioBackend::Open({.sampleRate = 48000, .latency = 0.1, .driver = "dummy"}, error);
+    auto backend = SdlAudioBackend::Open({.sampleRate = 48000, .latency = 1.0, .driver = "dummy"}, error);
     ASSERT_TRUE(backend) << error;
     EXPECT_EQ(backend->Driver(), "dummy");
     ASSERT_EQ(backend->SampleRate(), 48000);
-    EXPECT_EQ(backend->FramesWanted(1.0 / 60), 4800u) << "an empty queue wants the whole latency";
+    EXPECT_EQ(backend->FramesWanted(1.0 / 60), 48000u) << "an empty queue wants the whole latency";
 
     // Through the mixer: a playing source fills the queue, which then wants only what was played.
     World world;
@@ -41,14 +44,17 @@ TEST(SdlAudioBackend, KeepsItsQueueTopUpAheadOfTheDevice) {
     source.clip = std::make_shared<const AudioClip>("tone", 22050, std::vector<float>(22050, 0.25f));
     source.Play();
     world.Frame(1.0 / 60);
+    size_t wanted = device.FramesWanted(1.0 / 60);
     size_t queued = device.QueuedFrames();
-    EXPECT_GT(queued, 4000u);
-    EXPECT_LE(queued, 4800u);
-    EXPECT_LT(device.FramesWanted(1.0 / 60), 800u);
+    EXPECT_GT(queued, 40000u) << "the frame filled the queue to its latency";
+    EXPECT_LE(queued, 48000u);
+    EXPECT_LT(wanted, 8000u);
+    // The queue only shrinks between the two reads, so what was wanted never exceeds the room left.
+    EXPECT_LE(wanted, 48000u - queued);
     // The device plays the queue out in real time.
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_LT(device.QueuedFrames(), queued);
-    EXPECT_GT(device.FramesWanted(1.0 / 60), 800u);
+    EXPECT_GT(device.FramesWanted(1.0 / 60), wanted);
     // Back to silence before the device closes, as the windowed runner does.
     audio.SetBackend(std::make_unique<SilentBackend>());
 }
