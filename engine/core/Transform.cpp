@@ -20,6 +20,10 @@ void Transform::Touch() {
     stamp_ = ++g_stampCounter;
 }
 
+void Transform::TouchTurn() {
+    stamp_ = turnStamp_ = ++g_stampCounter;
+}
+
 uint64_t Transform::HierarchyEpoch() {
     return g_hierarchyEpoch;
 }
@@ -33,6 +37,13 @@ uint64_t Transform::WorldStamp() const {
     return s;
 }
 
+uint64_t Transform::WorldTurnStamp() const {
+    uint64_t s = turnStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = std::max(s, p->turnStamp_);
+    return s;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     Touch();
@@ -40,12 +51,12 @@ void Transform::SetLocalPosition(Vec3 p) {
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q.Normalized();
     UpdatePlain();
-    Touch();
+    TouchTurn();
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     UpdatePlain();
-    Touch();
+    TouchTurn();
 }
 
 void Transform::UpdatePlain() {
@@ -128,7 +139,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
         UpdatePlain();
     }
-    Touch();
+    TouchTurn();
     owner_.OnParentChanged();
 }
 

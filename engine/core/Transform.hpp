@@ -78,6 +78,9 @@ public:
     /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
     /// parent). Systems that mirror transforms compare it with the value they saw last.
     uint64_t WorldStamp() const;
+    /// Like WorldStamp, but grows only when a rotation, a scale or a parent on the chain changed:
+    /// while it stays, the world rotation and scale stay, whatever moved.
+    uint64_t WorldTurnStamp() const;
     /// Grows whenever any transform anywhere changes its parent: a cache of what lies above a
     /// transform holds while it stays the same.
     static uint64_t HierarchyEpoch();
@@ -86,6 +89,7 @@ private:
     friend class Object;
     friend class World;
     void Touch();
+    void TouchTurn();
     void DetachFromParent();
     void UpdatePlain();
 
@@ -98,6 +102,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
+    uint64_t turnStamp_ = 0;
 };
 
 } // namespace sr

@@ -39,6 +39,26 @@ btScalar DampingFor(float perSecond) {
     return static_cast<btScalar>(std::clamp(d, 0.0, 1.0));
 }
 
+btVector3 SafeHalfExtents(Vec3 halfExtents) {
+    const btVector3 half = ToBt(halfExtents).absolute();
+    return {std::max(half.x(), kMinDimension), std::max(half.y(), kMinDimension),
+            std::max(half.z(), kMinDimension)};
+}
+
+/// Gives a box new half extents as a fresh btBoxShape of that size would have them: the
+/// contact shape with Bullet's margin (made smaller for a thin box), the exact one without.
+void ResizeBox(btBoxShape& box, const btVector3& half, bool exact) {
+    if (exact) {
+        box.btConvexInternalShape::setMargin(0);
+        box.setImplicitShapeDimensions(half);
+        return;
+    }
+    const btScalar margin = CONVEX_DISTANCE_MARGIN;
+    box.btConvexInternalShape::setMargin(margin);
+    box.setImplicitShapeDimensions(half - btVector3(margin, margin, margin));
+    box.setSafeMargin(half);
+}
+
 btTransform ColliderFrame(const Collider& c) {
     const Transform& t = c.GetTransform();
     return btTransform(ToBt(t.Rotation()), ToBt(t.TransformPoint(c.Center())));
@@ -328,13 +348,21 @@ void PhysicsImpl::DetachCollider(ColliderRecord& c) {
 }
 
 void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
+    // A trigger box that only changed size (the catch boxes follow the hero's height every
+    // frame) keeps its shapes: nothing but the trigger search holds them.
+    if (!c.solid && dims.shape == ColliderShape::Box && c.dims.shape == ColliderShape::Box && c.shape && c.exact) {
+        const btVector3 half = SafeHalfExtents(dims.halfExtents);
+        ResizeBox(static_cast<btBoxShape&>(*c.shape), half, false);
+        ResizeBox(static_cast<btBoxShape&>(*c.exact), half, true);
+        if (c.body) c.body->massDirty = true;
+        c.dims = dims;
+        return;
+    }
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btConvexShape> exact;
     switch (dims.shape) {
     case ColliderShape::Box: {
-        const btVector3 half = ToBt(dims.halfExtents).absolute();
-        const btVector3 safe(std::max(half.x(), kMinDimension), std::max(half.y(), kMinDimension),
-                             std::max(half.z(), kMinDimension));
+        const btVector3 safe = SafeHalfExtents(dims.halfExtents);
         shape = std::make_unique<btBoxShape>(safe);
         auto box = std::make_unique<btBoxShape>(safe);
         box->setMargin(0); // the whole box is its core: exact edges and corners
@@ -377,12 +405,22 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
     c.dims = dims;
 }
 
-void PhysicsImpl::RefreshCollider(ColliderRecord& c) {
+void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged) {
     const Collider& collider = *c.component;
-    const WorldShape dims = collider.CurrentWorldShape();
-    const bool reshaped = !(dims == c.dims);
-    if (reshaped) BuildShapes(c, dims);
-    c.world = c.previous = ColliderFrame(collider);
+    const Transform& transform = collider.GetTransform();
+    const uint64_t turn = transform.WorldTurnStamp();
+    bool reshaped = false;
+    if (!shapeChanged && turn == c.turnSeen) {
+        // Only moved (the traffic, drifting obstacles): shape and rotation stay as they were.
+        c.world.setOrigin(ToBt(transform.TransformPoint(collider.Center())));
+        c.previous = c.world;
+    } else {
+        const WorldShape dims = collider.CurrentWorldShape();
+        reshaped = !(dims == c.dims);
+        if (reshaped) BuildShapes(c, dims);
+        c.world = c.previous = ColliderFrame(collider);
+        c.turnSeen = turn;
+    }
     // A collider on its body's own object belongs to that body for as long as both exist; any
     // other keeps the body it was last found to ride with (or none) until a parent changes or a
     // body comes or goes.

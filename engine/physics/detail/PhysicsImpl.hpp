@@ -63,7 +63,7 @@ private:
     void DetachCollider(ColliderRecord& c);
     void BuildShapes(ColliderRecord& c, const WorldShape& dims);
     /// Reads the collider's pose (and body) from its transform; a move by code is a teleport.
-    void RefreshCollider(ColliderRecord& c);
+    void RefreshCollider(ColliderRecord& c, bool shapeChanged);
     void RebuildBody(BodyRecord& b);
     void Touch(ColliderRecord& c);
 

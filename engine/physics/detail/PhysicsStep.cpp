@@ -74,8 +74,9 @@ void PhysicsImpl::PushPoses() {
         const uint64_t stamp = c->component->GetTransform().WorldStamp();
         if (stamp == c->stampSeen && !c->shapeDirty) continue;
         c->stampSeen = stamp;
+        const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
-        RefreshCollider(*c);
+        RefreshCollider(*c, reshaped);
     }
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);

@@ -79,6 +79,8 @@ struct ColliderRecord {
     btVector3 boundsMin{0, 0, 0};
     btVector3 boundsMax{0, 0, 0};
     uint64_t stampSeen = 0;
+    /// The transform's turn stamp when `dims` and the rotation of `world` were last worked out.
+    uint64_t turnSeen = UINT64_MAX;
     bool shapeDirty = false;
     /// Moved, reshaped or new in this step: its trigger pairs are tested again.
     bool touched = false;

@@ -130,6 +130,28 @@ TEST(PhysicsCollider, BoxResizedEveryFrameCatchesABodyAtItsNewHeight) {
     EXPECT_EQ(PhysicsTestWorld::Hits(box), 1);
 }
 
+TEST(PhysicsCollider, TriggerBoxShrunkAndGrownAgainMeetsExactlyAtItsNewEdges) {
+    // Resized in place, step after step: a thin box must not keep a thin box's margin, nor a
+    // grown one its old extents. The ball's bottom is at 4.25; 0.02 either side of it decides.
+    PhysicsTestWorld t;
+    Object& box = t.CreateBox("box", {}, {.size = {2, 10, 2}, .isTrigger = true});
+    Object& ball = t.CreateBall("ball", {0, 4.5f, 0}, RigidBodyDef{.isKinematic = true},
+                                SphereColliderDef{.radius = 0.25f});
+    auto& collider = *box.GetComponent<BoxCollider>();
+    t.Step();
+    ASSERT_EQ(PhysicsTestWorld::Hits(ball), 1);
+    struct Case {
+        float height;
+        int hitsAfter;
+    };
+    for (const Case& c : {Case{0.002f, 1}, Case{8.46f, 1}, Case{8.54f, 2}, Case{0.5f, 2}, Case{8.46f, 2},
+                          Case{20, 3}}) {
+        collider.SetSize({2, c.height, 2});
+        t.Step();
+        EXPECT_EQ(PhysicsTestWorld::Hits(ball), c.hitsAfter) << "height " << c.height;
+    }
+}
+
 TEST(PhysicsCollider, BelongsToTheNearestBodyUpTheTree) {
     PhysicsTestWorld t;
     Object& root = t.world.CreateObject("root");
