@@ -36,6 +36,10 @@ struct PhysicsSettings {
     /// Sequential-impulse iterations per step. 50 keeps a heavy body hanging from a light hinged
     /// link rigid; Bullet's default of 10 lets such a chain stretch (docs/engine.md, "Physics").
     int solverIterations = 50;
+    /// A step's iterations end early once one whole iteration's corrections, squared and summed
+    /// ((units/s)^2), fall below this: a converged chain stops paying for the other iterations.
+    /// 1e-10 is below what a float velocity of a running hero can still take in.
+    float solverTolerance = 1e-10f;
     /// Fraction of a joint's position error corrected per step (Bullet's ERP for joints).
     float jointErrorReduction = 0.2f;
 };

@@ -98,6 +98,7 @@ PhysicsImpl::PhysicsImpl(const PhysicsSettings& settings)
     world_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = std::max(1, settings.solverIterations);
+    info.m_leastSquaresResidualThreshold = std::max(settings.solverTolerance, 0.0f);
     info.m_erp = settings.jointErrorReduction;
 }
 
