@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
+#include "content/menu/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
 #include "engine/core/Log.hpp"
@@ -67,6 +68,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
                 r["sound"] = sound->Driver();
                 audio->SetBackend(std::move(sound));
+                // Heard from now on: the music is synthesised here, not in a track's first frame.
+                for (const sr::ClipRef& track : content::menu::MusicTracks())
+                    track->Samples();
             } else {
                 sr::Log::Write(error + "; the game runs silent");
                 r["sound"] = "none";

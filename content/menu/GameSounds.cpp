@@ -93,10 +93,15 @@ int ChordTone(const Chord& chord, int step) {
     return chord.root + (chord.minor ? kMinor : kMajor)[step & 3];
 }
 
-sr::ClipRef RenderTrack(const TrackStyle& style) {
+size_t LoopLength(const TrackStyle& style) {
+    const double bar = 60.0 / style.bpm * kBeatsPerBar;
+    return static_cast<size_t>(bar * kBars * kSoundRate);
+}
+
+std::vector<float> RenderTrack(const TrackStyle& style) {
     const double beat = 60.0 / style.bpm;
     const double bar = beat * kBeatsPerBar;
-    const size_t loopLength = static_cast<size_t>(bar * kBars * kSoundRate);
+    const size_t loopLength = LoopLength(style);
     std::vector<float> samples(loopLength, 0.0f);
     uint32_t noise = 0xC0FFEEu;
     for (int b = 0; b < kBars; ++b) {
@@ -138,7 +143,8 @@ sr::ClipRef RenderTrack(const TrackStyle& style) {
     for (size_t i = loopLength; i < samples.size(); ++i)
         samples[i - loopLength] += samples[i];
     samples.resize(loopLength);
-    return sr::synth::MakeClip(style.name, kSoundRate, std::move(samples), 0.7f);
+    sr::synth::Normalize(samples, 0.7f);
+    return samples;
 }
 
 std::vector<sr::ClipRef> BuildMusic() {
@@ -172,8 +178,10 @@ std::vector<sr::ClipRef> BuildMusic() {
          4},
     };
     std::vector<sr::ClipRef> tracks;
+    // Each track is synthesised when it is first heard.
     for (const TrackStyle& s : styles)
-        tracks.push_back(RenderTrack(s));
+        tracks.push_back(std::make_shared<const sr::AudioClip>(s.name, kSoundRate, LoopLength(s),
+                                                               [s] { return RenderTrack(s); }));
     return tracks;
 }
 

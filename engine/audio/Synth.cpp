@@ -129,7 +129,7 @@ void AddNote(std::vector<float>& buffer, int sampleRate, const Instrument& instr
     noise = v.noise;
 }
 
-ClipRef MakeClip(std::string name, int sampleRate, std::vector<float> samples, float peak) {
+void Normalize(std::vector<float>& samples, float peak) {
     float loudest = 0.0f;
     for (float s : samples)
         loudest = std::max(loudest, std::abs(s));
@@ -138,6 +138,10 @@ ClipRef MakeClip(std::string name, int sampleRate, std::vector<float> samples, f
         for (float& s : samples)
             s *= scale;
     }
+}
+
+ClipRef MakeClip(std::string name, int sampleRate, std::vector<float> samples, float peak) {
+    Normalize(samples, peak);
     return std::make_shared<const AudioClip>(std::move(name), sampleRate, std::move(samples));
 }
 

@@ -48,8 +48,10 @@ float MidiToHz(float midi);
 void AddNote(std::vector<float>& buffer, int sampleRate, const Instrument& instrument, const Note& note,
              uint32_t& noise);
 
-/// A clip of `samples`, scaled so that its loudest sample reaches `peak` (a silent buffer stays
-/// silent).
+/// Scales `samples` so that the loudest reaches `peak` (a silent buffer stays silent).
+void Normalize(std::vector<float>& samples, float peak);
+
+/// A clip of `samples`, normalized to `peak`.
 ClipRef MakeClip(std::string name, int sampleRate, std::vector<float> samples, float peak = 0.9f);
 
 } // namespace sr::synth

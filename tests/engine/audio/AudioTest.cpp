@@ -148,6 +148,45 @@ TEST(AudioSystem, ResamplesAClipToTheOutputRate) {
         EXPECT_NEAR(backend.captured[2 * i], expected[i], 1e-5f) << i;
 }
 
+TEST(AudioClip, ADeferredClipIsMadeOnceWhenFirstMixedAndKeepsItsDeclaredLength) {
+    int renders = 0;
+    auto make = [&renders](std::vector<float> made) {
+        return std::make_shared<const AudioClip>("later", 1000, 6, [&renders, made] {
+            ++renders;
+            return made;
+        });
+    };
+    // Played silently (no mixing), the source's clock runs on the declared length alone.
+    {
+        World world;
+        auto& s = world.CreateObject("s").AddComponent<AudioSource>();
+        s.clip = make({1, 1, 1, 1, 1, 1});
+        EXPECT_EQ(s.clip->FrameCount(), 6u);
+        EXPECT_DOUBLE_EQ(s.clip->Duration(), 0.006);
+        s.Play();
+        world.Frame(kFrame);
+        EXPECT_FALSE(s.IsPlaying());
+        EXPECT_EQ(renders, 0);
+    }
+    // Mixed: made at the first mix only; a render that comes out long is cut, one short padded.
+    World world;
+    auto& system = world.AddSystem(std::make_unique<AudioSystem>(std::make_unique<CaptureBackend>(1000, 8)));
+    auto& backend = static_cast<CaptureBackend&>(system.Backend());
+    auto& longer = world.CreateObject("long").AddComponent<AudioSource>();
+    longer.clip = make({0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f});
+    auto& shorter = world.CreateObject("short").AddComponent<AudioSource>();
+    shorter.clip = make({0.2f, 0.2f});
+    longer.Play();
+    shorter.Play();
+    world.Frame(kFrame);
+    EXPECT_EQ(renders, 2);
+    const float expected[] = {0.3f, 0.3f, 0.1f, 0.1f, 0.1f, 0.1f, 0, 0};
+    for (size_t i = 0; i < 8; ++i)
+        EXPECT_NEAR(backend.captured[2 * i], expected[i], 1e-6f) << i;
+    EXPECT_EQ(longer.clip->Samples().size(), 6u);
+    EXPECT_EQ(renders, 2) << "made once";
+}
+
 TEST(Synth, NoteHasItsPitchLengthAndRelease) {
     std::vector<float> buffer;
     uint32_t noise = 1;
