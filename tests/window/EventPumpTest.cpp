@@ -132,7 +132,8 @@ TEST_F(Pump, QuitAndResize) {
 
     SDL_SetWindowSize(window->Handle(), 640, 480);
     PumpResult r;
-    for (int i = 0; i < 100 && !r.resized; ++i) {
+    // Up to 5 s: a loaded X server may take a while to confirm the new size.
+    for (int i = 0; i < 500 && !r.resized; ++i) {
         r = pump->Pump(input);
         if (!r.resized) SDL_Delay(10);
     }
