@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "level/Playing.hpp"
 #include "street/EndlessPart.hpp"
+#include "street/SegmentMove.hpp"
 
 namespace game {
 namespace {
@@ -52,22 +53,11 @@ void GoblinEndless::StartArcade(sr::Transform& spiT) {
 
 void GoblinEndless::EndContinue(bool firstOne) {
     if (waitForMidPass) return;
-    sr::Ref<sr::Object>& moving = firstOne ? end2 : end1;
-    sr::Ref<sr::Object>& passed = firstOne ? end1 : end2;
-    EndlessPart* segment = Segment(moving);
-    sr::Transform* next = passed ? passed->GetTransform().GetChild(0) : nullptr;
-    if (!segment || !next) {
+    EndlessPart* segment = MoveSegmentAhead(firstOne ? end2 : end1, firstOne ? end1 : end2, true);
+    if (!segment) {
         sr::Log::Write("GoblinEndless: no segment to move ahead");
         return;
     }
-    moving->SetActive(false);
-    segment->DisableAndActivate();
-    // The passed segment's first child marks where the street after it begins.
-    moving->GetTransform().SetPosition(next->Position());
-    moving->SetActive(true);
-    sr::Vec3 at = moving->GetTransform().Position();
-    sr::Trace::Event(GetWorld(), "segment moved",
-                     {{"segment", moving->Name()}, {"position", {at.x, at.y, at.z}}});
     segment->CreateBuilds(IsNight());
     waitForMidPass = true;
     Invoke(&GoblinEndless::EnableWaitPass, kMidPassWait);

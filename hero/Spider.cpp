@@ -12,9 +12,11 @@
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
-#include "hero/Web.hpp"
+#include "hero/AISpider.hpp"
+#include "hero/WebStrand.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/ArcadeManager.hpp"
 
 #include <string>
 
@@ -78,11 +80,14 @@ nlohmann::json Json(sr::Vec3 v) {
 void Spider::OnCreate() {
     SetOutfit();
     sr::World& world = GetWorld();
-    playManager = world.FindFirst<PlayManager>();
-    hud = world.FindFirst<Hud>();
     if (rigid) vel = rigid->Velocity();
-    // Without a level driver the arcade run manager would take its place; it comes with the
-    // arcade scene.
+    // A body that a rival steers is not the player's: it takes no HUD, level driver or arcade
+    // run, so the player's controls and displays never act on it and its fall ends no run.
+    if (!SteeredByRival()) {
+        playManager = world.FindFirst<PlayManager>();
+        hud = world.FindFirst<Hud>();
+        if (!playManager) arcadeManager = world.FindFirst<ArcadeManager>();
+    }
     if (hud) {
         hud->FindSpider(*this);
         hud->ShowFlyPanel(false);
@@ -93,6 +98,10 @@ void Spider::OnCreate() {
     if (armL) sourceL = sr::ConstraintSource(*armL, 1);
     swingRight = true;
     canSwing = true;
+}
+
+bool Spider::SteeredByRival() const {
+    return GetComponent<AISpider>() != nullptr;
 }
 
 void Spider::SetOutfit() {
@@ -182,7 +191,7 @@ void Spider::CreateWeb() {
     if (audioSource) audioSource->Play();
     isJumped = true;
     isTricster = true;
-    if (auto* strand = web.GetComponent<Web>()) strand->spider = this;
+    if (auto* strand = web.GetComponent<WebStrand>()) strand->spider = this;
     if (hud) {
         hud->AirJump(false);
         hud->AirTricster(false);
@@ -207,7 +216,7 @@ void Spider::OnPhysicsStep() {
 
     // Release test.
     if (currentWeb) {
-        const Web* strand = currentWeb->GetComponent<Web>();
+        const WebStrand* strand = currentWeb->GetComponent<WebStrand>();
         if (strand && strand->webHinge) {
             hingeAngle = strand->webHinge->Angle();
             if (startingWeb && hingeAngle < -webAngle) LeaveWeb();
@@ -252,7 +261,7 @@ void Spider::Hang() {
 void Spider::LeaveWeb() {
     if (!hinge || !currentWeb) return;
     sr::Object& web = *currentWeb;
-    if (auto* strand = web.GetComponent<Web>()) strand->NearToBuilding();
+    if (auto* strand = web.GetComponent<WebStrand>()) strand->NearToBuilding();
     if (auto* follow = web.GetComponent<sr::PositionConstraint>()) follow->SetConstraintActive(false);
     currentWeb = nullptr;
     hinge->SetBreakForce(kReleaseBreakForce);

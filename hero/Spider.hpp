@@ -144,6 +144,8 @@ protected:
     void OnTriggerEnter(sr::Collider& other) override;
 
 private:
+    /// Whether a rival (AISpider on the same object) steers this body instead of the player.
+    bool SteeredByRival() const;
     /// Hangs the hero on the stuck strand and gives the swing's forward kick.
     void Hang();
     /// Enables or disables both flight trails.

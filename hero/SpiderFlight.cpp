@@ -6,7 +6,7 @@
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/render/Trail.hpp"
 #include "hero/Spider.hpp"
-#include "hero/Web.hpp"
+#include "hero/WebStrand.hpp"
 #include "level/Hud.hpp"
 
 namespace game {
@@ -31,7 +31,7 @@ void Spider::TrailsOn(bool on) {
 void Spider::Flying(float flyT) {
     // The strand goes without the release push: the flight sets the hero's motion itself.
     if (currentWeb)
-        if (auto* strand = currentWeb->GetComponent<Web>()) strand->DestroyWeb();
+        if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     // A new flight replaces the running one: its pending end, a trail fade and a continue's
     // collider wait all stop.
     if (flyMod) StopAllSequences();

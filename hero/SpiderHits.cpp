@@ -10,7 +10,7 @@
 #include "engine/physics/RigidBody.hpp"
 #include "game/AudioManager.hpp"
 #include "hero/Spider.hpp"
-#include "hero/Web.hpp"
+#include "hero/WebStrand.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "level/Playing.hpp"
@@ -108,6 +108,12 @@ void Spider::SpiderFail() {
 }
 
 void Spider::YouLose() {
+    // A rival's fall ends its own race only: no panel, and the player's run goes on.
+    if (SteeredByRival()) {
+        if (currentWeb)
+            if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
+        return;
+    }
     if (hud) hud->ShowJumpButton(false);
     // On the tutorial street the run goes on with a new hero, without a result panel.
     if (playManager && playManager->tutoLevel && playManager->tutoLevel->ActiveInHierarchy()) {
@@ -116,7 +122,7 @@ void Spider::YouLose() {
     }
     if (hud) hud->ShowFail();
     if (currentWeb)
-        if (auto* strand = currentWeb->GetComponent<Web>()) strand->DestroyWeb();
+        if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     SetPlaying(GetWorld(), 0, false, "YouLose");
 }
 

@@ -14,9 +14,10 @@
 #include "game/GameManager.hpp"
 #include "goblin/GoblinEndless.hpp"
 #include "hero/Spider.hpp"
-#include "hero/Web.hpp"
+#include "hero/WebStrand.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/ArcadeManager.hpp"
 #include "street/Obstacle.hpp"
 #include "street/QuesMark.hpp"
 #include "street/Triggerer.hpp"
@@ -33,6 +34,8 @@ constexpr int32_t kPizzaSound = 0, kCoinSound = 2, kCoilSound = 5;
 constexpr int32_t kFlightLesson = 1, kCoinLesson = 2, kShieldLesson = 3, kCoilLesson = 4, kPizzaLesson = 5;
 // Question-mark rewards.
 constexpr int32_t kQuesFlight = 0, kQuesCoin = 1, kQuesShield = 2, kQuesCoil = 3;
+// An arcade part marker's number less this is the part it enters (11 enters part 2).
+constexpr int32_t kPartFromMarker = 9;
 // The finish's last push off a strand, per unit of power and swingPower, per second.
 constexpr float kFinishUp = 50, kFinishForward = 1000;
 
@@ -112,14 +115,18 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         Lesson(kPizzaLesson, !manager || manager->pizzaTaken);
         if (audioM) audioM->PlayThisSound(kPizzaSound);
         // The score multiplier belongs to the arcade run manager, which only the arcade scene has.
+        if (arcadeManager) arcadeManager->AddCarpan(1);
         PickupEffect(obj);
         break;
     case Triggerer::kFirstSegmentMiddle:
     case Triggerer::kSecondSegmentMiddle:
-        // The chase run manager moves the other segment ahead; without a level driver (or on the
-        // tutorial street, which has no chase) the markers do nothing.
+        // The chase run manager moves the other segment ahead (on the tutorial street, which has
+        // no chase, the markers do nothing); the arcade street's segments carry the same markers
+        // for the arcade run manager, so that street never ends either.
         if (playManager && playManager->goblinEndless)
             playManager->goblinEndless->EndContinue(num == Triggerer::kFirstSegmentMiddle);
+        else if (!playManager && arcadeManager)
+            arcadeManager->EndContinue(num == Triggerer::kFirstSegmentMiddle);
         break;
     case Triggerer::kTutorialStep:
         if (auto* lessons = world.FindFirst<TutorialSc>()) lessons->NextBClick();
@@ -141,8 +148,10 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         QuestionMark(obj);
         break;
     default:
-        // 11 to 15 are the arcade run's part markers; without the arcade run manager they, and
-        // every other number, do nothing.
+        // 11 to 15 are the arcade run's part markers, entering parts 2 to 6; without the arcade
+        // run manager they, and every other number, do nothing.
+        if (num >= Triggerer::kFirstArcadePart && num <= Triggerer::kLastArcadePart && arcadeManager)
+            arcadeManager->LevelUp(num - kPartFromMarker);
         break;
     }
 }
@@ -183,7 +192,7 @@ void Spider::FinishSequence() {
     if (currentWeb) {
         const float scale = power * swingPower * kDt;
         if (rigid) rigid->AddImpulse({0, kFinishUp * scale, kFinishForward * scale});
-        if (auto* strand = currentWeb->GetComponent<Web>()) strand->DestroyWeb();
+        if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     }
     playManager->CreatePortal(GetTransform());
     if (rigid) {

@@ -13,7 +13,7 @@ public:
     static constexpr float kStuckGrace = 1.0f;
 
     /// Removes the strand: at once when it never stuck, else 1 second later.
-    void DestroyWeb();
+    void DestroyWeb() override;
     /// Removes the strand and its anchor now.
     void DestroyNow();
 

@@ -10,7 +10,7 @@ public:
     static constexpr float kLifeTime = 2.0f;
 
     /// Removes the strand and its anchor now.
-    void DestroyWeb();
+    void DestroyWeb() override;
 
 protected:
     bool IsCatchBox(const sr::Object& other) const override;

@@ -49,6 +49,8 @@ public:
 
     void FindSpider(Spider& sp);
     void DisableNewBorn();
+    /// The strand's removal when the hero is done with it (each kind times it its own way).
+    virtual void DestroyWeb() = 0;
     /// Moves the strand aside and hangs the end weight on it; the hero calls it when he lets go.
     void NearToBuilding();
 

@@ -11,10 +11,12 @@
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
 #include "hero/Spider.hpp"
+#include "level/ArcadeScore.hpp"
 #include "level/FlyControlBut.hpp"
 #include "level/PlayManager.hpp"
 #include "level/Playing.hpp"
 #include "level/PowerButton.hpp"
+#include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
 #include <string>
@@ -93,8 +95,9 @@ void Hud::StartLevel() {
 }
 
 void Hud::StartGame() {
-    // The arcade HUD restarts through the arcade run manager, which comes with the arcade scene.
-    if (!isArcade) {
+    if (isArcade) {
+        if (arcadeManager) arcadeManager->StartArcade();
+    } else {
         if (playManager) playManager->StartGame();
         Activate(levelFail, false);
     }
@@ -342,8 +345,11 @@ void Hud::ShowEndGo(bool isActive) {
 void Hud::ShowEndOver() {
     if (endOverShowed) return;
     ShowInter();
-    // The score steps (BookArcadeScore) take the arcade run manager's score; that manager comes
-    // with the arcade scene, and a HUD without one has no run to score.
+    // A HUD without an arcade run manager has no run to score.
+    const int32_t score = arcadeManager ? arcadeManager->score : 0;
+    if (arcadeManager) BookArcadeScore(*this, score);
+    sr::Trace::Event(GetWorld(), "arcade run over",
+                     {{"score", score}, {"highScore", GameManager::manager->highScore}});
     Activate(arcOver, true);
     Activate(arcFail, false);
     GameManager::manager->Save();

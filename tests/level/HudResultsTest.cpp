@@ -263,12 +263,12 @@ TEST(ArcadeScore, TheRunOverPanelComesOncePerRun) {
     EXPECT_FALSE(t.hud->arcFail->ActiveSelf());
     EXPECT_TRUE(t.hud->endOverShowed);
     EXPECT_EQ(ResultsFixture::LogCount(kNoInterstitial), 1u);
-    EXPECT_EQ(t.EventNames(), std::vector<std::string>{"save"});
+    EXPECT_EQ(t.EventNames(), (std::vector<std::string>{"arcade run over", "save"}));
     t.hud->arcOver->SetActive(false);
     t.hud->ShowEndOver();
     EXPECT_FALSE(t.hud->arcOver->ActiveSelf());
     EXPECT_EQ(ResultsFixture::LogCount(kNoInterstitial), 1u);
-    EXPECT_EQ(t.EventNames().size(), 1u);
+    EXPECT_EQ(t.EventNames().size(), 2u);
 
     t.hud->ShowEndGo(true);
     EXPECT_TRUE(t.hud->arcFail->ActiveSelf());

@@ -1,0 +1,35 @@
+#pragma once
+/// Puts the rival into every arcade run: whenever the arcade run manager starts a run with a new
+/// hero, the old rival goes and a new one waits at its start line; once the player's hero has
+/// leapt into the street the rival is started (AISpider::StartGame) and races him.
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/Template.hpp"
+
+namespace sr {
+class Transform;
+}
+
+namespace game {
+
+class AISpider;
+class ArcadeManager;
+class Spider;
+
+class RivalRace : public sr::Component {
+public:
+    sr::ObjectTemplate rivalP;              ///< designer: the rival (a hero body with an AISpider)
+    sr::Ref<sr::Transform> born;            ///< designer: the rival's start line
+    sr::Ref<ArcadeManager> arcadeManager;   ///< designer: the run manager whose runs it joins
+    sr::Ref<AISpider> rival;                ///< the rival of the current run
+    sr::Ref<Spider> runHero;                ///< the player's hero of the run the rival was made for
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void NewRival();
+};
+
+} // namespace game

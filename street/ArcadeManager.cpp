@@ -1,0 +1,184 @@
+#include "street/ArcadeManager.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/core/Numbers.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "game/AudioManager.hpp"
+#include "game/GameManager.hpp"
+#include "hero/AISpider.hpp"
+#include "hero/Spider.hpp"
+#include "level/FollowTarget.hpp"
+#include "level/Hud.hpp"
+#include "level/Playing.hpp"
+#include "street/EndlessColors.hpp"
+#include "street/EndlessPart.hpp"
+#include "street/SegmentMove.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace game {
+namespace {
+
+// Effects player number of a part marker.
+constexpr int32_t kPartSound = 2;
+constexpr int32_t kFirstPart = 1;
+
+constexpr double kMaxInt = std::numeric_limits<int32_t>::max();
+constexpr double kMinInt = std::numeric_limits<int32_t>::min();
+
+/// A product or sum past the 32-bit range stops at its end: a long run with many pizzas must not
+/// wrap its score round to a negative number.
+int32_t Saturate(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= kMaxInt) return std::numeric_limits<int32_t>::max();
+    if (v <= kMinInt) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+EndlessPart* Segment(const sr::Ref<sr::Object>& end) {
+    return end ? end->GetComponent<EndlessPart>() : nullptr;
+}
+
+/// The world z of entry `index` of `points`, when the designer's data has it.
+bool PointZ(const std::vector<sr::Ref<sr::Transform>>& points, int32_t index, float& z) {
+    if (index < 0 || static_cast<size_t>(index) >= points.size() || !points[static_cast<size_t>(index)])
+        return false;
+    z = points[static_cast<size_t>(index)]->Position().z;
+    return true;
+}
+
+} // namespace
+
+void ArcadeManager::OnStart() {
+    StartArcade();
+}
+
+void ArcadeManager::RemoveHeroes() {
+    sr::World& world = GetWorld();
+    for (Spider* hero : world.FindAll<Spider>())
+        if (!hero->GetComponent<AISpider>()) world.Destroy(hero->GetObject());
+    // The run's hero may be switched off (the HUD's show-or-hide control), where a lookup misses it.
+    if (tempspider && !tempspider->DestroyRequested()) world.Destroy(*tempspider);
+}
+
+void ArcadeManager::StartArcade() {
+    sr::World& world = GetWorld();
+    if (end1) end1->SetActive(false);
+    if (end2) end2->SetActive(false);
+    RemoveHeroes();
+
+    GameManager* manager = GameManager::manager.Get();
+    int32_t character = manager ? manager->selectedChar : 0;
+    if (character < 0 || static_cast<size_t>(character) >= spiderTemplates.size()) {
+        // A save file can hold any number; a run without a hero would be worse than the first one.
+        sr::Log::Write("StartArcade: no hero template " + std::to_string(character) + ", using 0");
+        character = 0;
+    }
+    if (spiderTemplates.empty() || !born) {
+        sr::Log::Write("StartArcade: the arcade scene has no hero template or spawn point");
+        return;
+    }
+    sr::Object& hero = world.Instantiate(spiderTemplates[static_cast<size_t>(character)], born->Position(),
+                                         sr::Quat::Identity());
+    tempspider = &hero;
+    spider = hero.GetComponent<Spider>();
+    if (spider) spider->isEndless = true;
+
+    if (cam)
+        if (auto* follow = cam->GetComponent<FollowTarget>()) follow->target = &hero.GetTransform();
+    if (hud) {
+        hud->canSwi = false;
+        if (spider && spider->webAngleObj) hud->FindWebAngleObj(*spider->webAngleObj);
+        hud->ShowPowerSli(false);
+        hud->InventoryCheck(0, 0);
+        hud->endOverShowed = false;
+        hud->StarsLevel(kFirstPart);
+    }
+    score = 0;
+    time = 0;
+    partNum = kStartPart;
+    carpan = 1;
+
+    // A restart takes both segments back with what they hold; the first one's new pass then adds
+    // pickups and obstacles to its standing row.
+    EndlessPart* first = Segment(end1);
+    EndlessPart* second = Segment(end2);
+    if (first) first->StartPos();
+    if (second) second->StartPos();
+    if (end1) end1->SetActive(true);
+    if (first) first->SpiderFind(hero.GetTransform());
+    if (second) second->SpiderFind(hero.GetTransform());
+    if (first) first->CreateBuilds(true);
+
+    PointDistance(kFirstPart);
+    SetPlaying(world, 1, true, "StartArcade");
+    const sr::Vec3 at = hero.GetTransform().Position();
+    sr::Trace::Event(world, "arcade run started", {{"character", character}, {"born", {at.x, at.y, at.z}}});
+}
+
+void ArcadeManager::PointDistance(int32_t num) {
+    if (partNum == kLastPart) return;
+    float from = 0, to = 0;
+    const bool range = partNum == kStartPart ? (born && PointZ(points, 0, to))
+                                             : (PointZ(points, num - 2, from) && PointZ(points, num - 1, to));
+    if (partNum == kStartPart && born) from = born->Position().z;
+    if (hud) {
+        if (range) hud->MinimapValues(from, to);
+        hud->StarsLevel(num);
+    }
+    if (!endlessColors || num < 1) return;
+    const auto index = static_cast<size_t>(num - 1);
+    if (cam && index < endlessColors->camColors.size()) cam->backgroundColor = endlessColors->camColors[index];
+    if (index < endlessColors->fogColors.size())
+        if (auto* render = GetWorld().GetSystem<sr::RenderSystem>())
+            render->Settings().fogColor = endlessColors->fogColors[index];
+}
+
+void ArcadeManager::LevelUp(int32_t num) {
+    if (hud)
+        if (auto* effects = hud->GetComponent<AudioManager>()) effects->PlayThisSound(kPartSound);
+    partNum = num;
+    carpan = Saturate(static_cast<double>(carpan) * num);
+    sr::Trace::Event(GetWorld(), "part entered", {{"part", num}, {"carpan", carpan}});
+    sr::Trace::Event(GetWorld(), "multiplier changed", {{"carpan", carpan}, {"by", "part"}});
+    PointDistance(num);
+}
+
+void ArcadeManager::AddCarpan(int32_t amount) {
+    carpan = Saturate(static_cast<double>(carpan) + amount);
+    sr::Trace::Event(GetWorld(), "multiplier changed", {{"carpan", carpan}, {"by", "pizza"}});
+}
+
+void ArcadeManager::OnLateUpdate() {
+    if (hud) hud->ScoreText(score, carpan);
+    if (!spider || !spider->isStart) return;
+    time += GetWorld().GetTime().frameDelta;
+    score = Saturate(sr::RoundHalfEven(static_cast<double>(carpan) * static_cast<double>(time)));
+}
+
+void ArcadeManager::EndContinue(bool firstOne) {
+    if (waitForMidPass) return;
+    // The arcade street is not cleared: the moved segment takes its row along and adds a new set
+    // of pickups and obstacles to those still standing.
+    EndlessPart* segment = MoveSegmentAhead(firstOne ? end2 : end1, firstOne ? end1 : end2, false);
+    if (!segment) {
+        sr::Log::Write("ArcadeManager: no segment to move ahead");
+        return;
+    }
+    segment->CreateBuilds(true);
+    waitForMidPass = true;
+    Invoke(&ArcadeManager::EnableWaitPass, kMidPassWait);
+}
+
+void ArcadeManager::EnableWaitPass() {
+    waitForMidPass = false;
+}
+
+} // namespace game

@@ -1,0 +1,157 @@
+#include "ArcadeWorld.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace game;
+using namespace game::test;
+
+TEST(ArcadeRun, TheScoreIsTheRunningTimeRoundedHalfToEven) {
+    struct Case {
+        int frames;
+        float seconds;
+        int32_t score;
+    };
+    // 2.5 s and 3.5 s in exact quarters; 2.6 s in fifths.
+    for (const Case& c : {Case{10, 0.25f, 2}, Case{14, 0.25f, 4}, Case{13, 0.2f, 3}}) {
+        SCOPED_TRACE(c.frames * c.seconds);
+        ArcadeWorld t;
+        t.Hero().isStart = true;
+        t.Frames(c.frames, c.seconds);
+        EXPECT_EQ(t.arcade->score, c.score);
+        // The HUD shows the score of the frame before, every frame.
+        t.Frames(1, 0);
+        EXPECT_EQ(t.hud->scoreText->text, std::to_string(c.score));
+        EXPECT_EQ(t.hud->carpanText->text, "x1");
+    }
+}
+
+TEST(ArcadeRun, MarkersMultiplyAndPizzasAddToTheMultiplier) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> markers;
+        std::vector<int32_t> carpans; // after each marker
+    };
+    const Case cases[] = {
+        {"every part", {11, 12, 13, 14, 15}, {2, 6, 24, 120, 720}},
+        {"pizza first", {Triggerer::kPizza, 11}, {2, 4}},
+        {"a marker twice", {11, 11}, {2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArcadeWorld t;
+        Spider& hero = t.Hero();
+        for (size_t i = 0; i < c.markers.size(); ++i) {
+            hero.TrigAnim(c.markers[i], t.MakeMarker(c.markers[i]));
+            EXPECT_EQ(t.arcade->carpan, c.carpans[i]) << "after marker " << i;
+        }
+    }
+}
+
+TEST(ArcadeRun, TheMultiplierRaisesThePointsAlreadyEarned) {
+    ArcadeWorld t;
+    t.Hero().isStart = true;
+    t.arcade->time = 100;
+    t.Frames(1, 0);
+    EXPECT_EQ(t.arcade->score, 100);
+    t.Hero().TrigAnim(11, t.MakeMarker(11));
+    t.Frames(1, 0);
+    EXPECT_EQ(t.arcade->score, 200);
+}
+
+TEST(ArcadeRun, EachPartShowsItsRangeStarsAndColoursAndTheLastChangesNone) {
+    ArcadeWorld t;
+    auto shown = [&t] {
+        return std::tuple{t.hud->miniMap->MinValue(), t.hud->miniMap->MaxValue(), t.hud->stars[0]->sprite,
+                          t.hud->stars[4]->sprite, t.camera->backgroundColor.r, t.Fog().g};
+    };
+    EXPECT_EQ(t.arcade->partNum, ArcadeManager::kStartPart);
+    // Part 1 runs from the spawn point to the first part end.
+    EXPECT_EQ(shown(), std::tuple(5.0f, 105.0f, std::string("gold"), std::string("empty"), 0.1f, 0.1f));
+    EXPECT_EQ(t.hud->stars[1]->sprite, "empty");
+    for (int32_t marker = 11; marker <= 14; ++marker) t.Hero().TrigAnim(marker, t.MakeMarker(marker));
+    EXPECT_EQ(t.arcade->partNum, 5);
+    const auto part5 = shown();
+    EXPECT_EQ(part5, std::tuple(405.0f, 505.0f, std::string("gold"), std::string("gold"), 0.5f, 0.5f));
+
+    t.Hero().TrigAnim(15, t.MakeMarker(15));
+    EXPECT_EQ(t.arcade->partNum, 6);
+    EXPECT_EQ(t.arcade->carpan, 720);
+    EXPECT_EQ(shown(), part5);
+    EXPECT_EQ(sr::Trace::EventsNamed("part entered").size(), 5u);
+}
+
+TEST(ArcadeRun, TheScoreStandsStillButIsShownBeforeTheStartAndAfterAFailure) {
+    ArcadeWorld t;
+    Spider& hero = t.Hero();
+    t.Frames(8, 0.25f);
+    EXPECT_EQ(t.arcade->score, 0);
+    hero.isStart = true;
+    t.Frames(12, 0.25f);
+    EXPECT_EQ(t.arcade->score, 3);
+    // No coils: the fall zone fails him and stops time; even with time running again the score
+    // stays, and the HUD keeps writing it.
+    hero.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));
+    EXPECT_TRUE(t.hud->arcFail->ActiveSelf());
+    t.world.SetTimeScale(1);
+    t.hud->scoreText->text = "";
+    t.Frames(8, 0.25f);
+    EXPECT_EQ(t.arcade->score, 3);
+    EXPECT_EQ(t.hud->scoreText->text, "3");
+}
+
+TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
+    ArcadeWorld t;
+    sr::Ref<Spider> old = &t.Hero();
+    old->isStart = true;
+    old->TrigAnim(11, t.MakeMarker(11));
+    old->GetTransform().SetPosition({30, 40, 300});
+    t.Frames(8, 0.25f);
+    ASSERT_EQ(t.arcade->score, 4);
+    t.hud->endOverShowed = true;
+    t.hud->StartGame();
+    t.Steps(1);
+    EXPECT_FALSE(old);
+    ASSERT_TRUE(t.arcade->spider);
+    EXPECT_EQ(t.hud->spider.Get(), t.arcade->spider.Get());
+    EXPECT_EQ(t.Hero().GetTransform().Position(), ArcadeWorld::kBorn);
+    EXPECT_TRUE(t.Hero().isEndless);
+    EXPECT_EQ(t.camera->GetComponent<FollowTarget>()->target.Get(), &t.Hero().GetTransform());
+    EXPECT_EQ(t.arcade->score, 0);
+    EXPECT_EQ(t.arcade->carpan, 1);
+    EXPECT_EQ(t.arcade->partNum, ArcadeManager::kStartPart);
+    EXPECT_FALSE(t.hud->endOverShowed);
+    EXPECT_EQ(t.hud->stars[1]->sprite, "empty");
+    EXPECT_EQ(t.world.FindAll<Spider>().size(), 1u);
+    // Both segments back at the start, only the first one on.
+    EXPECT_EQ(t.arcade->end1->GetTransform().Position(), sr::Vec3(0, 0, 250));
+    EXPECT_EQ(t.arcade->end2->GetTransform().Position(), sr::Vec3(0, 0, 250));
+    EXPECT_TRUE(t.arcade->end1->ActiveSelf());
+    EXPECT_FALSE(t.arcade->end2->ActiveSelf());
+}
+
+TEST(ArcadeRun, TheMiddleMarkersMoveASegmentAheadAtMostOnceInTwoSeconds) {
+    ArcadeWorld t;
+    Spider& hero = t.Hero();
+    sr::Object& end1 = *t.arcade->end1;
+    sr::Object& end2 = *t.arcade->end2;
+    const size_t firstRow = end1.GetComponent<EndlessPart>()->builds->ChildCount();
+    ASSERT_GT(firstRow, 0u);
+    hero.TrigAnim(Triggerer::kFirstSegmentMiddle, end1);
+    EXPECT_TRUE(end2.ActiveSelf());
+    EXPECT_EQ(end2.GetTransform().Position(), sr::Vec3(0, 0, 450));
+    EXPECT_TRUE(t.arcade->waitForMidPass);
+    // Within 2 seconds the other marker moves nothing.
+    t.Seconds(1.9f);
+    hero.TrigAnim(Triggerer::kSecondSegmentMiddle, end2);
+    EXPECT_EQ(end1.GetTransform().Position(), sr::Vec3(0, 0, 250));
+    t.Seconds(0.2f);
+    EXPECT_FALSE(t.arcade->waitForMidPass);
+    hero.TrigAnim(Triggerer::kSecondSegmentMiddle, end2);
+    EXPECT_EQ(end1.GetTransform().Position(), sr::Vec3(0, 0, 650));
+    // Not cleared: the moved segment takes its row along.
+    t.Steps(1);
+    EXPECT_EQ(end1.GetComponent<EndlessPart>()->builds->ChildCount(), firstRow);
+    EXPECT_EQ(sr::Trace::EventsNamed("segment moved").size(), 2u);
+}
