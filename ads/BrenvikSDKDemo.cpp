@@ -8,6 +8,7 @@
 #include "engine/ui/Controls.hpp"
 #include "game/GameManager.hpp"
 #include "level/Hud.hpp"
+#include "menu/Upgrades.hpp"
 
 namespace game {
 namespace {
@@ -95,7 +96,8 @@ void BrenvikSDKDemo::IncreaseGolds(int32_t num, const std::string& reason) {
         hud->RewardEarn(num);
     } else if (manager) {
         manager->coins += kMenuReward;
-        // The shop's coin text shows the new balance from its next refresh.
+        // A shop that is not open shows the new balance from its next refresh.
+        if (Upgrades* shop = GetWorld().FindFirst<Upgrades>()) shop->ShowCurrentCoins();
     }
     if (manager) manager->Save();
 }

@@ -7,15 +7,13 @@
 #include "engine/ui/Graphic.hpp"
 #include "game/GameManager.hpp"
 #include "level/Playing.hpp"
+#include "menu/SceneLoad.hpp"
+#include "menu/Shown.hpp"
 
 #include <string>
 
 namespace game {
 namespace {
-
-void Activate(const sr::Ref<sr::Object>& object, bool on) {
-    if (sr::Object* o = object.Get()) o->SetActive(on);
-}
 
 void Show(const sr::Ref<sr::ui::Image>& image, bool on) {
     if (sr::ui::Image* i = image.Get()) i->SetShown(on);
@@ -28,11 +26,11 @@ void MainMenu::OnStart() {
     // Counted in game time: a level left paused stops it until the time scale is set below.
     Invoke(&MainMenu::CloseLoading, kLoadingSeconds);
     if (manager.goToUpgrades) {
-        Activate(loadingPic, false);
+        SetShown(loadingPic, false);
         // Asked for once: the next entry to the menu opens the main panel again.
         manager.goToUpgrades = false;
-        Activate(upgrades, true);
-        Activate(menu, false);
+        SetShown(upgrades, true);
+        SetShown(menu, false);
         GetCustomizeSpider();
     }
     if (manager.lastLevel > kLockGLevel) {
@@ -50,12 +48,7 @@ void MainMenu::OnStart() {
 }
 
 void MainMenu::LoadLevel(int32_t levelNum) {
-    sr::World& world = GetWorld();
-    if (!world.HasScene(levelNum)) {
-        sr::Log::Write("LoadLevel: no scene " + std::to_string(levelNum));
-        return;
-    }
-    world.LoadScene(levelNum);
+    LoadSceneNumber(GetWorld(), levelNum);
 }
 
 void MainMenu::FxCheckBox() {
@@ -75,13 +68,13 @@ void MainMenu::SaveSettings() {
 }
 
 void MainMenu::GetMainSpiders() {
-    Activate(mainSpider, true);
-    Activate(mainSpider2, true);
+    SetShown(mainSpider, true);
+    SetShown(mainSpider2, true);
 }
 
 void MainMenu::GetCustomizeSpider() {
-    Activate(mainSpider, true);
-    Activate(mainSpider2, false);
+    SetShown(mainSpider, true);
+    SetShown(mainSpider2, false);
 }
 
 void MainMenu::AdsButtons(int32_t num) {
@@ -93,7 +86,7 @@ void MainMenu::AdsButtons(int32_t num) {
 }
 
 void MainMenu::CloseLoading() {
-    Activate(loadingPic, false);
+    SetShown(loadingPic, false);
 }
 
 } // namespace game

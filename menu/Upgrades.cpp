@@ -1,0 +1,65 @@
+#include "menu/Upgrades.hpp"
+
+#include "engine/core/Log.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/GameManager.hpp"
+#include "menu/Shown.hpp"
+
+#include <string>
+
+namespace game {
+namespace {
+
+bool Owned(const GameManager& manager, int32_t skin) {
+    return manager.skins && static_cast<size_t>(skin) < manager.skins->size() && (*manager.skins)[static_cast<size_t>(skin)];
+}
+
+} // namespace
+
+void Upgrades::OnStart() {
+    tempSkin = GameManager::manager->selectedSkin;
+    ShowCurrentCoins();
+}
+
+void Upgrades::TryNewSkin(int32_t num) {
+    if (num < 0 || static_cast<size_t>(num) >= characters.size()) {
+        // The menu passes the save file's selection, which may be any number.
+        sr::Log::Write("TryNewSkin: no skin " + std::to_string(num));
+        return;
+    }
+    if (tempSkin >= 0 && static_cast<size_t>(tempSkin) < characters.size())
+        SetShown(characters[static_cast<size_t>(tempSkin)], false);
+    tempSkin = num;
+    SetShown(characters[static_cast<size_t>(num)], true);
+    GameManager& manager = *GameManager::manager;
+    if (!Owned(manager, num)) {
+        SetShown(bottomO, true);
+        return;
+    }
+    SetShown(bottomO, false);
+    manager.selectedSkin = num;
+}
+
+void Upgrades::BuyButton() {
+    GameManager& manager = *GameManager::manager;
+    if (manager.coins < kSkinPrice) {
+        SetShown(noCoinO, true);
+        return;
+    }
+    if (tempSkin < 0 || static_cast<size_t>(tempSkin) >= characters.size()) return;
+    manager.coins -= kSkinPrice;
+    // A save file may list fewer skins than the shop has.
+    std::vector<bool>& skins = manager.skins ? *manager.skins : manager.skins.emplace();
+    if (skins.size() <= static_cast<size_t>(tempSkin)) skins.resize(static_cast<size_t>(tempSkin) + 1, false);
+    skins[static_cast<size_t>(tempSkin)] = true;
+    manager.selectedSkin = tempSkin;
+    ShowCurrentCoins();
+    SetShown(bottomO, false);
+    manager.Save();
+}
+
+void Upgrades::ShowCurrentCoins() {
+    if (sr::ui::Text* text = coinText.Get()) text->text = std::to_string(GameManager::manager->coins);
+}
+
+} // namespace game
