@@ -8,6 +8,7 @@
 #include "engine/animation/AnimationEvents.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "hero/Spider.hpp"
+#include "menu/MainSpider.hpp"
 
 #include <string>
 #include <utility>
@@ -149,7 +150,36 @@ sr::AnimatorControllerDef HeroAnimationDef() {
     return def;
 }
 
+// The menu heroes' two display states: standing easy with a slow breath, and a hero's stance with
+// the left fist raised.
+const Pose kBreatheIn{{Limb::ArmL, {0, 0, -158}}, {Limb::ArmR, {0, 0, 158}}, {Limb::Body, {-2, 0, 0}}};
+const Pose kStance{{Limb::ArmL, {-10, 0, -25}},
+                   {Limb::ArmR, {10, 0, 150}},
+                   {Limb::LegL, {0, 0, 10}},
+                   {Limb::LegR, {0, 0, -10}},
+                   {Limb::Body, {0, 0, 0}}};
+const Pose kStanceIn{{Limb::ArmL, {-10, 0, -18}}, {Limb::Body, {-3, 0, 0}}};
+constexpr float kBreath = 3;
+
+sr::AnimatorControllerDef MenuHeroAnimationDef() {
+    sr::AnimatorControllerDef def;
+    def.clips.push_back(PoseClip("stand", kBreath, {{0, kIdle}, {kBreath / 2, kBreatheIn}, {kBreath, kIdle}}, {}, true));
+    def.clips.push_back(PoseClip("stance", kBreath, {{0, kStance}, {kBreath / 2, kStanceIn}, {kBreath, kStance}}, {}, true));
+    sr::LayerDef body{.name = "Body", .weight = 1, .defaultState = "Stand"};
+    body.states = {{.name = "Stand", .clip = "stand"}, {.name = "Stance", .clip = "stance"}};
+    body.transitions = {On(game::MainSpider::kStandTrigger, "Stand", 0.3f),
+                        On(game::MainSpider::kPoseTrigger, "Stance", 0.3f)};
+    def.layers = {std::move(body)};
+    return def;
+}
+
 } // namespace
+
+std::shared_ptr<const sr::AnimatorController> MenuHeroAnimation() {
+    static const std::shared_ptr<const sr::AnimatorController> controller =
+        sr::AnimatorController::Create(MenuHeroAnimationDef());
+    return controller;
+}
 
 std::shared_ptr<const sr::AnimatorController> HeroAnimation() {
     static const std::shared_ptr<const sr::AnimatorController> controller =

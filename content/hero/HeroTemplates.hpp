@@ -28,5 +28,7 @@ const sr::ObjectTemplate& SwingEffectTemplate();
 const sr::ObjectTemplate& JumpEffectTemplate();
 /// The hero's state machine, shared by every hero.
 std::shared_ptr<const sr::AnimatorController> HeroAnimation();
+/// The menu heroes' state machine: "0" stands easy, "3" takes a hero's stance.
+std::shared_ptr<const sr::AnimatorController> MenuHeroAnimation();
 
 } // namespace content

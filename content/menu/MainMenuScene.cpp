@@ -1,16 +1,12 @@
 #include "content/menu/MainMenuScene.hpp"
 
 #include "ads/BrenvikSDKDemo.hpp"
-#include "content/hero/HeroFigure.hpp"
+#include "content/menu/MenuStage.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/ui/Controls.hpp"
 #include "content/ui/Layout.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
-#include "engine/render/Mesh.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -35,42 +31,6 @@ using content::ui::Centred;
 using content::ui::Corner;
 using sr::ui::Color;
 using sr::ui::Vec2;
-
-// The roof the two heroes stand on: its top at y 0, the heroes facing +z toward the camera.
-constexpr sr::Vec3 kRoofSize{9, 0.6f, 5};
-constexpr sr::Color kRoofColor{0.36f, 0.33f, 0.34f, 1};
-constexpr sr::Vec3 kLedgeSize{9.4f, 0.3f, 0.4f};
-constexpr sr::Color kLedgeColor{0.5f, 0.46f, 0.44f, 1};
-// A hero's origin is at his hands; his boots are this far below it.
-constexpr float kHeroHeight = 3.09f;
-constexpr float kHeroApart = 1.3f;
-constexpr float kHeroTurn = 14; // degrees, each toward the other
-// Arms hanging at the sides instead of reaching up for a strand.
-constexpr float kArmDown = 165;
-// The second hero wears the next outfit after the first's.
-constexpr int kSecondOutfitStep = 1;
-
-// The camera stands in front of the heroes and picture-right of them (its right is world -x), so
-// they stand in the left part of the picture beside the buttons; from 8 units a 60 degree lens
-// shows 9 units of height, a hero a third of it.
-constexpr sr::Vec3 kCameraPosition{-3.4f, 2.2f, 8};
-constexpr sr::Vec3 kCameraAngles{5, 180, 0};
-constexpr sr::Color kEveningSky{0.98f, 0.62f, 0.38f, 1};
-// Low sun behind the camera, on the heroes' fronts.
-constexpr sr::Vec3 kSunAngles{30, 165, 0};
-
-// The skyline far behind the roof: blocks side by side across the whole picture, their heights
-// above the roof in turn from this list, with rows of lit windows.
-constexpr std::array<float, 7> kBlockHeights{14, 24, 9, 30, 17, 22, 11};
-constexpr int kBlocks = 17;
-constexpr float kBlockEvery = 12;
-constexpr float kBlockWidth = 10;
-constexpr float kSkylineZ = -80;
-constexpr float kSkylineBase = -70; // well below the roof, so no foot of a block shows
-constexpr float kSkylineDepth = 8;
-constexpr sr::Color kBlockColor{0.36f, 0.3f, 0.42f, 1};
-constexpr sr::Color kWindowColor{1, 0.85f, 0.5f, 1};
-constexpr float kWindowRowEvery = 5.5f;
 
 // The canvas, on the 1920 x 1080 reference: the buttons in a column at the right.
 constexpr Vec2 kTitleSize{1000, 150};
@@ -105,61 +65,6 @@ constexpr int kPlayFont = 72;
 constexpr int kTitleFont = 110;
 constexpr int kLoadingTitleFont = 150;
 constexpr int kLoadingFont = 56;
-
-sr::Object& MakeCamera(sr::World& world) {
-    sr::Object& o = world.CreateObject("Main Camera");
-    o.GetTransform().SetPosition(kCameraPosition);
-    o.GetTransform().SetEulerAngles(kCameraAngles);
-    o.AddComponent<sr::Camera>().backgroundColor = kEveningSky;
-    return o;
-}
-
-void MakeRoof(sr::World& world) {
-    sr::Object& roof = world.CreateObject("Roof");
-    roof.GetTransform().SetPosition({0, -kRoofSize.y * 0.5f, 0});
-    roof.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kRoofSize)),
-                                        sr::Material(kRoofColor));
-    sr::Object& ledge = world.CreateObject("Ledge", &roof);
-    ledge.GetTransform().SetLocalPosition({0, (kRoofSize.y + kLedgeSize.y) * 0.5f, kRoofSize.z * 0.5f});
-    ledge.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kLedgeSize)),
-                                         sr::Material(kLedgeColor));
-}
-
-void MakeSkyline(sr::World& world) {
-    sr::MeshBuilder b;
-    const sr::Mesh unit = sr::meshes::Box();
-    for (int i = 0; i < kBlocks; ++i) {
-        const float x = (i - kBlocks / 2) * kBlockEvery;
-        const float height = kBlockHeights[static_cast<size_t>(i) % kBlockHeights.size()];
-        const float span = height - kSkylineBase;
-        b.Add(unit, {.position = {x, kSkylineBase + span * 0.5f, 0},
-                     .scale = {kBlockWidth, span, kSkylineDepth},
-                     .color = kBlockColor});
-        for (float y = kWindowRowEvery; y < height - 2; y += kWindowRowEvery)
-            b.Add(unit, {.position = {x, y, kSkylineDepth * 0.5f},
-                         .scale = {kBlockWidth * 0.6f, 1.2f, 0.1f},
-                         .color = kWindowColor,
-                         .glow = 0.5f});
-    }
-    sr::Object& skyline = world.CreateObject("Skyline");
-    skyline.GetTransform().SetPosition({0, 0, kSkylineZ});
-    skyline.AddComponent<sr::MeshRenderer>(b.Share(), sr::Material());
-}
-
-/// A menu hero standing on the roof in outfit `outfit`, turned `turn` degrees about y.
-sr::Object& MakeHero(sr::World& world, const char* name, float x, float turn, int outfit) {
-    sr::Object& hero = world.CreateObject(name);
-    hero.GetTransform().SetPosition({x, kHeroHeight, 0});
-    hero.GetTransform().SetEulerAngles({0, turn, 0});
-    std::vector<sr::Ref<sr::Object>> outfits = hero::AddFigure(hero);
-    for (size_t i = 0; i < outfits.size(); ++i) {
-        sr::Object& model = *outfits[i];
-        model.SetActive(static_cast<int>(i) == outfit);
-        for (auto [arm, angle] : {std::pair{"ArmL", -kArmDown}, std::pair{"ArmR", kArmDown}})
-            if (sr::Transform* t = model.GetTransform().Find(arm)) t->SetLocalEulerAngles({0, 0, angle});
-    }
-    return hero;
-}
 
 /// Builds the canvas's objects and binds their buttons to the menu.
 class MenuBuilder {
@@ -287,26 +192,15 @@ void BuildLoadingPicture(MenuBuilder& b) {
 } // namespace
 
 game::MainMenu& BuildMainMenuScene(sr::World& world) {
-    sr::Object& sun = world.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles(kSunAngles);
-    sun.AddComponent<sr::Light>();
-    MakeCamera(world);
-    MakeRoof(world);
-    MakeSkyline(world);
-
     game::GameManager* manager = game::GameManager::manager.Get();
-    const int selected = manager ? manager->selectedSkin : 0;
-    const int first = selected >= 0 && selected < hero::kOutfitCount ? selected : 0;
-    const int second = (first + kSecondOutfitStep) % hero::kOutfitCount;
-    sr::Object& hero1 = MakeHero(world, "MainSpider", kHeroApart, -kHeroTurn, first);
-    sr::Object& hero2 = MakeHero(world, "MainSpider2", -kHeroApart, kHeroTurn, second);
+    const MenuHeroes heroes = BuildMenuStage(world, manager ? manager->selectedSkin : 0);
     AddMusicPlayer(world.CreateObject("Music"), manager ? manager->mixer : nullptr);
 
     sr::Object& canvas = world.CreateObject("MenuCanvas");
     canvas.AddComponent<sr::ui::Canvas>();
     auto& menu = canvas.AddComponent<game::MainMenu>();
-    menu.mainSpider = &hero1;
-    menu.mainSpider2 = &hero2;
+    menu.mainSpider = &heroes.first;
+    menu.mainSpider2 = &heroes.second;
     MenuBuilder b(canvas, menu);
     // Later siblings lie over earlier ones: the loading picture comes last.
     sr::Object& customize = BuildMainPanel(b);
