@@ -14,6 +14,7 @@ class Transform;
 class World;
 class Collider;
 class Sequence;
+struct TypeKind;
 
 class Component : public Handled {
 public:
@@ -29,6 +30,8 @@ public:
     void SetEnabled(bool on);
     /// Enabled, created, not being destroyed, and its object active in the hierarchy.
     bool IsActiveAndEnabled() const { return live_; }
+    /// True once destroyed (OnDestroy has run); it still exists until the frame's destroys end.
+    bool Destroyed() const { return destroyed_; }
 
     // Lookups (defined in Object.hpp).
     template <class T> T* GetComponent() const;
@@ -73,6 +76,7 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class TypeIndex;
     void ScheduleCall(std::function<void()> fn, float seconds, bool unscaled);
     /// Re-evaluates whether the component is live and calls OnEnable / OnDisable on a change.
     void RefreshLive();
@@ -81,6 +85,9 @@ private:
     // The object's own transform and world, kept here: the hottest lookups of every component.
     Transform* transform_ = nullptr;
     World* world_ = nullptr;
+    // The world's lookups by type: creation order, class, and whether lookups see it now.
+    uint64_t serial_ = 0;
+    TypeKind* kind_ = nullptr;
     static constexpr uint8_t kIdleUpdate = 1, kIdleStep = 2, kIdleLateUpdate = 4;
     uint8_t idleHooks_ = 0;
     bool enabled_ = true;
@@ -89,6 +96,7 @@ private:
     bool live_ = false;
     bool destroying_ = false;
     bool destroyed_ = false;
+    bool findable_ = false;
 };
 
 } // namespace sr

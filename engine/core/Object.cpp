@@ -37,6 +37,9 @@ void Object::RefreshHierarchy() {
     bool now = activeSelf_ && (!parent || parent->GetObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    // Lookups by type see the change before any hook below runs.
+    for (const auto& c : components_)
+        if (!c->destroyed_) world_.index_.SetFindable(*c, now);
     if (!now) world_.StopSequencesInSubtree(*this);
     // Index loops: a hook may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {

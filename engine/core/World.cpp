@@ -41,6 +41,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
 
 void World::RegisterComponent(Component& c) {
     components_.push_back(&c);
+    index_.Added(c, c.object_->ActiveInHierarchy());
     updaters_.push_back(&c);
     steppers_.push_back(&c);
     lateUpdaters_.push_back(&c);
@@ -120,6 +121,7 @@ void World::DestroyNow(Object& root) {
     for (Object* o : subtree) {
         for (auto& c : o->components_) {
             c->destroyed_ = true;
+            index_.SetFindable(*c, false);
             StopSequences(*c);
             CancelCalls(*c);
         }
@@ -135,6 +137,7 @@ void World::DestroyComponentNow(Component& c) {
     c.RefreshLive();
     if (c.created_) c.OnDestroy();
     c.destroyed_ = true;
+    index_.SetFindable(c, false);
     StopSequences(c);
     CancelCalls(c);
     lostComponents_.push_back(c.object_);

@@ -20,6 +20,7 @@
 #include "engine/core/System.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/TypeIndex.hpp"
 #include "engine/input/Input.hpp"
 
 #include <functional>
@@ -61,20 +62,20 @@ public:
     /// Objects that exist now (including those whose destroy is pending).
     size_t ObjectCount() const { return objects_.size(); }
     const std::vector<std::unique_ptr<Object>>& Objects() const { return objects_; }
+    /// Every component in creation order, those whose destroy is pending included.
+    const std::vector<Component*>& Components() const { return components_; }
 
     /// First T on an active object of the loaded scenes, in creation order.
     template <class T> T* FindFirst() const {
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const auto& found = index_.Find<T>(components_);
+        return found.empty() ? nullptr : static_cast<T*>(found.front().component);
     }
     /// Every T on active objects, in creation order.
     template <class T> std::vector<T*> FindAll() const {
+        const auto& found = index_.Find<T>(components_);
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && !c->destroyed_ && c->object_->ActiveInHierarchy())
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.reserve(found.size());
+        for (const TypeList::Entry& e : found) out.push_back(static_cast<T*>(e.component));
         return out;
     }
 
@@ -164,6 +165,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // creation order; null where destroyed until compacted
+    mutable TypeIndex index_;            // lookups by type; reads are const, the lists made on demand
     // Per-frame hooks, in creation order: every component until its class shows it has no such
     // hook (a scene's thousands of drawn boxes then cost nothing per frame).
     std::vector<Component*> updaters_, steppers_, lateUpdaters_;
