@@ -21,9 +21,6 @@ constexpr float kReactionMin = 0.25f, kReactionMax = 0.6f;
 constexpr std::array<int, 10> kHolds{1, 2, 3, 4, 5, 6, 7, 10, 14, 20};
 // A throw must stick this far inside its catch box, for the bot's eye is not exact.
 constexpr float kCatchMargin = 0.5f;
-// A stuck strand is gone about two seconds after its throw; a hero still on it this long after
-// is taken off in time.
-constexpr double kStrandLetGoAge = 1.7;
 // A throw comes this many frames late at most.
 constexpr int kThrowLateFrames = 2;
 // A let-go power button throws its strand within this many frames (the swing clip's moment).
@@ -67,10 +64,6 @@ std::vector<Action> Autoplay::Decide(const Sight& sight) {
         if (sight.timeScale > 0 && sight.hero.running && !sight.hero.flying) Dodge(sight, out);
         return out;
     }
-    // A strand lasts a couple of seconds from its throw, stuck or not.
-    const bool strandOut = sight.hero.throwing || sight.hero.hanging;
-    if (strandOut && !strandOut_) strandSince_ = sight.gameTime;
-    strandOut_ = strandOut;
     // A throw that was let go shows a moment later; until then the button is left alone.
     if (awaitingThrow_ >= 0) {
         if (sight.hero.throwing || sight.hero.hanging || ++awaitingThrow_ > kThrowShowsWithin)
@@ -91,7 +84,7 @@ std::vector<Action> Autoplay::Decide(const Sight& sight) {
         return out;
     }
     HoldFlight(false, false, out);
-    if (Dodge(sight, out) || LetGo(sight, out)) return out;
+    if (Dodge(sight, out)) return out;
     Swing(sight, out);
     return out;
 }
@@ -204,19 +197,6 @@ bool Autoplay::Dodge(const Sight& sight, std::vector<Action>& out) {
     if (!best) return false;
     Add(out, Action::Kind::Click, best->control);
     return true;
-}
-
-bool Autoplay::LetGo(const Sight& sight, std::vector<Action>& out) {
-    // A swing slowed down (by kicks, or a throw that stuck too low) may not reach the angle where he
-    // lets go before the strand is gone; then the trick takes him off it while it still holds.
-    const HeroSight& hero = sight.hero;
-    if (!hero.hanging || sight.gameTime - strandSince_ < kStrandLetGoAge) return false;
-    for (auto [control, ready] : {std::pair{"trick", hero.trickReady}, std::pair{"jump", hero.jumpReady}})
-        if (ready && sight.Shows(control)) {
-            Add(out, Action::Kind::Click, control);
-            return true;
-        }
-    return false;
 }
 
 void Autoplay::Swing(const Sight& sight, std::vector<Action>& out) {

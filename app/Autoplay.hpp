@@ -46,8 +46,6 @@ private:
     void Fly(const Sight& sight, std::vector<Action>& out);
     /// A kick, trick or jump that keeps the hero clear of a bomb or an obstacle; true when taken.
     bool Dodge(const Sight& sight, std::vector<Action>& out);
-    /// A trick or jump off a strand that is about to be gone; true when taken.
-    bool LetGo(const Sight& sight, std::vector<Action>& out);
     void Swing(const Sight& sight, std::vector<Action>& out);
     void HoldFlight(bool up, bool down, std::vector<Action>& out);
 
@@ -63,9 +61,6 @@ private:
     int awaitingThrow_ = -1;
     // Frames the next throw still waits once one would stick; -1 until one would.
     int throwDelay_ = -1;
-    // Since when (game time) the hero has had a strand out.
-    bool strandOut_ = false;
-    double strandSince_ = 0;
     bool flyUp_ = false, flyDown_ = false;
 };
 

@@ -4,10 +4,11 @@
 /// Joining happens when the joint becomes live, and again when the partner, axis or anchor is
 /// changed: at that moment the anchor point and the relative rotation are taken from the two
 /// transforms, so the joint holds the bodies as they stand then (angle 0). The constraint acts
-/// while both bodies are in the simulation; a joint whose partner was destroyed holds nothing.
-/// Breaking: when the force the joint needed in a step exceeds `breakForce`, the joint is removed
-/// after that step and its component destroyed; handles to it read empty from the end of that
-/// frame. Mass scales multiply the inverse masses and inertias of the two bodies in every row of
+/// while both bodies are in the simulation; a partner that is out of it for a while (inactive) is
+/// joined again when it returns.
+/// Breaking: when the force the joint needed in a step exceeds `breakForce`, or once its partner
+/// has been destroyed, the joint is removed after the next step and its component destroyed;
+/// handles to it read empty from the end of that frame. Mass scales multiply the inverse masses and inertias of the two bodies in every row of
 /// this joint, its spring included (docs/engine.md, "Physics").
 
 #include "engine/core/Component.hpp"

@@ -187,26 +187,4 @@ TEST(BotMotion, AThrowSticksWhereTheBandAboveTheHeroMeetsABuilding) {
     EXPECT_FALSE(app::bot::PredictThrow(s, 1).has_value());
 }
 
-TEST(Autoplay, TakesTheHeroOffAStrandThatIsAboutToBeGone) {
-    // A slow swing on a strand thrown long ago: the trick takes him off while it still holds; a
-    // fresh strand is left alone.
-    auto clicks = [](double hangFor) {
-        Autoplay bot(9);
-        Sight s = Swinging(0);
-        s.gameTime = 10;
-        s.hero.hanging = true;
-        s.hero.anchor = {30, 37, 104};
-        s.hero.swingLeft = 40;
-        bot.Decide(s);
-        s.gameTime += hangFor;
-        s.realTime += hangFor;
-        std::vector<std::string> out;
-        for (const Action& a : bot.Decide(s))
-            out.push_back(a.control);
-        return out;
-    };
-    EXPECT_EQ(clicks(1.9), std::vector<std::string>{"trick"});
-    EXPECT_TRUE(clicks(0.5).empty());
-}
-
 } // namespace

@@ -132,6 +132,30 @@ TEST(Hanging, AStrandGoneBeforeTheHeroHangsLeavesHimFree) {
     EXPECT_TRUE(hero.GetObject().GetComponents<sr::HingeJoint>().empty());
 }
 
+TEST(Hanging, AStrandRemovedUnderTheHangingHeroFreesHimForTheNextStrand) {
+    // A hang that outlives its strand (a late catch, a kick): the strand is removed while he
+    // still hangs. His joint then goes, so the next strand hangs him again.
+    HeroTestWorld t;
+    Spider& hero = t.MakeHero();
+    hero.isStart = true;
+    hero.power = 6;
+    hero.CreateWeb();
+    hero.shootTop = true;
+    t.Steps(1);
+    ASSERT_TRUE(hero.hinge);
+    t.world.Destroy(*hero.currentWeb);
+    t.Steps(3);
+    EXPECT_FALSE(hero.currentWeb);
+    EXPECT_FALSE(hero.hinge) << "a joint to a strand that is gone counts as broken";
+    EXPECT_TRUE(hero.GetObject().GetComponents<sr::HingeJoint>().empty());
+
+    hero.CreateWeb();
+    hero.shootTop = true;
+    t.Steps(1);
+    ASSERT_TRUE(hero.hinge) << "the next strand hangs him";
+    EXPECT_EQ(hero.hinge->ConnectedBody(), hero.currentWeb->GetComponent<sr::RigidBody>());
+}
+
 /// A hero whose current strand has stuck: its joint to a fixed anchor at its tip, turning
 /// backward (negative about x) at `turn` radians per second. The strand turns freely: its hand
 /// source is off. The hero's own joint is switched off, so only the hero's rules act.

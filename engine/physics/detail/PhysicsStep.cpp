@@ -96,11 +96,17 @@ void PhysicsImpl::ApplyImpulses() {
 
 void PhysicsImpl::BreakJoints() {
     for (auto& j : joints_) {
-        if (!j->constraint) continue;
-        const float limit = j->component->def_.breakForce;
-        if (!std::isfinite(limit)) continue;
-        // The force the joint put on its own body in this step (all of its linear rows).
-        if (j->feedback.m_appliedForceBodyA.length() <= limit) continue;
+        if (j->broken) continue;
+        // A partner that was destroyed can never come back: the joint counts as broken, so the
+        // game sees it gone instead of a joint that holds nothing for ever.
+        const bool partnerGone = j->joined && !j->toWorld && !j->partner.Get();
+        if (!partnerGone) {
+            if (!j->constraint) continue;
+            const float limit = j->component->def_.breakForce;
+            if (!std::isfinite(limit)) continue;
+            // The force the joint put on its own body in this step (all of its linear rows).
+            if (j->feedback.m_appliedForceBodyA.length() <= limit) continue;
+        }
         DropConstraint(*j);
         j->broken = true;
         j->component->GetWorld().Destroy(*j->component);

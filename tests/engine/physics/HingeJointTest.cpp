@@ -195,13 +195,25 @@ TEST(PhysicsHinge, JoinsAtTheCurrentDistanceAndFollowsItsObjects) {
     EXPECT_NEAR(Distance(weight.GetTransform().Position(), {0, 10, 0}), 3, 0.03f)
         << "joined again where it stood";
 
+    // A partner that is only out of the simulation for a while keeps the joint.
+    const Ref<HingeJoint> handle(&joint);
+    anchor.SetActive(false);
+    t.Simulate(0.2f);
+    ASSERT_TRUE(handle) << "an inactive partner may come back";
+    anchor.SetActive(true);
+    t.Simulate(0.5f);
+    EXPECT_EQ(t.physics.JointCount(), 1u);
+
+    // A destroyed one never comes back: the joint counts as broken and is gone after the next step.
     t.world.Destroy(anchor);
     t.Step();
     EXPECT_EQ(t.physics.JointCount(), 0u);
-    EXPECT_EQ(joint.Angle(), 0);
+    t.Step();
+    EXPECT_FALSE(handle) << "a joint whose partner is gone is removed like a broken one";
+    EXPECT_TRUE(weight.GetComponents<HingeJoint>().empty());
     const float y = weight.GetTransform().Position().y;
     t.Simulate(0.5f);
-    EXPECT_LT(weight.GetTransform().Position().y, y - 0.5f) << "a joint without its partner holds nothing";
+    EXPECT_LT(weight.GetTransform().Position().y, y - 0.5f) << "and the body is free";
 }
 
 } // namespace
