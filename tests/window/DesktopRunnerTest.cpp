@@ -27,15 +27,27 @@ TEST(DesktopRunner, DrawsTheMainMenuAndWritesTheScreenshot) {
     std::filesystem::path shot = dir / "menu.png";
     std::filesystem::remove(shot);
 
-    // Just after the loading picture has gone: the main panel over the menu heroes.
-    const double at = game::MainMenu::kLoadingSeconds + 0.5;
+    // Just after the loading picture has gone: the main panel over the menu heroes. The picture is
+    // taken at a time of the real clock, and the game's clock loses what a frame takes beyond its
+    // cap (a slow first frame on a loaded machine or under the sanitizers): when the game's clock
+    // had not yet closed the loading picture, the shot is taken again later by the lag seen.
+    const double wantGameTime = game::MainMenu::kLoadingSeconds + 0.5;
+    double at = wantGameTime;
     app::Options options;
     options.dataDir = (dir / "data").string();
-    app::DesktopOptions desktop{.screenshotPath = shot.string(), .screenshotAt = at};
-    app::RunSummary run = app::RunDesktop(options, desktop);
-    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
-    EXPECT_GE(run.report["realTime"].get<double>(), at);
-    EXPECT_LT(run.report["realTime"].get<double>(), at + 2.0) << "the run ends once the picture is taken";
+    app::RunSummary run;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        app::DesktopOptions desktop{.screenshotPath = shot.string(), .screenshotAt = at};
+        run = app::RunDesktop(options, desktop);
+        ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+        EXPECT_GE(run.report["realTime"].get<double>(), at);
+        EXPECT_LT(run.report["realTime"].get<double>(), at + 2.0) << "the run ends once the picture is taken";
+        const double lag = wantGameTime - run.report["gameTime"].get<double>();
+        if (lag <= 0) break;
+        at += lag + 0.5;
+    }
+    const double shotGameTime = run.report["gameTime"].get<double>();
+    ASSERT_GE(shotGameTime, game::MainMenu::kLoadingSeconds) << "the loading picture was still up";
     EXPECT_EQ(run.report["window"], "1280x720");
     EXPECT_GT(run.report["drawCalls"].get<int>(), 0);
     EXPECT_GT(run.report["medianFrameMs"].get<double>(), 0);
@@ -62,7 +74,7 @@ TEST(DesktopRunner, DrawsTheMainMenuAndWritesTheScreenshot) {
     ASSERT_EQ(session.Start(), "");
     auto* ui = session.World().GetSystem<sr::ui::UiSystem>();
     ui->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
-    for (double t = 0; t < at; t += 1.0 / 60.0) {
+    for (double t = 0; t < shotGameTime; t += 1.0 / 60.0) {
         session.BeforeFrame();
         session.World().Frame(1.0 / 60.0);
         session.AfterFrame();
