@@ -88,6 +88,13 @@ const std::vector<OptionSpec>& Specs() {
              o.stopAtStageEnd = true;
              return std::string();
          }},
+        {"--measure-view", nullptr,
+         "add to the report how well the picture shows the swing (stuck points, catch bands, the hero, "
+         "the bomber)",
+         [](Options& o, const std::string&) {
+             o.measureView = true;
+             return std::string();
+         }},
         {"--window", "WxH", "size of the game window (default 1280x720)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;

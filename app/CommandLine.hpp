@@ -21,6 +21,7 @@ struct Options {
     std::string tracePath;
     bool autoplay = false;       ///< the bot plays through the on-screen controls
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
+    bool measureView = false;    ///< the report tells how well the picture shows the swing
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;

@@ -14,6 +14,7 @@ GameSession::GameSession(const Options& options)
     content::AddGameSystems(*world_);
     content::RegisterScenes(*world_);
     if (options.autoplay) bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
+    if (options.measureView) view_ = std::make_unique<ViewMeasure>();
 }
 
 GameSession::~GameSession() {
@@ -76,6 +77,7 @@ void GameSession::AfterFrame() {
         world_->LoadScene(options_.scene);
     }
     stage_.Update(*world_);
+    if (view_) view_->Update(*world_);
     if (stage_.Result() != "running") stageEnded_ = true;
 }
 
@@ -95,6 +97,7 @@ nlohmann::json GameSession::Report() const {
     r["result"] = stage_.Result();
     r["stageTime"] = stage_.Seconds(w);
     AddGameState(w, r);
+    if (view_) r["view"] = view_->Summary();
     r["log"] = sr::Log::Lines();
     return r;
 }

@@ -6,6 +6,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameReport.hpp"
 #include "app/Script.hpp"
+#include "app/ViewMeasure.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/device/DesktopDevice.hpp"
@@ -56,6 +57,7 @@ private:
     bool backKeyDown_ = false;
     std::unique_ptr<bot::Autoplay> bot_;
     StageClock stage_;
+    std::unique_ptr<ViewMeasure> view_; ///< with --measure-view
     bool stageEnded_ = false;
     int exitCode_ = 0;
 };

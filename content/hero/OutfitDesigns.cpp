@@ -1,6 +1,7 @@
 #include "content/hero/OutfitDesigns.hpp"
 
 #include "content/hero/HeroFigure.hpp"
+#include "content/hero/Outline.hpp"
 #include "engine/core/Math.hpp"
 
 #include <array>
@@ -36,7 +37,7 @@ const sr::Color kEyes{0.95f, 0.97f, 1.0f};
 
 sr::MeshPtr Torso(const Design& d) {
     sr::MeshBuilder b;
-    b.Add(sr::meshes::Capsule(kTorsoRadius, kTorsoHeight), {.color = d.suit});
+    AddOutlined(b, sr::meshes::Capsule(kTorsoRadius, kTorsoHeight), {.color = d.suit});
     b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.01f, 0.12f), {.position = {0, -0.38f, 0}, .color = d.trim});
     const float top = kTorsoHeight * 0.5f;
     switch (d.feature) {
@@ -64,7 +65,7 @@ sr::MeshPtr Torso(const Design& d) {
 
 sr::MeshPtr Head(const Design& d) {
     sr::MeshBuilder b;
-    b.Add(sr::meshes::Sphere(kHeadRadius), {.color = d.head});
+    AddOutlined(b, sr::meshes::Sphere(kHeadRadius), {.color = d.head});
     bool eyes = true;
     switch (d.feature) {
     case Feature::Hood:
@@ -99,8 +100,9 @@ sr::MeshPtr Head(const Design& d) {
 sr::MeshPtr LimbMesh(const Design& d, float length, bool up) {
     const float dir = up ? 1.0f : -1.0f;
     sr::MeshBuilder b;
-    b.Add(sr::meshes::Capsule(kLimbRadius, length), {.position = {0, dir * length * 0.5f, 0}, .color = d.suit});
-    b.Add(sr::meshes::Sphere(kLimbRadius * 1.25f), {.position = {0, dir * length, 0}, .color = d.trim});
+    AddOutlined(b, sr::meshes::Capsule(kLimbRadius, length),
+                {.position = {0, dir * length * 0.5f, 0}, .color = d.suit});
+    AddOutlined(b, sr::meshes::Sphere(kLimbRadius * 1.25f), {.position = {0, dir * length, 0}, .color = d.trim});
     if (d.feature == Feature::Bands)
         for (float at : {0.35f, 0.65f})
             b.Add(sr::meshes::Cylinder(kLimbRadius + 0.012f, 0.07f),

@@ -44,12 +44,17 @@ namespace {
 
 using street::kHeroPlaneX;
 
-// The side view: the camera stands on the +x side of the hero and looks toward -x (yaw 270), a
-// little from above. From 24 units away a 60 degree lens shows about 28 units of height and 49 of
-// street; 9 units ahead of the hero puts him left of the middle with the buildings he throws at
-// in view. The yaw must stay above 240 for the bomber shot to turn.
-constexpr sr::Vec3 kCameraOffset{24, 5, 9};
-constexpr sr::Vec3 kCameraAngles{10, 270, 0};
+// The side view: the camera stands on the +x side of the hero and looks toward -x (yaw 270; the
+// bomber shot needs it above 240 to turn). It stands a little above his hands and looks up 15
+// degrees, so the picture reaches from just under his feet to 25 units above his hands: the point
+// where his strand sticks (12 to 24 units above him) and the catch band he throws at next stay in
+// view, and the looking up makes the nearer hero larger than the strand's far end. 22 units away
+// through a 65 degree lens he is some 14 % of the picture's height; 7.5 units ahead of him puts him
+// left of the middle, with the street ahead and the bomber behind him in view. Measured over bot
+// runs in docs/view.md (scripts/view.sh).
+constexpr sr::Vec3 kCameraOffset{22, 2, 7.5f};
+constexpr sr::Vec3 kCameraAngles{-15, 270, 0};
+constexpr float kCameraLens = 65;
 constexpr sr::Color kSky{0.55f, 0.72f, 0.9f, 1};
 constexpr float kFogDensity = 0.0035f;
 // Afternoon sun from above the camera's left shoulder, lighting the building fronts.
@@ -92,7 +97,9 @@ sr::Object& Named(sr::World& world, const char* name, sr::Object* parent = nullp
 game::FollowTarget& MakeCamera(sr::World& world) {
     sr::Object& o = Named(world, "Main Camera");
     o.GetTransform().SetEulerAngles(kCameraAngles);
-    o.AddComponent<sr::Camera>().backgroundColor = kSky;
+    auto& camera = o.AddComponent<sr::Camera>();
+    camera.backgroundColor = kSky;
+    camera.fieldOfView = kCameraLens;
     o.AddComponent<game::CameraSize>();
     auto& follow = o.AddComponent<game::FollowTarget>();
     follow.offset = kCameraOffset;
