@@ -92,8 +92,9 @@ std::vector<Action> Autoplay::Decide(const Sight& sight) {
 void Autoplay::Panels(const Sight& sight, std::vector<Action>& out) {
     // The panels' buttons in the order they matter; the run's end ones only when the run goes on.
     // An advert lies over everything; the bot closes it as a person would, once it may.
-    std::vector<std::string> buttons = {"advert-close", "lesson-next", "start", "menu-play"};
-    if (!stopAtStageEnd_) buttons.insert(buttons.end(), {"next", "give-up", "lost-restart"});
+    // The bot never takes a continue: it gives a failed run up, which ends an arcade run.
+    std::vector<std::string> buttons = {"advert-close", "lesson-next", "start", "menu-play", "give-up"};
+    if (!stopAtStageEnd_) buttons.insert(buttons.end(), {"next", "lost-restart", "again"});
     std::string shown;
     for (const std::string& b : buttons)
         if (sight.Shows(b)) {

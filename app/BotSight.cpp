@@ -1,5 +1,7 @@
 #include "app/BotSight.hpp"
 
+#include "app/GameReport.hpp"
+
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -44,10 +46,9 @@ bool Reachable(const sr::ui::UiSystem& ui, const std::string& name) {
 }
 
 void LookAtHero(sr::World& world, Sight& sight) {
-    // The hero spawned last is the one in play.
-    const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();
-    if (heroes.empty()) return;
-    const game::Spider& hero = *heroes.back();
+    const game::Spider* player = app::PlayersHero(world);
+    if (!player) return;
+    const game::Spider& hero = *player;
     HeroSight& h = sight.hero;
     h.present = true;
     h.running = hero.isStart && !hero.isFinish;
@@ -126,7 +127,7 @@ void LookAtBomber(sr::World& world, Sight& sight) {
 
 const std::vector<std::string>& BotControls() {
     static const std::vector<std::string> names = {
-        "advert-close", "menu-play", "start", "lesson-next", "next",   "give-up", "lost-restart",
+        "advert-close", "menu-play", "start", "lesson-next", "next",   "give-up", "lost-restart", "again",
         "power",        "jump",      "trick", "kick",        "fly-up", "fly-down"};
     return names;
 }

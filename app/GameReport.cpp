@@ -4,9 +4,11 @@
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "game/GameManager.hpp"
+#include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "street/ArcadeManager.hpp"
 
 namespace app {
 namespace {
@@ -19,13 +21,25 @@ std::string StageResult(const sr::World& world) {
     return StageResult(world.FindFirst<game::Hud>());
 }
 
+const game::Spider* PlayersHero(const sr::World& world) {
+    if (const game::Hud* hud = world.FindFirst<game::Hud>())
+        if (const game::Spider* hero = hud->spider.Get()) return hero;
+    const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();
+    return heroes.empty() ? nullptr : heroes.back();
+}
+
 std::string StageResult(const game::Hud* hud) {
     if (!hud) return "running";
     auto shown = [](const sr::Ref<sr::Object>& panel) { return panel && panel->ActiveInHierarchy(); };
     if (shown(hud->nextPanel)) return "finished";
-    if (shown(hud->levelFail) || shown(hud->youLoseP) || shown(hud->arcFail) || shown(hud->arcOver))
-        return "failed";
+    if (shown(hud->arcOver)) return "over";
+    if (shown(hud->levelFail) || shown(hud->youLoseP) || shown(hud->arcFail)) return "failed";
     return "running";
+}
+
+bool StageEnds(const game::Hud* hud, const std::string& result) {
+    if (hud && hud->isArcade) return result == "over";
+    return result != "running";
 }
 
 void StageClock::Update(const sr::World& world) {
@@ -39,13 +53,11 @@ void StageClock::Update(const sr::World& world) {
         *this = StageClock();
         hud_ = hud;
     }
-    if (!started_) {
-        for (const game::Spider* hero : world.FindAll<game::Spider>())
-            if (hero->isStart) {
-                started_ = true;
-                start_ = now;
-            }
-    }
+    if (!started_)
+        if (const game::Spider* hero = PlayersHero(world); hero && hero->isStart) {
+            started_ = true;
+            start_ = now;
+        }
     // A continue takes a failed stage back to running; its end is then the next panel's.
     std::string shown = StageResult(hud);
     if (shown != "running" && result_ == "running") end_ = now;
@@ -63,12 +75,11 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
     if (gm) {
         report["manager"] = {{"tutoDone", gm->tutoDone}, {"endlessDoneCount", gm->endlessDoneCount},
                              {"coins", gm->coins},       {"shields", gm->shields},
-                             {"coils", gm->coils},       {"playing", gm->playing}};
+                             {"coils", gm->coils},       {"playing", gm->playing},
+                             {"highScore", gm->highScore}};
     }
-    // The hero spawned last is the one in play.
-    const std::vector<game::Spider*> heroes = world.FindAll<game::Spider>();
-    if (!heroes.empty()) {
-        const game::Spider& hero = *heroes.back();
+    if (const game::Spider* player = PlayersHero(world)) {
+        const game::Spider& hero = *player;
         const sr::RigidBody* body = hero.rigid.Get();
         report["hero"] = {{"position", Vector(hero.GetTransform().Position())},
                           {"velocity", Vector(body ? body->Velocity() : sr::Vec3{})},
@@ -80,6 +91,18 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
     }
     if (const game::Hud* hud = world.FindFirst<game::Hud>())
         report["hud"] = {{"shields", hud->shields}, {"coils", hud->coils}, {"canSwi", hud->canSwi}};
+    if (const game::ArcadeManager* arcade = world.FindFirst<game::ArcadeManager>()) {
+        nlohmann::json& a = report["arcade"];
+        a = {{"score", arcade->score}, {"carpan", arcade->carpan}, {"partNum", arcade->partNum},
+             {"time", arcade->time}};
+        // The rival's race: how far ahead of the player's hero (negative: behind).
+        if (const game::AISpider* rival = world.FindFirst<game::AISpider>()) {
+            const sr::Vec3 at = rival->GetTransform().Position();
+            a["rival"] = {{"position", Vector(at)}, {"playing", rival->playing}};
+            if (const game::Spider* hero = arcade->spider.Get())
+                a["rival"]["ahead"] = at.z - hero->GetTransform().Position().z;
+        }
+    }
     if (const game::PlayManager* pm = world.FindFirst<game::PlayManager>()) {
         report["level"] = {{"finishDis", pm->finishDis}, {"levelFinished", pm->levelFinished}};
         if (gm) {

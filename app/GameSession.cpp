@@ -78,7 +78,7 @@ void GameSession::AfterFrame() {
     }
     stage_.Update(*world_);
     if (view_) view_->Update(*world_);
-    if (stage_.Result() != "running") stageEnded_ = true;
+    if (stage_.Ended()) stageEnded_ = true;
 }
 
 bool GameSession::Done() const {

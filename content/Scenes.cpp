@@ -1,5 +1,6 @@
 #include "content/Scenes.hpp"
 
+#include "content/arcade/ArcadeScene.hpp"
 #include "content/level/LevelScene.hpp"
 #include "content/menu/GameManagerStart.hpp"
 #include "content/menu/MainMenuScene.hpp"
@@ -18,6 +19,7 @@ void BuildStartScene(sr::World& world) {
 void RegisterScenes(sr::World& world) {
     world.RegisterScene(menu::kMainMenuScene, BuildStartScene);
     world.RegisterScene(level::kLevelScene, level::BuildLevelScene);
+    world.RegisterScene(arcade::kArcadeScene, arcade::BuildArcadeScene);
 }
 
 } // namespace content

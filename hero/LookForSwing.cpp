@@ -13,7 +13,11 @@ void LookForSwing::FindAISpider(AISpider& ais) {
 }
 
 void LookForSwing::OnTriggerEnter(sr::Collider& other) {
-    if (isFinded || !aISpider || !other.GetObject().GetComponent<Elevator1>()) return;
+    auto* box = other.GetObject().GetComponent<Elevator1>();
+    if (isFinded || !aISpider || !box) return;
+    // The building found keeps its band 12 units above the rival from now on, as the player's
+    // buildings do above him, so the swing that may follow catches at a strand's usual length.
+    box->FindSpider(aISpider->GetTransform());
     aISpider->BuildingFinded();
     isFinded = true;
     GetWorld().Destroy(GetObject());

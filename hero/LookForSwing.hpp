@@ -1,7 +1,8 @@
 #pragma once
 /// The rival's probe: a small body with a trigger volume, pushed along the rival's aiming line.
-/// It tells its rival when it enters a rival's catch box (Elevator1) and goes; one that has met
-/// none after 2 seconds tells the rival so and goes. A probe whose rival is gone tells nobody.
+/// It tells its rival when it enters a rival's catch box (Elevator1) and goes, and hands that box
+/// the rival, whose band then follows him; one that has met none after 2 seconds tells the rival
+/// so and goes. A probe whose rival is gone tells nobody.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -7,6 +7,7 @@
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
 #include "street/ArcadeManager.hpp"
+#include "street/Elevator1.hpp"
 
 namespace game {
 
@@ -18,7 +19,23 @@ void RivalRace::OnUpdate() {
         runHero = hero;
         NewRival();
     }
-    if (rival && !rival->playing && hero && hero->isStart) rival->StartGame();
+    if (rival && !rival->playing && hero && hero->isStart) {
+        // The rival's catch boxes on the street keep their bands above him, as the player's do
+        // above the player; those of a segment laid later get him from the probe that finds them.
+        for (Elevator1* box : GetWorld().FindAll<Elevator1>()) box->FindSpider(rival->GetTransform());
+        rival->StartGame();
+        rivalAhead_ = false;
+    }
+    if (rival && rival->playing && hero && hero->isStart) WatchLead(*hero);
+}
+
+void RivalRace::WatchLead(const Spider& hero) {
+    const float gap = rival->GetTransform().Position().z - hero.GetTransform().Position().z;
+    const bool ahead = gap > 0;
+    if (ahead == rivalAhead_) return;
+    rivalAhead_ = ahead;
+    sr::Trace::Event(GetWorld(), "lead changed",
+                     {{"leader", ahead ? "rival" : "player"}, {"z", hero.GetTransform().Position().z}});
 }
 
 void RivalRace::NewRival() {

@@ -1,7 +1,8 @@
 #pragma once
 /// Puts the rival into every arcade run: whenever the arcade run manager starts a run with a new
 /// hero, the old rival goes and a new one waits at its start line; once the player's hero has
-/// leapt into the street the rival is started (AISpider::StartGame) and races him.
+/// leapt into the street the rival is started (AISpider::StartGame) and races him; each change
+/// of the lead is traced ("lead changed").
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -30,6 +31,10 @@ protected:
 
 private:
     void NewRival();
+    /// Traces each change of the lead between the racing rival and the running hero.
+    void WatchLead(const Spider& hero);
+
+    bool rivalAhead_ = false;
 };
 
 } // namespace game

@@ -72,13 +72,15 @@ sr::MeshPtr IndicatorMesh() {
     return mesh;
 }
 
-void BuildHero(sr::Object& root) {
+} // namespace
+
+void BuildHeroBody(sr::Object& root, const sr::ObjectTemplate& strand) {
     auto& spider = root.AddComponent<game::Spider>();
     spider.webAngle = kWebAngle;
     spider.flyTime = kFlyTime;
     spider.flyspeed = kFlySpeed;
     spider.maxSpeed = kMaxSpeed;
-    spider.webTemplate = WebTemplate();
+    spider.webTemplate = strand;
     spider.djShape = JumpEffectTemplate();
     spider.swingEffectP = SwingEffectTemplate();
 
@@ -116,7 +118,7 @@ void BuildHero(sr::Object& root) {
     spider.aahhSound = Sound(root, "FinishSound", FinishCry());
 }
 
-void BuildWeb(sr::Object& root) {
+void BuildStrand(sr::Object& root, game::WebStrand& web) {
     static const sr::MeshPtr mesh = [] {
         sr::MeshBuilder b;
         b.Add(sr::meshes::Cylinder(kWebRadius, kWebStartLength, 8),
@@ -126,12 +128,21 @@ void BuildWeb(sr::Object& root) {
     root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kWebColor, sr::Shading::Unlit));
     root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.mass = kWebMass, .useGravity = false});
     root.AddComponent<sr::PositionConstraint>();
-    auto& web = root.AddComponent<game::Web>();
     web.sphere = &root.AddComponent<sr::SphereCollider>(
         sr::SphereColliderDef{.radius = kTipRadius, .center = {0, kWebStartLength, 0}, .isTrigger = true});
     web.fixPos = &Child(root, "FixPos", {0, kWebStartLength, 0}).GetTransform();
     web.fixJoint = AnchorTemplate();
     web.weightToEndP = EndWeightTemplate();
+}
+
+namespace {
+
+void BuildHero(sr::Object& root) {
+    BuildHeroBody(root, WebTemplate());
+}
+
+void BuildWeb(sr::Object& root) {
+    BuildStrand(root, root.AddComponent<game::Web>());
 }
 
 void BuildAnchor(sr::Object& root) {

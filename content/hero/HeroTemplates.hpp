@@ -13,6 +13,11 @@
 
 namespace sr {
 class AnimatorController;
+class Object;
+} // namespace sr
+
+namespace game {
+class WebStrand;
 }
 
 namespace content {
@@ -26,6 +31,10 @@ const sr::ObjectTemplate& EndWeightTemplate();
 /// The burst at the throwing hand (`swingEffectP`) and the ring of an air jump or trick (`djShape`).
 const sr::ObjectTemplate& SwingEffectTemplate();
 const sr::ObjectTemplate& JumpEffectTemplate();
+/// The hero's body on `root`, throwing strands made from `strand` (the rival's body is the same).
+void BuildHeroBody(sr::Object& root, const sr::ObjectTemplate& strand);
+/// The strand's look, body, tip and anchor around `web`, the strand component already on `root`.
+void BuildStrand(sr::Object& root, game::WebStrand& web);
 /// The hero's state machine, shared by every hero.
 std::shared_ptr<const sr::AnimatorController> HeroAnimation();
 /// The menu heroes' state machine: "0" stands easy, "3" takes a hero's stance.

@@ -83,6 +83,20 @@ constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
 constexpr int kLabelFont = 44;
 constexpr int kTitleFont = 72;
 
+// The arcade's displays: the score and multiplier at the top left, the part stars at the top
+// right beside the pause button, the minimap under the inventory.
+constexpr Vec2 kScoreFromCorner{40, 30};
+constexpr Vec2 kScoreSize{460, 110};
+constexpr Vec2 kScoreTextSize{300, 90};
+constexpr Vec2 kCarpanSize{130, 90};
+constexpr Color kCarpanColor{1.0f, 0.8f, 0.2f, 1};
+constexpr int kStarCount = 5;
+constexpr Vec2 kStarSize{64, 64};
+constexpr float kStarStride = 72;
+constexpr Vec2 kStarsFromCorner{200, 40};
+constexpr Vec2 kMiniMapFromTop{0, 145};
+constexpr Vec2 kMiniMapSize{640, 22};
+
 // The next button grows in this long once the finished-stage panel is up.
 constexpr float kShowNextSeconds = 0.4f;
 
@@ -250,7 +264,7 @@ void BuildStartAndPause(HudBuilder& b) {
     sr::Object& startPanel = b.Panel("startLevel");
     hud.startLevel = &startPanel;
     // Below the middle: the tutorial's lesson panel takes the upper left over this panel.
-    b.Title(startPanel, "Swing along the street", -20);
+    b.Title(startPanel, hud.isArcade ? "Score run: outswing your rival" : "Swing along the street", -20);
     // The keyboard and gamepad player learns the bindings here, before the first leap.
     b.Title(startPanel, content::input::kKeysSummary, 100, "keys").fontSize = kLabelFont;
     sr::Object& start =
@@ -338,16 +352,83 @@ void BuildRunEndPanels(HudBuilder& b) {
     HudBuilder::Toggle(giveUp, fail, false);
 }
 
-} // namespace
+void BuildArcadeDisplays(HudBuilder& b) {
+    game::Hud& hud = b.hud_;
+    sr::Object& box = b.Box(b.root_, "scoreBox", At(Corner::TopLeft, kScoreFromCorner, kScoreSize), kBar, "bar", false);
+    for (bool score : {true, false}) {
+        sr::Object& o = b.world_.CreateObject(score ? "scoreText" : "carpanText", &box);
+        o.AddComponent<sr::ui::ScreenRect>(
+            At(Corner::TopLeft, {score ? 20.0f : kScoreSize.x - 20 - kCarpanSize.x, 10}, score ? kScoreTextSize : kCarpanSize));
+        auto& text = o.AddComponent<sr::ui::Text>(sr::ui::TextDef{
+            .text = score ? "0" : "x1",
+            .color = score ? kLight : kCarpanColor,
+            .fontSize = score ? kTitleFont : kLabelFont,
+            .alignment = score ? sr::ui::TextAlignment::MiddleLeft : sr::ui::TextAlignment::MiddleRight});
+        (score ? hud.scoreText : hud.carpanText) = &text;
+    }
+    hud.kontStar = "star-empty";
+    hud.orjStar = "star";
+    hud.stars.clear();
+    for (int i = 0; i < kStarCount; ++i) {
+        const float fromRight = kStarsFromCorner.x + static_cast<float>(kStarCount - 1 - i) * kStarStride;
+        sr::Object& star = b.Box(b.root_, "star" + std::to_string(i + 1),
+                                 At(Corner::TopRight, {fromRight, kStarsFromCorner.y}, kStarSize), kLight, "star-empty",
+                                 false);
+        hud.stars.emplace_back(star.GetComponent<sr::ui::Image>());
+    }
+    hud.miniMap = &b.Bar(b.root_, "miniMap",
+                         sr::ui::ScreenRectDef{.anchorMin = {0.5f, 0},
+                                               .anchorMax = {0.5f, 0},
+                                               .pivot = {0.5f, 0},
+                                               .anchoredPosition = kMiniMapFromTop,
+                                               .size = kMiniMapSize},
+                         1);
+}
 
-game::Hud& BuildLevelHud(sr::World& world) {
-    const sr::ObjectTemplate hudTemplate{"HUD", [](sr::Object& root) {
+void BuildArcadeEndPanels(HudBuilder& b) {
+    game::Hud& hud = b.hud_;
+    sr::Object& fail = b.Panel("arcFail");
+    hud.arcFail = &fail;
+    b.Title(fail, "You fell", -350);
+    sr::Object& resume =
+        b.Button(fail, "continue", Centred({0, -120}, kPanelButtonSize), kPanelButton, "CONTINUE");
+    // A rewarded video, handed back to RewardEarn with the same number.
+    b.Bind(resume, &game::Hud::AdsButtons, 4);
+    sr::Object& cover = b.Box(fail, "arcFailCntBDis", Centred({0, -120}, kPanelButtonSize), kCover);
+    b.Label(cover, "USED", kLabelFont, kLight);
+    cover.SetActive(false);
+    hud.arcFailCntBDis = &cover;
+    sr::Object& giveUp =
+        b.Button(fail, "give-up", Centred({0, 60}, kPanelButtonSize), kPanelButton, "NO, THANKS");
+    b.Bind(giveUp, &game::Hud::ShowEndOver);
+
+    sr::Object& over = b.Panel("arcOver");
+    hud.arcOver = &over;
+    b.Title(over, "Run over", -380);
+    hud.finalScoreText = &b.Title(over, "Score : 0", -240, "finalScoreText");
+    hud.highScoreT = &b.Title(over, "High Score : 0", -130, "highScoreT");
+    hud.highScoreT->fontSize = kLabelFont;
+    sr::Object& again = b.Button(over, "again", Centred({0, 20}, kPanelButtonSize), kPanelButton, "RUN AGAIN");
+    b.Bind(again, &game::Hud::StartGame);
+    HudBuilder::Toggle(again, over, false);
+    sr::Object& leaderboard =
+        b.Button(over, "leaderboard", Centred({0, 180}, kPanelButtonSize), kPanelButton, "BEST SCORES");
+    b.Bind(leaderboard, &game::Hud::ShowLeader);
+    sr::Object& exit = b.Button(over, "exit", Centred({0, 340}, kPanelButtonSize), kPanelButton, "MENU");
+    b.Bind(exit, &game::Hud::ExitToMenu);
+}
+
+/// Both HUDs share the play controls, the inventory, the start panel and the pause panel; the
+/// level HUD adds its result panels, the arcade HUD its score displays and its run-end panels.
+game::Hud& BuildHud(sr::World& world, bool arcade) {
+    const sr::ObjectTemplate hudTemplate{"HUD", [arcade](sr::Object& root) {
                                              root.AddComponent<sr::ui::Canvas>();
                                              root.AddComponent<sr::Animator>(HudAnimation());
                                              game::GameManager* manager = game::GameManager::manager.Get();
                                              auto& effects = menu::AddEffectsPlayer(
                                                  root, manager ? manager->mixer : nullptr);
                                              auto& hud = root.AddComponent<game::Hud>();
+                                             hud.isArcade = arcade;
                                              hud.audioManager = &effects;
                                              hud.rateUsPAndroid = menu::RateUsTemplate();
                                              hud.tutoTemplate = tutorial::TutorialTemplate();
@@ -356,11 +437,25 @@ game::Hud& BuildLevelHud(sr::World& world) {
                                              // come last, so they cover the play controls.
                                              BuildHint(b);
                                              BuildInventory(b);
+                                             if (arcade) BuildArcadeDisplays(b);
                                              BuildPlayControls(b);
                                              BuildStartAndPause(b);
-                                             BuildRunEndPanels(b);
+                                             if (arcade)
+                                                 BuildArcadeEndPanels(b);
+                                             else
+                                                 BuildRunEndPanels(b);
                                          }};
     return *world.Instantiate(hudTemplate).GetComponent<game::Hud>();
+}
+
+} // namespace
+
+game::Hud& BuildArcadeHud(sr::World& world) {
+    return BuildHud(world, true);
+}
+
+game::Hud& BuildLevelHud(sr::World& world) {
+    return BuildHud(world, false);
 }
 
 } // namespace content::level

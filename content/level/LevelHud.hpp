@@ -28,4 +28,10 @@ inline constexpr std::array<std::string_view, 22> kControlNames{
 /// bound to its operation. The level driver is wired by the scene.
 game::Hud& BuildLevelHud(sr::World& world);
 
+/// The arcade scene's HUD: the same controls, inventory, start and pause panels, with the score,
+/// multiplier, part stars and minimap, the arcade failure panel (continue through a rewarded video
+/// with 4, or give up) and the run-over panel (score, best score, run again, best scores, menu).
+/// Its control names: kControlNames' play, pause and panel names, "again" and "give-up".
+game::Hud& BuildArcadeHud(sr::World& world);
+
 } // namespace content::level

@@ -94,6 +94,8 @@ sr::Object& Named(sr::World& world, const char* name, sr::Object* parent = nullp
     return world.CreateObject(name, parent);
 }
 
+} // namespace
+
 game::FollowTarget& MakeCamera(sr::World& world) {
     sr::Object& o = Named(world, "Main Camera");
     o.GetTransform().SetEulerAngles(kCameraAngles);
@@ -125,12 +127,26 @@ sr::Object& MakeFloor(sr::World& world, float length) {
     return floor;
 }
 
-void MakeFallZone(sr::World& world, float length) {
-    const sr::Vec3 size{kFallZoneWidth, kFallZoneHeight, length + kFloorBehind + kFloorBeyond};
-    const sr::Vec3 centre{kHeroPlaneX, 1.5f - kFallZoneHeight * 0.5f, -kFloorBehind + size.z * 0.5f};
+void MakeFallZone(sr::World& world, float length, float width, float shiftX) {
+    const sr::Vec3 size{width, kFallZoneHeight, length + kFloorBehind + kFloorBeyond};
+    const sr::Vec3 centre{kHeroPlaneX + shiftX, 1.5f - kFallZoneHeight * 0.5f, -kFloorBehind + size.z * 0.5f};
     world.Instantiate(MarkerTemplate(game::Triggerer::kFallZone, size), centre, sr::Quat::Identity())
         .SetName("FallZone");
 }
+
+sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent) {
+    sr::Object& roof = Named(world, "SpawnRoof", &parent);
+    roof.GetTransform().SetPosition(
+        {kHeroPlaneX, street::kSpawnRoofTop - street::kSpawnRoofSize.y * 0.5f, 0});
+    roof.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = street::kSpawnRoofSize});
+    roof.AddComponent<sr::MeshRenderer>(
+        std::make_shared<const sr::Mesh>(sr::meshes::Box(street::kSpawnRoofSize)), sr::Material(kRoofColor));
+    sr::Object& born = Named(world, "BornPos", &roof);
+    born.GetTransform().SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
+    return born.GetTransform();
+}
+
+namespace {
 
 /// Prop spots along a segment's row of buildings (local z -220 to -20: one stride ending where
 /// the row's laying stops).
@@ -155,15 +171,7 @@ struct EndlessStreet {
 /// that the level driver moves (its end marker), the two segments that leapfrog ahead of the hero
 /// with their street props, and the traffic.
 EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
-    sr::Object& roof = Named(world, "SpawnRoof", &root);
-    roof.GetTransform().SetPosition(
-        {kHeroPlaneX, street::kSpawnRoofTop - street::kSpawnRoofSize.y * 0.5f, 0});
-    roof.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = street::kSpawnRoofSize});
-    roof.AddComponent<sr::MeshRenderer>(
-        std::make_shared<const sr::Mesh>(sr::meshes::Box(street::kSpawnRoofSize)), sr::Material(kRoofColor));
-    Named(world, "BornPos", &roof)
-        .GetTransform()
-        .SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
+    MakeSpawnRoof(world, root);
     sr::Object& buildings = Named(world, "Buildings", &root);
     Named(world, "Pickups", &root);
     // The end marker is the finish wall itself, which the level driver moves to the stage's
@@ -231,7 +239,7 @@ void BuildLevelScene(sr::World& world) {
     game::FollowTarget& camera = MakeCamera(world);
     const float length = StreetLength();
     sr::Object& floor = MakeFloor(world, length);
-    MakeFallZone(world, length);
+    MakeFallZone(world, length, kFallZoneWidth, 0);
 
     sr::Object& tuto = Named(world, "TutoLevel");
     BuildTutorialStreet(world, tuto);

@@ -4,6 +4,12 @@
 
 namespace sr {
 class World;
+class Object;
+class Transform;
+} // namespace sr
+
+namespace game {
+class FollowTarget;
 }
 
 namespace content::level {
@@ -12,5 +18,16 @@ namespace content::level {
 inline constexpr int kLevelScene = 1;
 
 void BuildLevelScene(sr::World& world);
+
+// Parts the arcade scene shares with this one.
+/// The main camera with its follow component, the side view of the street.
+game::FollowTarget& MakeCamera(sr::World& world);
+/// The street's floor from a little behind the spawn point to `length` and well beyond.
+sr::Object& MakeFloor(sr::World& world, float length);
+/// The fall zone under the street, `width` across, its middle `shiftX` from the hero's plane, as
+/// long as the floor.
+void MakeFallZone(sr::World& world, float length, float width, float shiftX);
+/// The low roof the hero leaps from, under `parent`; returns its spawn point ("BornPos").
+sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent);
 
 } // namespace content::level

@@ -6,6 +6,7 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "street/Elevator.hpp"
+#include "street/Elevator1.hpp"
 
 #include <array>
 #include <cmath>
@@ -76,6 +77,14 @@ sr::MeshPtr SharedMesh(const BuildingShape& s) {
     return it->second;
 }
 
+// The night street's four shapes (the arcade street's too).
+constexpr std::array<BuildingShape, 4> kNightShapes{{
+    {.height = 76, .width = 22, .depth = 14, .night = true, .style = 0},
+    {.height = 84, .width = 28, .depth = 16, .night = true, .style = 1},
+    {.height = 72, .width = 18, .depth = 12, .night = true, .style = 2},
+    {.height = 92, .width = 32, .depth = 18, .night = true, .style = 3},
+}};
+
 } // namespace
 
 sr::ObjectTemplate BuildingTemplate(const BuildingShape& shape) {
@@ -91,6 +100,15 @@ sr::ObjectTemplate BuildingTemplate(const BuildingShape& shape) {
                                        .center = {kCatchCenterX, shape.height * 0.5f, 0},
                                        .isTrigger = true});
                 catchBox.AddComponent<game::Elevator>();
+                if (!shape.rivalBox) return;
+                // The rival's band, from kRivalCatchFrom to the top, across his plane only.
+                sr::Object& rivalBox = world.CreateObject("Elevator1", &root);
+                const float band = shape.height - kRivalCatchFrom;
+                rivalBox.AddComponent<sr::BoxCollider>(
+                    sr::BoxColliderDef{.size = {kRivalCatchDepth, band, shape.width},
+                                       .center = {kRivalCatchDepth * 0.5f, kRivalCatchFrom + band * 0.5f, 0},
+                                       .isTrigger = true});
+                rivalBox.AddComponent<game::Elevator1>();
             }};
 }
 
@@ -106,11 +124,21 @@ const std::vector<sr::ObjectTemplate>& DayBuildingTemplates() {
 
 const std::vector<sr::ObjectTemplate>& NightBuildingTemplates() {
     static const std::vector<sr::ObjectTemplate> templates{
-        BuildingTemplate({.height = 76, .width = 22, .depth = 14, .night = true, .style = 0}),
-        BuildingTemplate({.height = 84, .width = 28, .depth = 16, .night = true, .style = 1}),
-        BuildingTemplate({.height = 72, .width = 18, .depth = 12, .night = true, .style = 2}),
-        BuildingTemplate({.height = 92, .width = 32, .depth = 18, .night = true, .style = 3}),
-    };
+        BuildingTemplate(kNightShapes[0]), BuildingTemplate(kNightShapes[1]),
+        BuildingTemplate(kNightShapes[2]), BuildingTemplate(kNightShapes[3])};
+    return templates;
+}
+
+const std::vector<sr::ObjectTemplate>& ArcadeBuildingTemplates() {
+    static const std::vector<sr::ObjectTemplate> templates = [] {
+        std::vector<sr::ObjectTemplate> out;
+        for (int style = 0; style < 4; ++style) {
+            BuildingShape shape = kNightShapes[static_cast<size_t>(style)];
+            shape.rivalBox = true;
+            out.push_back(BuildingTemplate(shape));
+        }
+        return out;
+    }();
     return templates;
 }
 

@@ -19,6 +19,7 @@ struct BuildingShape {
     float depth = 14; ///< back from the front (x)
     bool night = false;
     int style = 0; ///< colour and window pattern
+    bool rivalBox = false; ///< also a catch box for the arcade rival's strands (`Elevator1`)
 };
 
 /// A building of that shape.
@@ -26,5 +27,7 @@ sr::ObjectTemplate BuildingTemplate(const BuildingShape& shape);
 /// The building templates of the day and the night street, for the segment generator.
 const std::vector<sr::ObjectTemplate>& DayBuildingTemplates();
 const std::vector<sr::ObjectTemplate>& NightBuildingTemplates();
+/// The arcade street's buildings: the night street's, each with the rival's catch box as well.
+const std::vector<sr::ObjectTemplate>& ArcadeBuildingTemplates();
 
 } // namespace content

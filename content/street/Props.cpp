@@ -317,6 +317,14 @@ const std::vector<sr::ObjectTemplate>& PickupTemplates() {
     return templates;
 }
 
+const std::vector<sr::ObjectTemplate>& ArcadePickupTemplates() {
+    // Pizzas raise the score run's multiplier: two in nine pickups.
+    static const std::vector<sr::ObjectTemplate> templates{
+        CoinTemplate(), CoinTemplate(), CoinTemplate(),  PizzaTemplate(),   PizzaTemplate(),
+        ShieldTemplate(), CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
+    return templates;
+}
+
 const sr::ObjectTemplate& ObstacleTemplate() {
     static const sr::ObjectTemplate tpl{"Obstacle", [](sr::Object& r) { BuildObstacle(r, {}); }};
     return tpl;

@@ -26,6 +26,8 @@ const sr::ObjectTemplate& CoilTemplate();     // 17
 const sr::ObjectTemplate& QuesMarkTemplate(); // 18, its rewards in the order flight, coin, shield, coil
 /// The pickup templates of the segment generator.
 const std::vector<sr::ObjectTemplate>& PickupTemplates();
+/// The arcade street's pickup templates: the same, with pizzas among them.
+const std::vector<sr::ObjectTemplate>& ArcadePickupTemplates();
 
 /// A breakable obstacle (4) floating in the hero's path, and the obstacle templates of the segment
 /// generator (still ones and drifting ones).

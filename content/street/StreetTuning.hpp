@@ -19,6 +19,20 @@ inline constexpr float kCatchDepth = 10.0f;                // x size of the box
 inline constexpr float kCatchCenterX = kCatchDepth * 0.5f; // from the building's front
 // The box of a building that no hero has been handed yet: the whole height of the building.
 
+// ---- The arcade street's rival --------------------------------------------------------------------
+// The rival swings in a plane of his own, 2.1 in front of the building fronts and 3.5 behind the
+// player's: clear of the player's pickups (1.2 around x 30), obstacles (x 28.4 to 31.6) and the
+// arcade's fall zone, so he takes nothing from the player and the camera shows both side by side.
+inline constexpr float kRivalPlaneX = 26.5f;
+// The rival's catch boxes (Elevator1) reach from the building front across his plane only, so
+// they never stand in the player's plane (the player's strands pass them by in any case).
+inline constexpr float kRivalCatchDepth = 4.0f;
+// Nothing hands those boxes a hero, so their band is fixed: from this height to the building's
+// top. The rival starts 11 below it, as the player starts below his moving band; a rival who
+// climbs into the band throws strands that start inside it, which never catch, so he sinks
+// back below it.
+inline constexpr float kRivalCatchFrom = 32.0f;
+
 // ---- The tutorial street ------------------------------------------------------------------------
 // The hero starts on a low roof and leaps into a row of tall buildings. He swings at 23 to 30
 // units when the power button is held a moment, and climbs about a unit per cycle with quick taps;

@@ -68,7 +68,10 @@ TEST(Autoplay, PanelButtonsWaitAReactionTimeAndTheStageEndIsLeftStanding) {
     };
     const Case cases[] = {{"start", true, true},    {"lesson-next", true, true},  {"menu-play", true, true},
                           {"next", false, true},    {"next", true, false},        {"give-up", false, true},
-                          {"give-up", true, false}, {"lost-restart", true, false}};
+                          // A given-up arcade run ends at the run-over panel that follows; a
+                          // level run that stops at its end has stopped at the failure panel.
+                          {"give-up", true, true},  {"lost-restart", true, false},
+                          {"again", false, true},   {"again", true, false}};
     for (const Case& c : cases) {
         Autoplay bot(11, c.stopAtStageEnd);
         double clickedAt = -1;

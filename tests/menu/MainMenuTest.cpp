@@ -136,10 +136,10 @@ TEST(MainMenu, AtItsStartTheShopPreviewsTheSelectedSkin) {
 
 TEST(MainMenu, LoadLevelLoadsTheLevelSceneAndIgnoresASceneTheGameHasNot) {
     MainMenuWorld t;
-    t.Menu().LoadLevel(2);
+    t.Menu().LoadLevel(7);
     t.world.Frame(kFrame);
     EXPECT_EQ(t.world.SceneNumber(), 0);
-    EXPECT_TRUE(GameTestWorld::Logged("LoadLevel: no scene 2"));
+    EXPECT_TRUE(GameTestWorld::Logged("LoadLevel: no scene 7"));
     t.Menu().LoadLevel(1);
     t.world.Frame(kFrame);
     EXPECT_EQ(t.world.SceneNumber(), 1);

@@ -1,0 +1,44 @@
+#pragma once
+// The designer's numbers of the arcade scene.
+
+#include "engine/render/Color.hpp"
+
+#include <array>
+
+namespace content::arcade {
+
+// The street is endless; the floor and the fall zone reach far enough for hours of swinging
+// (the bot covers about 20 units a second).
+inline constexpr float kStreetLength = 200000.0f;
+// The fall zone lies in the player's plane only (x 28 to 33), clear of the rival's plane at 26.5:
+// the rival's falls are his own business.
+inline constexpr float kFallZoneWidth = 5.0f;
+inline constexpr float kFallZoneShiftX = 0.5f;
+
+// The part ends, world z: part 1 from the spawn point to the first, part n to entry n - 1; part 6
+// goes on for ever. Parts grow longer as the multiplier grows: about 30, 45, 60, 75 and 90 seconds
+// of the bot's swinging, so part 6 comes after five minutes.
+inline constexpr std::array<float, 5> kPartEnds{600, 1500, 2700, 4200, 6000};
+// A part marker stands across the player's plane only, from the floor to well above the roofs.
+inline constexpr float kPartMarkerWidth = 4.0f, kPartMarkerHeight = 200.0f, kPartMarkerDepth = 2.0f;
+
+// The night deepens into dawn, part by part: camera background and fog of parts 1 to 5.
+inline constexpr std::array<sr::Color, 5> kCamColors{{{0.05f, 0.07f, 0.16f, 1},
+                                                       {0.09f, 0.05f, 0.2f, 1},
+                                                       {0.16f, 0.05f, 0.2f, 1},
+                                                       {0.24f, 0.06f, 0.12f, 1},
+                                                       {0.34f, 0.14f, 0.07f, 1}}};
+inline constexpr std::array<sr::Color, 5> kFogColors{{{0.07f, 0.09f, 0.18f, 1},
+                                                       {0.11f, 0.07f, 0.22f, 1},
+                                                       {0.18f, 0.08f, 0.21f, 1},
+                                                       {0.26f, 0.09f, 0.14f, 1},
+                                                       {0.36f, 0.18f, 0.1f, 1}}};
+// The fog is a little thicker than the chase street's: the night street has no backdrop.
+inline constexpr float kFogDensity = 0.005f;
+// Moonlight from above the camera's left shoulder.
+inline constexpr float kMoonIntensity = 0.75f;
+
+// Three hero families (selectedChar 0 to 2) share one body; their looks come from the outfit.
+inline constexpr int kHeroFamilies = 3;
+
+} // namespace content::arcade

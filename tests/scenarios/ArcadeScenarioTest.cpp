@@ -1,0 +1,100 @@
+// The arcade scene as the game loads it: a run played by the bot until it is left to fall, the
+// failure panel given up, the run-over panel with the score and the best score, both saved; a
+// second, shorter run from the panel's RUN AGAIN keeps the best score.
+
+#include "app/Autoplay.hpp"
+#include "content/arcade/ArcadeScene.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/SaveFile.hpp"
+#include "hero/AISpider.hpp"
+#include "hero/Spider.hpp"
+#include "street/ArcadeManager.hpp"
+#include "tests/scenarios/LevelRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ArcadeRun : sr::test::GameStart {
+    game::Hud* hud = nullptr;
+    game::ArcadeManager* arcade = nullptr;
+
+    ArcadeRun() : GameStart("arcade") {
+        game::GameManager::manager->tutoDone = true;
+        world.LoadScene(content::arcade::kArcadeScene);
+        Frames(10);
+        hud = world.FindFirst<game::Hud>();
+        arcade = world.FindFirst<game::ArcadeManager>();
+    }
+    bool Shown(const sr::Ref<sr::Object>& panel) const { return panel && panel->ActiveInHierarchy(); }
+    /// Frames until the failure panel shows, at most `seconds` of them.
+    bool UntilFailure(double seconds) {
+        for (int i = 0; i < seconds * 60 && !Shown(hud->arcFail); ++i) Frames(1);
+        return Shown(hud->arcFail);
+    }
+    bool Click(const char* name) {
+        const bool taken = Ui().Click(name);
+        Frames(2);
+        return taken;
+    }
+    std::string Text(const sr::Ref<sr::ui::Text>& text) const { return text ? text->text : ""; }
+};
+
+TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
+    ArcadeRun run;
+    ASSERT_NE(run.hud, nullptr);
+    ASSERT_NE(run.arcade, nullptr);
+    ASSERT_TRUE(run.hud->isArcade);
+
+    // The bot plays for 20 seconds, then nobody does and the hero falls.
+    app::bot::Autoplay bot(3, /*stopAtStageEnd=*/true);
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        bot.Play(run.world);
+        run.Frames(1);
+    }
+    ASSERT_FALSE(run.Shown(run.hud->arcFail)) << "the bot keeps the hero up";
+    EXPECT_GT(run.arcade->spider->GetTransform().Position().z, 300.0f);
+    EXPECT_FALSE(sr::Trace::EventsNamed("segment moved").empty());
+    // The rival races too: started with the hero, throwing probes and swinging.
+    EXPECT_EQ(sr::Trace::EventsNamed("rival started").size(), 1u);
+    EXPECT_FALSE(sr::Trace::EventsNamed("probe thrown").empty());
+    EXPECT_FALSE(sr::Trace::EventsNamed("rival swing").empty());
+    ASSERT_TRUE(run.UntilFailure(30));
+    const int32_t first = run.arcade->score;
+    EXPECT_GE(first, 20);
+    // The score stands still behind the failure panel.
+    run.Frames(30);
+    EXPECT_EQ(run.arcade->score, first);
+    EXPECT_EQ(run.Text(run.hud->scoreText), std::to_string(first));
+
+    ASSERT_TRUE(run.Click("give-up"));
+    ASSERT_TRUE(run.Shown(run.hud->arcOver));
+    // The run-over panel comes with an interstitial advert, closed at once.
+    EXPECT_TRUE(run.Click("advert-close"));
+    EXPECT_EQ(run.Text(run.hud->finalScoreText), "Score : " + std::to_string(first));
+    EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
+    EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+
+    // A second run, left to fall at once, scores less and keeps the best score.
+    ASSERT_TRUE(run.Click("again"));
+    EXPECT_FALSE(run.Shown(run.hud->arcOver));
+    EXPECT_EQ(run.arcade->score, 0);
+    EXPECT_EQ(run.arcade->partNum, game::ArcadeManager::kStartPart);
+    ASSERT_TRUE(run.Click("start"));
+    ASSERT_TRUE(run.UntilFailure(30));
+    const int32_t second = run.arcade->score;
+    EXPECT_LT(second, first);
+    ASSERT_TRUE(run.Click("give-up"));
+    EXPECT_TRUE(run.Click("advert-close"));
+    EXPECT_EQ(run.Text(run.hud->finalScoreText), "Score : " + std::to_string(second));
+    EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
+    EXPECT_EQ(game::GameManager::manager->highScore, first);
+    EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+    // One hero and one rival at a time.
+    EXPECT_EQ(run.world.FindAll<game::AISpider>().size(), 1u);
+    EXPECT_EQ(run.world.FindAll<game::Spider>().size(), 2u);
+}
+
+} // namespace
