@@ -46,6 +46,8 @@ constexpr Vec2 kShopSize{700, 880};
 constexpr Vec2 kShopFromCorner{80, 100};
 constexpr Vec2 kBackSize{420, 110};
 constexpr Vec2 kVideoFromCorner{80, 60};
+constexpr Vec2 kArcadeFromCorner{kVideoFromCorner.x + kButtonSize.x + 40, kVideoFromCorner.y};
+constexpr int32_t kArcadeSceneNum = 2;
 // The number the video button hands the bridge; in the menu every watched video grants the same.
 constexpr int32_t kVideoRewardNum = 1;
 constexpr Vec2 kLoadingTitleSize{1600, 220};
@@ -152,6 +154,15 @@ sr::ui::Button& BuildVideoButton(MenuBuilder& b) {
     return *video.GetComponent<sr::ui::Button>();
 }
 
+/// The score run (the arcade scene), beside the video button, once the first stage has taught the
+/// swing (the arcade street has no lessons of its own). The city selector's endless choice opens it
+/// as well, once enough levels are played.
+void BuildArcadeButton(MenuBuilder& b, const game::GameManager* manager) {
+    if (!manager || !manager->tutoDone) return;
+    b.Button(*b.menu_.menu, "menu-arcade", At(Corner::BottomLeft, kArcadeFromCorner, kButtonSize), kPlayColor,
+             "SCORE RUN", kDark, &game::MainMenu::LoadLevel, kArcadeSceneNum);
+}
+
 /// The advertising bridge lives across scenes: the first visit of the menu has the game manager
 /// make it, every visit hands it this menu's video button.
 void PlaceAdvertBridge(game::GameManager* manager, sr::ui::Button& video) {
@@ -205,6 +216,7 @@ game::MainMenu& BuildMainMenuScene(sr::World& world) {
     // Later siblings lie over earlier ones: the loading picture comes last.
     sr::Object& customize = BuildMainPanel(b);
     sr::ui::Button& video = BuildVideoButton(b);
+    BuildArcadeButton(b, manager);
     BuildShopPanel(b, *menu.menu, customize);
     BuildLoadingPicture(b);
     PlaceAdvertBridge(manager, video);

@@ -87,3 +87,28 @@ TEST(StageEnd, WithoutTheStopTheRunGoesOnPastTheStagesEnd) {
 }
 
 } // namespace
+
+TEST(StageEnd, AnArcadeRunEndsAtItsRunOverPanelNotAtItsFailurePanel) {
+    // A start and no throw: the hero falls; the failure panel's give-up brings the run-over panel.
+    DataDir run("arcade");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "highScore=2", "--data-dir", (run.dir / "data").string()},
+                                  out, err),
+              0)
+        << err.str();
+    const auto script = run.dir / "start.txt";
+    std::ofstream(script) << "0.5 click start\n8 click give-up\n";
+    app::Options o = run.Options();
+    o.scene = 2;
+    o.scriptPath = script.string();
+    const app::RunSummary r = app::RunHeadless(o);
+    EXPECT_EQ(r.report["result"], "over");
+    EXPECT_GT(r.report["realTime"].get<double>(), 8.0) << "the failure panel did not end the run";
+    EXPECT_LT(r.report["realTime"].get<double>(), 20.0);
+    const nlohmann::json& arcade = r.report["arcade"];
+    EXPECT_GE(arcade["score"].get<int>(), 2);
+    EXPECT_EQ(arcade["carpan"], 1);
+    EXPECT_EQ(arcade["partNum"], 101);
+    EXPECT_EQ(r.report["manager"]["highScore"], arcade["score"]);
+    EXPECT_TRUE(arcade["rival"]["playing"].get<bool>());
+}

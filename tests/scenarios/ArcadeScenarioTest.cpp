@@ -4,6 +4,8 @@
 
 #include "app/Autoplay.hpp"
 #include "content/arcade/ArcadeScene.hpp"
+#include "engine/services/LocalGameServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/SaveFile.hpp"
 #include "hero/AISpider.hpp"
@@ -76,6 +78,20 @@ TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
     EXPECT_EQ(run.Text(run.hud->finalScoreText), "Score : " + std::to_string(first));
     EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
     EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+    // The local player is signed in on the desktop: the best score is on the local board, and its
+    // screen shows it.
+    auto* games = dynamic_cast<sr::LocalGameServices*>(sr::Services::Games(run.world));
+    ASSERT_NE(games, nullptr);
+    const auto board = [&] { return games->Board(STRANDRUNNER_LEADERBOARD_ID).entries; };
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_EQ(board()[0].score, first);
+    ASSERT_TRUE(run.Click("leaderboard"));
+    bool listed = false;
+    for (const sr::ui::Text* text : run.world.FindAll<sr::ui::Text>())
+        listed |= text->text.find(std::to_string(first)) != std::string::npos &&
+                  text->text.find("Score") == std::string::npos;
+    EXPECT_TRUE(listed) << "the board's line with the best score";
+    ASSERT_TRUE(run.Click("leaderboard-close"));
 
     // A second run, left to fall at once, scores less and keeps the best score.
     ASSERT_TRUE(run.Click("again"));
@@ -92,9 +108,23 @@ TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
     EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
     EXPECT_EQ(game::GameManager::manager->highScore, first);
     EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+    ASSERT_EQ(board().size(), 1u);
+    EXPECT_EQ(board()[0].score, first);
     // One hero and one rival at a time.
     EXPECT_EQ(run.world.FindAll<game::AISpider>().size(), 1u);
     EXPECT_EQ(run.world.FindAll<game::Spider>().size(), 2u);
 }
 
 } // namespace
+
+TEST(ArcadeScenario, TheMainMenuOpensTheScoreRunOnceTheFirstStageIsDone) {
+    sr::test::GameStart run("arcade-menu");
+    EXPECT_EQ(run.Ui().FindControl("menu-arcade"), nullptr) << "not before the swing is learnt";
+    game::GameManager::manager->tutoDone = true;
+    run.world.LoadScene(0);
+    run.Frames(60 * 7); // the loading picture
+    ASSERT_TRUE(run.Ui().Click("menu-arcade"));
+    run.Frames(3);
+    EXPECT_EQ(run.world.SceneNumber(), content::arcade::kArcadeScene);
+    EXPECT_NE(run.world.FindFirst<game::ArcadeManager>(), nullptr);
+}
