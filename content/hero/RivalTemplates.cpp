@@ -3,6 +3,7 @@
 #include "content/hero/HeroFigure.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "engine/core/World.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "hero/AISpider.hpp"
@@ -10,7 +11,6 @@
 #include "hero/Spider.hpp"
 #include "hero/Web1.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -24,8 +24,9 @@ using namespace hero;
 // minute. A third of it keeps him at about the bot's 25 to 30 units a second for a minute or more
 // (docs/balance.md).
 constexpr float kRivalDrag = 0.05f;
-// The rival wears the outfit three along from the player's (of six), so never the same one.
-constexpr int kOutfitShift = 3;
+// The rival wears the silver skin (bright against the night street), or the sand one when the
+// player wears silver: never the player's.
+constexpr size_t kRivalOutfit = 2, kRivalSpareOutfit = 5;
 // The aiming line: one unit from the rival's hands, 25 degrees ahead of straight up, between the
 // hero's throws of power 4 and 6 (20 and 30 degrees).
 constexpr float kAimDegrees = 25.0f;
@@ -40,9 +41,16 @@ void BuildRival(sr::Object& root) {
     BuildHeroBody(root, RivalWebTemplate());
     auto& body = *root.GetComponent<game::Spider>();
     body.rigid->SetDrag(kRivalDrag);
-    std::rotate(body.characters.begin(),
-                body.characters.begin() + std::min<std::ptrdiff_t>(kOutfitShift, std::ssize(body.characters)),
-                body.characters.end());
+    // Whatever skin the player wears picks the rival's outfit: silver, or sand against silver.
+    const std::vector<sr::Ref<sr::Object>> outfits = body.characters;
+    for (const sr::Ref<sr::Object>& outfit : outfits)
+        if (outfit) outfit->SetActive(false);
+    for (size_t skin = 0; skin < body.characters.size(); ++skin) {
+        const size_t own = skin == kRivalOutfit ? kRivalSpareOutfit : kRivalOutfit;
+        if (own < outfits.size()) body.characters[skin] = outfits[own];
+    }
+    // Nobody aims for him: his web-angle indicator stays off.
+    if (body.webAngleObj) body.webAngleObj->SetActive(false);
     auto& rival = root.AddComponent<game::AISpider>();
     rival.spider = &body;
     rival.lookForSwingP = ProbeTemplate();
