@@ -59,6 +59,15 @@ void FollowTarget::TurnBackToGameplay() {
     if (hud) hud->ShowHudButtons();
 }
 
+void FollowTarget::CancelGoblinShot() {
+    if (!lookingAtGoblin) return;
+    lookingAtGoblin = false;
+    GetTransform().SetEulerAngles(defRot);
+    target = tempTarget;
+    tempTarget.Reset();
+    sr::Trace::Event(GetWorld(), "camera shot cancelled", {{"shot", "bomber"}});
+}
+
 void FollowTarget::TdCamFin(bool isF1, int32_t danceNum) {
     if (isF1) {
         offset = tdOff1;

@@ -52,6 +52,9 @@ public:
     void LookAtToGoblin();
     /// Ends the bomber shot: creation rotation, the hero followed again, time running.
     void TurnBackToGameplay();
+    /// Drops a bomber shot under way at once: creation rotation, the remembered target followed
+    /// again, and nothing else of the shot's end (no time, no HUD). A restart starts afresh.
+    void CancelGoblinShot();
     /// Finish shot 1 (isF1) or dance shot `danceNum` (0 or less, 1, 2 or more).
     void TdCamFin(bool isF1, int32_t danceNum);
     /// Plays every effect of the dance shots, in order.

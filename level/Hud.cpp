@@ -63,6 +63,7 @@ void Colour(const sr::Ref<sr::ui::Image>& image, sr::ui::Color color) {
 
 void Hud::OnCreate() {
     animator = GetComponent<sr::Animator>();
+    if (!GetComponent<PauseHold>()) GetObject().AddComponent<PauseHold>();
 }
 
 void Hud::OnStart() {
@@ -72,11 +73,26 @@ void Hud::OnStart() {
     InventoryCheck(manager.shields, manager.coils);
     // The first stage, on the tutorial street, runs alongside the swing lesson.
     if (!manager.tutoDone) TutorialStart(0);
+    // On the endless street the pause button comes with the end of the bomber shot.
+    if (OnEndlessStreet()) Activate(settingsB, false);
 }
 
 void Hud::OnUpdate() {
     if (!isArcade || GetWorld().GetTime().frameCount % 10 != 0) return;
     if (miniMap && spider) miniMap->SetValue(spider->GetTransform().Position().z);
+}
+
+void Hud::OnLateUpdate() {
+    // A freeze (a lesson, the bomber shot, the connection panel) keeps the pause button away on the
+    // endless street: a pause under it would be lifted by the freeze's end. After the frame's
+    // delayed calls, so a freeze begun in this frame has no pause button in the next one.
+    if (!pauseOffered_ || !OnEndlessStreet()) return;
+    const PauseHold* pause = GetComponent<PauseHold>();
+    Activate(settingsB, GetWorld().GetTime().timeScale > 0 || (pause && pause->Held()));
+}
+
+bool Hud::OnEndlessStreet() const {
+    return !isArcade && GameManager::manager && GameManager::manager->tutoDone;
 }
 
 void Hud::FindSpider(Spider& spi) {
@@ -95,10 +111,23 @@ void Hud::StartLevel() {
 }
 
 void Hud::StartGame() {
+    // A restart from the pause panel closes it: the new run starts unpaused.
+    if (auto* pause = GetComponent<PauseHold>()) pause->Drop();
+    // The new hero's bomber shot brings the pause button back.
+    if (OnEndlessStreet()) {
+        pauseOffered_ = false;
+        Activate(settingsB, false);
+    }
     if (isArcade) {
         if (arcadeManager) arcadeManager->StartArcade();
     } else {
+        // The hero of the run that ends leaves play for good, whatever the HERO button did to
+        // him: left in the street he would fall on and fail the new run. Out of play at once, so
+        // no step of this frame moves him any more.
+        sr::Object* old = spider ? &spider->GetObject() : nullptr;
+        if (old) old->SetActive(false);
         if (playManager) playManager->StartGame();
+        if (old) GetWorld().Destroy(*old);
         Activate(levelFail, false);
     }
     isContinued = false;
@@ -213,9 +242,18 @@ void Hud::TutorialStart(int32_t num) {
 }
 
 void Hud::PausePlay(int32_t scale) {
-    bool resume = scale == 1;
-    if (resume) GameManager::manager->Save();
-    SetPlaying(GetWorld(), static_cast<float>(scale), resume, "PausePlay");
+    PauseHold* pause = GetComponent<PauseHold>();
+    if (scale == 1) {
+        GameManager::manager->Save();
+        if (pause)
+            pause->Lift("PausePlay");
+        else
+            SetPlaying(GetWorld(), 1, true, "PausePlay");
+    } else if (scale == 0 && pause) {
+        pause->Hold("PausePlay");
+    } else {
+        SetPlaying(GetWorld(), static_cast<float>(scale), false, "PausePlay");
+    }
 }
 
 void Hud::FxCheckBox() {
@@ -233,10 +271,12 @@ void Hud::MusicCheckBox() {
 }
 
 void Hud::ShowHudButtons() {
+    pauseOffered_ = true;
     Activate(settingsB, true);
 }
 
 void Hud::CloseButtons() {
+    pauseOffered_ = false;
     Activate(settingsB, false);
     Activate(buttons, false);
 }
@@ -274,6 +314,7 @@ void Hud::ShowNextPanel() {
                       {"shields", manager.shields},
                       {"coils", manager.coils}});
     manager.Save();
+    pauseOffered_ = false;
     Activate(settingsB, false);
     Activate(nextPanel, true);
     Activate(inv, false);

@@ -119,6 +119,8 @@ public:
     void TutorialStart(int32_t num);
 
     // Pause and sound.
+    /// 0 holds the player's pause (PauseHold), 1 saves and lifts it; any other scale sets the time
+    /// scale with play off.
     void PausePlay(int32_t scale);
     void FxCheckBox();
     void MusicCheckBox();
@@ -146,6 +148,13 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
+
+private:
+    bool OnEndlessStreet() const;
+    /// On the endless street: the pause button has been brought in (ShowHudButtons) and not
+    /// taken away since. It is shown only while play runs or the player's pause holds.
+    bool pauseOffered_ = false;
 };
 
 } // namespace game

@@ -114,6 +114,11 @@ void PlayManager::StartGame() {
         sr::Log::Write("StartGame: the level has no hero template or spawn point");
         return;
     }
+    // A start over drops the bomber shot of the run before, whether its second is still to come
+    // (the level driver's only delayed call) or the camera is showing it: the shot belongs to the
+    // new hero's first push.
+    CancelInvokes();
+    if (mainCam) mainCam->CancelGoblinShot();
     // A new hero; one spawned earlier stays where he is.
     sr::Object& hero = GetWorld().Instantiate(spiderP, bornPos->Position(), sr::Quat::Identity());
     tempSpider = &hero;

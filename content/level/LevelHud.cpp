@@ -282,9 +282,8 @@ void BuildStartAndPause(HudBuilder& b) {
     sr::Object& restart =
         b.Button(settings, "restart", Centred({0, -150}, kPanelButtonSize), kPanelButton, "RESTART");
     HudBuilder::Toggle(restart, settings, false);
-    // The running hero leaves the street before the new one starts at the spawn point; left in
-    // play he would fly on, fall and fail in the middle of the new run.
-    b.Bind(restart, &game::Hud::CloseSpider);
+    // The restart itself takes the running hero out of play (a toggle here would bring back a
+    // hero the HERO button had hidden).
     b.Bind(restart, &game::Hud::StartGame);
     for (bool sound : {true, false}) {
         sr::Object& toggle = b.Button(settings, sound ? "sound" : "music",
