@@ -19,6 +19,7 @@
 #include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
+#include <limits>
 #include <string>
 
 namespace game {
@@ -299,7 +300,11 @@ void Hud::ShowNextPanel() {
     bool endless = manager.tutoDone;
     std::string level = "Level 0";
     if (endless) {
-        ++manager.endlessDoneCount;
+        // A count at its largest (a save file edited by hand) stays there.
+        if (manager.endlessDoneCount < std::numeric_limits<int32_t>::max())
+            ++manager.endlessDoneCount;
+        else
+            sr::Log::Write("ShowNextPanel: endlessDoneCount stays at its largest value");
         manager.coins += kStageCoins;
         level = "Level " + std::to_string(manager.endlessDoneCount);
         ShowInter();

@@ -18,6 +18,7 @@
 #include "street/Portal.hpp"
 
 #include <array>
+#include <string>
 
 namespace game {
 namespace {
@@ -70,8 +71,15 @@ bool PlayManager::OnEndlessStreet() {
 }
 
 void PlayManager::OnStart() {
+    // A save file edited by hand can hold a negative count. No stage has that number: the finish
+    // would stay at the spawn point with its coins. It counts as no stage finished.
+    int32_t& count = GameManager::manager->endlessDoneCount;
+    if (count < 0) {
+        sr::Log::Write("PlayManager: endlessDoneCount " + std::to_string(count) + " is below 0; taken as 0");
+        count = 0;
+    }
     // The stage's size, and the obstacles each laying pass of the street segments gets.
-    if (std::optional<StageRow> stage = StageFor(GameManager::manager->endlessDoneCount)) {
+    if (std::optional<StageRow> stage = StageFor(count)) {
         finishDis = stage->finishDis;
         if (endlessPart) endlessPart->SetObscount(stage->minObstacles, stage->maxObstacles);
         if (endlessPart2) endlessPart2->SetObscount(stage->minObstacles, stage->maxObstacles);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 
 using namespace game;
@@ -75,6 +77,8 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
         {true, 0, false, "Level 1", 1, 12, true, false},   {true, 1, false, "Level 2", 2, 12, true, false},
         {true, 2, false, "Level 3", 3, 12, true, true},    {true, 2, true, "Level 3", 3, 12, true, false},
         {true, 9, true, "Level 10", 10, 12, true, false},
+        // The largest count (a save file edited by hand) stays, without wrapping round.
+        {true, INT32_MAX, true, "Level 2147483647", INT32_MAX, 12, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tutoDone) + " " + std::to_string(c.count) + " " +
@@ -91,6 +95,8 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
         EXPECT_EQ(t.manager.endlessDoneCount, c.countAfter);
         EXPECT_EQ(t.manager.coins, c.coinsAfter);
         EXPECT_EQ(ResultsFixture::LogCount(kNoInterstitial), c.interstitial ? 1u : 0u);
+        EXPECT_EQ(ResultsFixture::LogCount("ShowNextPanel: endlessDoneCount stays at its largest value"),
+                  c.count == INT32_MAX ? 1u : 0u);
         EXPECT_EQ(t.Named("RateUs").size(), c.prompt ? 1u : 0u);
         EXPECT_EQ(t.manager.shields, 3);
         EXPECT_EQ(t.manager.coils, 1);

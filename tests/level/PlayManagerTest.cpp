@@ -1,5 +1,6 @@
 #include "LevelTestWorld.hpp"
 
+#include "engine/core/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "level/FollowTarget.hpp"
 #include "level/PlayManager.hpp"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 
 using namespace game;
 using namespace game::test;
@@ -103,13 +106,20 @@ TEST(PlayManagerSetUp, FinishObjectMovesToTheStageDistance) {
         int32_t designerValue;
         float finishZ;
     };
-    // A negative count leaves the designer's distance as it was.
-    for (const Case& c : {Case{0, 0, 600}, Case{9, 0, 3000}, Case{25, 0, 13000}, Case{-1, 77, 77}}) {
+    // A negative count (a save file edited by hand) is stage 0, not a finish at the spawn point.
+    for (const Case& c : {Case{0, 0, 600}, Case{9, 0, 3000}, Case{25, 0, 13000}, Case{-1, 77, 600},
+                          Case{INT32_MIN, 0, 600}}) {
+        sr::Log::Clear();
         LevelFixture t;
         t.Build(true, c.count, c.designerValue);
         EXPECT_EQ(t.pm->finishDis, static_cast<int32_t>(c.finishZ)) << "count " << c.count;
         sr::Vec3 p = t.finish->GetTransform().Position();
         EXPECT_EQ(p, (sr::Vec3{30, 2, c.finishZ})) << "count " << c.count;
+        EXPECT_EQ(t.manager.endlessDoneCount, std::max(c.count, 0)) << "the next booking makes it 1";
+        const std::string logged =
+            "PlayManager: endlessDoneCount " + std::to_string(c.count) + " is below 0; taken as 0";
+        const auto& lines = sr::Log::Lines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), logged), c.count < 0 ? 1 : 0);
     }
 }
 
