@@ -4,6 +4,7 @@
 #include "content/hero/HeroTemplates.hpp"
 #include "content/level/ChaseDisplay.hpp"
 #include "content/level/LevelHud.hpp"
+#include "content/menu/ConnectionCheck.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/street/Backdrop.hpp"
 #include "content/street/EndlessStreet.hpp"
@@ -275,6 +276,9 @@ void BuildLevelScene(sr::World& world) {
     pm.hud = &hud;
     pm.mainCam = &camera;
     hud.playManager = &pm;
+    // Play needs a connection: without one the check stops time behind its panel. Made after the
+    // level driver, so its first check comes once the stage has started play.
+    world.Instantiate(menu::ConnectionCheckTemplate());
     sr::Trace::Event(world, "scene loaded", {{"scene", kLevelScene}});
 }
 
