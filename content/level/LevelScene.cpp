@@ -248,9 +248,11 @@ void BuildLevelScene(sr::World& world) {
     EndlessStreet street = MakeEndlessStreet(world, endless);
     sr::Camera& view = *camera.GetComponent<sr::Camera>();
     game::GoblinEndless& chase = MakeChase(world, street, view);
-    // The traffic's stretch keeps up with the camera on stages longer than it.
+    // The traffic's stretch keeps up with the camera on stages longer than it, its cars moved only
+    // out of the camera's sight.
     auto& follow = street.traffic->AddComponent<game::TrafficFollow>();
     follow.target = &camera.GetTransform();
+    follow.view = &view;
     follow.cars = street.traffic->GetComponent<game::CarManager>();
 
     game::GameManager* manager = game::GameManager::manager.Get();

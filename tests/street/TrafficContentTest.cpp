@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace game::test {
 namespace {
 
@@ -34,7 +36,7 @@ TEST(TrafficContent, AHundredCarsStayOnTheirStretchForMinutes) {
     }
 }
 
-TEST(TrafficContent, TheStretchKeepsUpWithATargetPastItsMiddleAndStaysAHundredCars) {
+TEST(TrafficContent, TheStretchRidesWithATargetAndKeepsItsOwnHundredCars) {
     sr::TestDevice device;
     sr::World world{&device};
     content::AddGameSystems(world);
@@ -45,20 +47,21 @@ TEST(TrafficContent, TheStretchKeepsUpWithATargetPastItsMiddleAndStaysAHundredCa
     follow.cars = traffic.GetComponent<CarManager>();
     auto* manager = follow.cars.Get();
     world.Frame(0.02);
-    const auto born = [&] { return manager->carEndTriggerBorn->GetTransform().Position().z; };
-    // Short of the middle: the stretch stays.
-    target.GetTransform().SetPosition({0, 0, 499});
-    world.Frame(0.02);
-    EXPECT_FLOAT_EQ(born(), 0);
-    // Past it: the stretch starts 60 behind the target, its cars laid anew from there.
-    target.GetTransform().SetPosition({0, 0, 520});
-    world.Frame(0.02);
-    world.Frame(0.02);
-    EXPECT_FLOAT_EQ(born(), 460);
-    ASSERT_EQ(manager->carsT->ChildCount(), 100u);
-    for (sr::Transform* car : manager->carsT->Children()) {
-        EXPECT_GT(car->Position().z, 460 - 1);
-        EXPECT_LT(car->Position().z, 1460);
+    std::vector<sr::Ref<sr::Transform>> cars;
+    for (sr::Transform* car : manager->carsT->Children())
+        cars.emplace_back(car);
+    ASSERT_EQ(cars.size(), 100u);
+    // 3000 units at 30 a second: the cars that fall behind come round ahead, none is made anew.
+    for (int i = 1; i <= 100 * 50; ++i) {
+        target.GetTransform().SetPosition({0, 0, 0.6f * static_cast<float>(i)});
+        world.Frame(0.02);
+    }
+    EXPECT_EQ(manager->carsT->ChildCount(), 100u);
+    const float z = target.GetTransform().Position().z;
+    for (const sr::Ref<sr::Transform>& car : cars) {
+        ASSERT_TRUE(car) << "the same cars all along";
+        EXPECT_GE(car->Position().z, z - follow.keepBehind - 1);
+        EXPECT_LE(car->Position().z, z - follow.keepBehind + 1000 + 1);
     }
 }
 
