@@ -100,8 +100,10 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 if (ui) ui->SetScreenSize(float(events.width), float(events.height));
             }
             session.BeforeFrame();
-            if (sr::EventPump::BackKeyPressed(world.GetInput()) ||
-                (bindings && bindings->BackKeyPressed(world.GetInput())))
+            // An open screen's way back takes the back key before the device does.
+            if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||
+                 (bindings && bindings->BackKeyPressed(world.GetInput()))) &&
+                !(bindings && bindings->TakeBackKey(world)))
                 device.SetBackKey(true);
             world.Frame(dt);
             session.AfterFrame();

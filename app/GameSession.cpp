@@ -4,6 +4,7 @@
 #include "content/Systems.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 namespace app {
@@ -65,6 +66,10 @@ void GameSession::BeforeFrame() {
         if (!taken)
             sr::Log::Write("script line " + std::to_string(step.line) + ": no control " + step.control);
     }
+    // An open screen's way back takes the back key before the device does.
+    if (backKeyDown_)
+        if (auto* bindings = world_->GetSystem<sr::ui::ControlBindings>(); bindings && bindings->TakeBackKey(*world_))
+            backKeyDown_ = false;
     device_.SetBackKey(backKeyDown_);
     if (bot_ && !Done()) bot_->Play(*world_);
 }

@@ -7,8 +7,12 @@ using sr::ui::BindingAction;
 using sr::ui::ControlBinding;
 
 // Whatever panel is up, its main button: the start of a stage, the next stage, continuing after a
-// fall, the next lesson, back from the pause, play in the menu.
-const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-next", "resume", "menu-play"};
+// fall, the next lesson, back from the pause; in the menu the chosen level, the chosen city, the
+// buy bar of the shop, and play on the main panel.
+const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-next", "resume",
+                                           "level-go", "city-go", "skin-buy", "menu-play"};
+// The ways back of the menu's screens, the one lying over the others first.
+const std::vector<std::string> kMenuBack = {"level-back", "city-back", "shop-back"};
 
 } // namespace
 
@@ -39,15 +43,25 @@ sr::ui::BindingTable GameBindings() {
     click({"N"}, {"sound", "menu-sound"});
     click({"H"}, {"show-hero", "menu-heroes"});
     click({"U", "GamepadY"}, {"upgrades", "menu-customize"});
-    // The main menu: S saves (no flight button is shown there), back out of the shop.
+    // The main menu: S saves (no flight button is shown there), V opens the level selection, the
+    // arrows step through the cities and the levels, and in the shop they turn the hero while held;
+    // the digits preview the skins, Up and Down step through the family's outfits.
     click({"S"}, {"menu-save"});
-    click({"Backspace", "GamepadB"}, {"upgrades-back"});
+    click({"V"}, {"menu-levels"});
+    click({"Left", "GamepadDpadLeft", "GamepadLeftStickLeft"}, {"level-left", "city-left"});
+    click({"Right", "GamepadDpadRight", "GamepadLeftStickRight"}, {"level-right", "city-right"});
+    hold({"Left", "Right", "T", "GamepadDpadLeft", "GamepadDpadRight"}, "shop-turn");
+    for (char digit = '1'; digit <= '6'; ++digit)
+        click({std::string(1, digit).c_str()}, {"skin-" + std::to_string(digit - '1')});
+    click({"Up", "GamepadDpadUp"}, {"outfit-right"});
+    click({"Down", "GamepadDpadDown"}, {"outfit-left"});
+    click({"Backspace", "GamepadB"}, kMenuBack);
     click({"B"}, {"leaderboard"});
     click({"Q"}, {"exit"});
     // The advert's own keys: Enter would also reach the panels under it.
     click({"C"}, {"advert-close"});
     click({"X"}, {"advert-skip"});
-    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}};
+    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}, .backControls = kMenuBack};
 }
 
 } // namespace content::input

@@ -179,7 +179,7 @@ void BuildShopPanel(MenuBuilder& b, sr::Object& mainPanel, sr::Object& customize
     menu.upgrades = &shop;
     auto title = At(Corner::TopLeft, {0, 40}, {kShopSize.x, 120});
     b.Text(shop, "Title", &title, "UPGRADES", kTitleFont * 2 / 3, kTitleColor);
-    sr::Object& back = b.Button(shop, "upgrades-back",
+    sr::Object& back = b.Button(shop, "shop-back",
                                 At(Corner::BottomRight, {(kShopSize.x - kBackSize.x) / 2, 50}, kBackSize),
                                 kPlayColor, "BACK", kDark, &game::MainMenu::GetMainSpiders);
     MenuBuilder::Toggle(back, shop, false);

@@ -23,7 +23,7 @@ inline constexpr int kMainMenuScene = 0;
 /// Names of the menu's controls: play (the level scene), the effects and music switches, save,
 /// both menu heroes, the upgrades shop, and the shop's way back to the main panel.
 inline constexpr std::array<std::string_view, 7> kMenuControlNames{
-    "menu-play", "menu-sound", "menu-music", "menu-save", "menu-heroes", "menu-customize", "upgrades-back"};
+    "menu-play", "menu-sound", "menu-music", "menu-save", "menu-heroes", "menu-customize", "shop-back"};
 
 /// Builds the menu's objects; the game manager comes from the scene builder (content/Scenes.cpp).
 game::MainMenu& BuildMainMenuScene(sr::World& world);

@@ -18,6 +18,15 @@ bool ControlBindings::BackKeyPressed(const InputState& input) const {
                        [&](const std::string& key) { return input.KeyPressed(key); });
 }
 
+bool ControlBindings::TakeBackKey(World& world) const {
+    UiSystem* ui = world.GetSystem<UiSystem>();
+    if (!ui) return false;
+    return std::any_of(table_.backControls.begin(), table_.backControls.end(), [&](const std::string& name) {
+        Object* control = ui->FindControl(name);
+        return control && ui->Click(*control);
+    });
+}
+
 void ControlBindings::Input(World& world) {
     const InputState& input = world.GetInput();
     for (const std::string& key : keys_) {

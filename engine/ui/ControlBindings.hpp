@@ -14,7 +14,9 @@
 /// a key whose controls are all hidden, missing or covered.
 ///
 /// Back keys are separate: the device's back key belongs to the window layer, which asks
-/// BackKeyPressed.
+/// BackKeyPressed. A screen opened over another takes the back key first: TakeBackKey clicks its
+/// way back (the first shown of the table's back controls), and only when none is shown is the
+/// press the device's back key.
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/System.hpp"
@@ -48,6 +50,8 @@ struct BindingTable {
     std::vector<ControlBinding> bindings{};
     /// Keys that act as the device's back key.
     std::vector<std::string> backKeys{};
+    /// Ways back that the back key works before it counts as the device's, first choice first.
+    std::vector<std::string> backControls{};
 };
 
 class ControlBindings : public System {
@@ -57,6 +61,9 @@ public:
     const BindingTable& Table() const { return table_; }
     /// True when one of the table's back keys went down this frame.
     bool BackKeyPressed(const InputState& input) const;
+    /// Clicks the first of the back controls that can be clicked now, as a finger would (routed at
+    /// the next input stage); false when none can, and the press is the device's back key.
+    bool TakeBackKey(World& world) const;
 
     void Input(World& world) override;
     /// Presses of the old scene are gone with its controls.

@@ -5,7 +5,9 @@
 #include "content/menu/GameManagerStart.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/GameManager.hpp"
+#include "menu/CustomChar.hpp"
 
 #include <filesystem>
 #include <string>
@@ -43,6 +45,38 @@ TEST(HeroContent, HasOneOutfitPerSkinAndShowsOnlyTheSelectedOne) {
     ASSERT_EQ(hero.characters.size(), static_cast<size_t>(content::menu::kOutfitModelCount));
     for (size_t i = 0; i < hero.characters.size(); ++i)
         EXPECT_EQ(hero.characters[i]->ActiveSelf(), i == 3) << i;
+}
+
+TEST(HeroContent, WearsTheSelectedFamilysGearInItsOutfitsMaterials) {
+    struct Case {
+        int32_t selectedChar;
+        const char* family;
+    };
+    for (const Case& c : {Case{-1, "Police"}, Case{1, "Ghost"}, Case{2, "Light"}, Case{5, "Light"}}) {
+        SCOPED_TRACE(c.selectedChar);
+        ContentHero t;
+        t.manager->selectedChar = c.selectedChar;
+        t.manager->polisOutfit = 2;
+        t.manager->ghostOutfit = 1;
+        t.manager->lightOutfit = 2;
+        Spider& hero = t.Spawn();
+        t.Seconds(0.02f);
+        const auto* materials = hero.GetComponent<CustomChar>();
+        ASSERT_TRUE(materials);
+        const sr::Transform* gear = hero.GetTransform().Find("Figure")->Find("Gear");
+        ASSERT_TRUE(gear);
+        for (const char* family : {"Police", "Ghost", "Light"})
+            EXPECT_EQ(gear->Find(family)->GetObject().ActiveSelf(), std::string(family) == c.family) << family;
+        const sr::Transform* worn = gear->Find(c.family);
+        const auto* body = worn->Find("Body")->GetObject().GetComponent<sr::MeshRenderer>();
+        const auto* joints = worn->Find("Joints")->GetObject().GetComponent<sr::MeshRenderer>();
+        // The chosen outfit's palette, told apart from the family's first.
+        EXPECT_EQ(body->material.BaseColor(), materials->alphaMat.BaseColor());
+        EXPECT_EQ(joints->material.BaseColor(), materials->jointMat.BaseColor());
+        const auto& first = c.selectedChar == 1 ? materials->ghostAM : c.selectedChar <= 0 ? materials->polisAM
+                                                                                           : materials->lightAM;
+        EXPECT_NE(body->material.BaseColor(), first.front().BaseColor());
+    }
 }
 
 TEST(HeroContent, TheStartClipPushesOnceAndSwitchesTheAutomaticReleaseOnOnce) {

@@ -81,7 +81,7 @@ TEST(MainMenu, TheUpgradesEntryOpensTheShopAtOnceAndTheNextEntryTheMainPanel) {
     EXPECT_TRUE(Up(shopEntry.mainSpider));
     EXPECT_FALSE(Up(shopEntry.mainSpider2));
     // Leaving the shop by its back button brings the main panel and both heroes.
-    EXPECT_TRUE(t.Ui().Click("upgrades-back"));
+    EXPECT_TRUE(t.Ui().Click("shop-back"));
     t.world.Frame(kFrame);
     EXPECT_TRUE(Up(shopEntry.menu));
     EXPECT_FALSE(Up(shopEntry.upgrades));

@@ -88,7 +88,7 @@ TEST(MainMenuScenario, PlayLeadsToTheLevelAndTheFailurePanelsWaysBackLeadToTheMe
     EXPECT_FALSE(GameRun::Up(menu->loadingPic));
     EXPECT_TRUE(GameRun::Up(menu->upgrades));
     EXPECT_FALSE(GameRun::Up(menu->menu));
-    EXPECT_TRUE(run.Ui().FindControl("upgrades-back"));
+    EXPECT_TRUE(run.Ui().FindControl("shop-back"));
     EXPECT_EQ(run.world.GetTime().timeScale, 1.0f);
 }
 

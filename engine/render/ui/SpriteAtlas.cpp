@@ -170,6 +170,16 @@ std::vector<Design> Designs() {
              return Sample{std::min(shapes::RoundedBox(p, {-0.34f, 0}, {0.17f, 0.7f}, 0.07f),
                                     shapes::RoundedBox(p, {0.34f, 0}, {0.17f, 0.7f}, 0.07f))};
          }},
+        {"lock",
+         [](Vec2 p) {
+             // A padlock: the shackle's arch over a body with a darker keyhole (y grows downward).
+             float body = shapes::RoundedBox(p, {0, 0.3f}, {0.62f, 0.48f}, 0.12f);
+             float ring = std::abs(shapes::Circle(p, {0, -0.22f}, 0.38f)) - 0.11f;
+             float arch = p.y < -0.22f ? ring : std::min(std::abs(std::abs(p.x) - 0.38f), 1.0f) - 0.11f;
+             arch = std::max(arch, p.y - 0.1f);
+             float hole = std::min(shapes::Circle(p, {0, 0.22f}, 0.12f), shapes::RoundedBox(p, {0, 0.42f}, {0.05f, 0.16f}, 0.04f));
+             return Sample{std::min(body, arch), hole < 0 ? 0.45f : 1.0f};
+         }},
         {"check",
          [](Vec2 p) {
              const std::array<Vec2, 3> stroke{Vec2{-0.66f, 0.02f}, Vec2{-0.2f, 0.48f}, Vec2{0.68f, -0.52f}};

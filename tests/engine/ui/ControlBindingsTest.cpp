@@ -187,6 +187,28 @@ TEST(ControlBindings, BackKeysReadOnlyInTheFrameTheyWentDown) {
     EXPECT_FALSE(t.bindings.BackKeyPressed(input)) << "held is not pressed again";
 }
 
+TEST(ControlBindings, TheBackKeyGoesBackFromAnOpenScreenBeforeItIsTheDevicesBackKey) {
+    BindingWorld t({.backKeys = {"Escape"}, .backControls = {"inner-back", "outer-back"}});
+    int inner = 0, outer = 0;
+    Object& innerBack = t.Clickable("inner-back", 0, inner);
+    Object& outerBack = t.Clickable("outer-back", 300, outer);
+    EXPECT_TRUE(t.bindings.TakeBackKey(t.world));
+    t.Frame();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 0) << "one way back a press";
+    innerBack.SetActive(false);
+    EXPECT_TRUE(t.bindings.TakeBackKey(t.world));
+    t.Frame();
+    EXPECT_EQ(outer, 1);
+    // Covered by another screen, a way back cannot be pressed either.
+    t.Box("cover", 250);
+    EXPECT_FALSE(t.bindings.TakeBackKey(t.world));
+    outerBack.SetActive(false);
+    EXPECT_FALSE(t.bindings.TakeBackKey(t.world));
+    t.Frame();
+    EXPECT_EQ(outer, 1);
+}
+
 TEST(ControlBindings, ASceneChangeForgetsWhatKeysHeld) {
     BindingWorld t({.bindings = {{"Space", BindingAction::Hold, {"power"}}}});
     HoldRecorder* next = nullptr;
