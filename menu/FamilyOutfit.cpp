@@ -11,6 +11,10 @@ void FamilyOutfit::OnStart() {
     Dress();
 }
 
+void FamilyOutfit::OnEnable() {
+    Dress();
+}
+
 void FamilyOutfit::Dress() {
     CustomChar* materials = customChar.Get();
     // Heroes made without a game (in tests of their own) keep the gear they were built with.

@@ -1,7 +1,7 @@
 #pragma once
 /// The gear of the three hero families on one hero: the selected family's gear is worn, the others
 /// are put away, and the family's outfit gives the gear's body and joint materials (CustomChar).
-/// The hero is dressed before his first frame, and again by Dress when the choice changes.
+/// The hero is dressed each time he is shown, and again by Dress when the choice changes.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -31,7 +31,10 @@ public:
     void Dress();
 
 protected:
+    /// Also before the first frame: a hero shown while his designer's data was still being made
+    /// could not be dressed then.
     void OnStart() override;
+    void OnEnable() override;
 };
 
 } // namespace game

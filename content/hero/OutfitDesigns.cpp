@@ -14,6 +14,7 @@ using namespace figure;
 enum class Feature { Bands, Hood, Visor, Scarf, Crest, Cape };
 
 struct Design {
+    const char* name;
     Feature feature;
     sr::Color suit, trim, head, accent;
 };
@@ -21,17 +22,17 @@ struct Design {
 // Skin order is the shop's: skin 0 is owned from the start.
 constexpr std::array<Design, kOutfitCount> kDesigns{{
     // Teal with white bands round the body and limbs, charcoal gloves and boots.
-    {Feature::Bands, {0.08f, 0.56f, 0.6f}, {0.16f, 0.17f, 0.2f}, {0.08f, 0.46f, 0.5f}, {0.96f, 0.96f, 0.94f}},
+    {"BANDS", Feature::Bands, {0.08f, 0.56f, 0.6f}, {0.16f, 0.17f, 0.2f}, {0.08f, 0.46f, 0.5f}, {0.96f, 0.96f, 0.94f}},
     // Graphite with an orange hood and orange gloves and boots.
-    {Feature::Hood, {0.27f, 0.28f, 0.32f}, {0.96f, 0.46f, 0.1f}, {0.2f, 0.2f, 0.23f}, {0.96f, 0.46f, 0.1f}},
+    {"HOOD", Feature::Hood, {0.27f, 0.28f, 0.32f}, {0.96f, 0.46f, 0.1f}, {0.2f, 0.2f, 0.23f}, {0.96f, 0.46f, 0.1f}},
     // Silver with a glowing cyan visor and steel-blue gloves and boots.
-    {Feature::Visor, {0.84f, 0.86f, 0.9f}, {0.24f, 0.34f, 0.56f}, {0.78f, 0.8f, 0.85f}, {0.25f, 0.92f, 1.0f}},
+    {"VISOR", Feature::Visor, {0.84f, 0.86f, 0.9f}, {0.24f, 0.34f, 0.56f}, {0.78f, 0.8f, 0.85f}, {0.25f, 0.92f, 1.0f}},
     // Navy with a long yellow scarf, brown gloves and boots.
-    {Feature::Scarf, {0.13f, 0.17f, 0.42f}, {0.42f, 0.26f, 0.14f}, {0.13f, 0.17f, 0.42f}, {0.99f, 0.8f, 0.14f}},
+    {"SCARF", Feature::Scarf, {0.13f, 0.17f, 0.42f}, {0.42f, 0.26f, 0.14f}, {0.13f, 0.17f, 0.42f}, {0.99f, 0.8f, 0.14f}},
     // Purple with a lime crest over the head, lime gloves and boots.
-    {Feature::Crest, {0.46f, 0.2f, 0.66f}, {0.56f, 0.9f, 0.2f}, {0.4f, 0.17f, 0.58f}, {0.56f, 0.9f, 0.2f}},
+    {"CREST", Feature::Crest, {0.46f, 0.2f, 0.66f}, {0.56f, 0.9f, 0.2f}, {0.4f, 0.17f, 0.58f}, {0.56f, 0.9f, 0.2f}},
     // Sand with a maroon cape, maroon gloves and boots.
-    {Feature::Cape, {0.86f, 0.73f, 0.46f}, {0.55f, 0.1f, 0.18f}, {0.8f, 0.66f, 0.4f}, {0.55f, 0.1f, 0.18f}},
+    {"CAPE", Feature::Cape, {0.86f, 0.73f, 0.46f}, {0.55f, 0.1f, 0.18f}, {0.8f, 0.66f, 0.4f}, {0.55f, 0.1f, 0.18f}},
 }};
 const sr::Color kEyes{0.95f, 0.97f, 1.0f};
 
@@ -111,6 +112,11 @@ sr::MeshPtr LimbMesh(const Design& d, float length, bool up) {
 }
 
 } // namespace
+
+SkinSwatch Swatch(int skin) {
+    const Design& d = kDesigns[static_cast<size_t>(skin)];
+    return {d.name, d.suit, d.accent};
+}
 
 OutfitMeshes BuildOutfit(int skin) {
     const Design& d = kDesigns[static_cast<size_t>(skin)];

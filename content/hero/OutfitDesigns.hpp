@@ -23,6 +23,13 @@ struct OutfitMeshes {
     sr::MeshPtr torso, head, arm, leg;
 };
 
+/// How the shop shows a skin on its button.
+struct SkinSwatch {
+    const char* name;
+    sr::Color suit, accent;
+};
+SkinSwatch Swatch(int skin);
+
 /// The meshes of skin `skin` (0 to kOutfitCount - 1), vertex-coloured: they are drawn with a
 /// plain white material.
 OutfitMeshes BuildOutfit(int skin);

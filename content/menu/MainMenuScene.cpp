@@ -1,7 +1,10 @@
 #include "content/menu/MainMenuScene.hpp"
 
 #include "ads/BrenvikSDKDemo.hpp"
+#include "content/menu/ComebackPanel.hpp"
+#include "content/menu/LevelScreens.hpp"
 #include "content/menu/MenuStage.hpp"
+#include "content/menu/ShopScreen.hpp"
 #include "content/menu/SoundPlayers.hpp"
 #include "content/ui/Controls.hpp"
 #include "content/ui/Layout.hpp"
@@ -42,9 +45,6 @@ constexpr float kColumnFromRight = 100;
 constexpr float kPlayFromTop = 250;
 constexpr float kRowStep = 135;
 constexpr Vec2 kCheckSize{44, 44};
-constexpr Vec2 kShopSize{700, 880};
-constexpr Vec2 kShopFromCorner{80, 100};
-constexpr Vec2 kBackSize{420, 110};
 constexpr Vec2 kVideoFromCorner{80, 60};
 constexpr Vec2 kArcadeFromCorner{kVideoFromCorner.x + kButtonSize.x + 40, kVideoFromCorner.y};
 constexpr int32_t kArcadeSceneNum = 2;
@@ -57,7 +57,6 @@ constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
 constexpr Color kVideoColor{0.4f, 0.85f, 0.45f, 1};
 constexpr Color kButtonColor{0.16f, 0.2f, 0.42f, 0.92f};
 constexpr Color kCheckColor{0.2f, 0.9f, 0.3f, 1};
-constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.82f};
 constexpr Color kLoadingColor{0.07f, 0.09f, 0.2f, 1};
 constexpr Color kLight{1, 1, 1, 1};
 constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
@@ -97,9 +96,6 @@ public:
         button.AddListener(sr::ui::Bind(menu_, op, values...));
         return o;
     }
-    static void Toggle(sr::Object& control, sr::Object& target, bool active) {
-        content::ui::ToggleOnClick(control, target, active);
-    }
     /// A row of the button column, counted from the play button.
     static sr::ui::ScreenRectDef Row(int row, Vec2 size = kButtonSize, float fromRight = kColumnFromRight) {
         return At(Corner::TopRight, {fromRight, kPlayFromTop + kPlaySize.y - kButtonSize.y + row * kRowStep},
@@ -111,8 +107,15 @@ public:
     game::MainMenu& menu_;
 };
 
-/// The main panel; returns its customize button, which opens the shop's panel.
-sr::Object& BuildMainPanel(MenuBuilder& b) {
+/// The buttons of the main panel that open the other screens.
+struct MainPanelEntries {
+    sr::Object& panel;
+    sr::Object& levels;
+    sr::Object& customize;
+};
+
+/// The main panel: play, the level selection, the shop, both heroes, save, and the sound switches.
+MainPanelEntries BuildMainPanel(MenuBuilder& b) {
     game::MainMenu& menu = b.menu_;
     sr::Object& panel = b.Group(b.root_, "menu");
     menu.menu = &panel;
@@ -124,15 +127,20 @@ sr::Object& BuildMainPanel(MenuBuilder& b) {
         b.Button(panel, "menu-play", At(Corner::TopRight, {kColumnFromRight, kPlayFromTop}, kPlaySize),
                  kPlayColor, "PLAY", kDark, &game::MainMenu::LoadLevel, 1);
     play.GetComponentInChildren<sr::ui::Text>()->fontSize = kPlayFont;
-    b.Button(panel, "menu-heroes", MenuBuilder::Row(1), kButtonColor, "HEROES", kLight,
-             &game::MainMenu::GetMainSpiders);
+    // The level selection only shows and hides screens: the menu itself has nothing to do.
+    sr::Object& levels = b.Button(panel, "menu-levels", MenuBuilder::Row(1), kButtonColor, "LEVELS", kLight,
+                                  &game::MainMenu::GetMainSpiders);
     sr::Object& customize = b.Button(panel, "menu-customize", MenuBuilder::Row(2), kButtonColor, "CUSTOMIZE",
                                      kLight, &game::MainMenu::GetCustomizeSpider);
-    // Effects and music side by side, each with the check that shows the switch is on.
     const float halfRight = kColumnFromRight + kButtonSize.x - kHalfButtonSize.x;
-    sr::Object& sound = b.Button(panel, "menu-sound", MenuBuilder::Row(3, kHalfButtonSize, halfRight),
+    b.Button(panel, "menu-heroes", MenuBuilder::Row(3, kHalfButtonSize, halfRight), kButtonColor, "HEROES", kLight,
+             &game::MainMenu::GetMainSpiders);
+    b.Button(panel, "menu-save", MenuBuilder::Row(3, kHalfButtonSize), kButtonColor, "SAVE", kLight,
+             &game::MainMenu::SaveSettings);
+    // Effects and music side by side, each with the check that shows the switch is on.
+    sr::Object& sound = b.Button(panel, "menu-sound", MenuBuilder::Row(4, kHalfButtonSize, halfRight),
                                  kButtonColor, "SOUND", kLight, &game::MainMenu::FxCheckBox);
-    sr::Object& music = b.Button(panel, "menu-music", MenuBuilder::Row(3, kHalfButtonSize), kButtonColor,
+    sr::Object& music = b.Button(panel, "menu-music", MenuBuilder::Row(4, kHalfButtonSize), kButtonColor,
                                  "MUSIC", kLight, &game::MainMenu::MusicCheckBox);
     for (auto [button, image] : {std::pair{&sound, &menu.soundImg}, std::pair{&music, &menu.musicImg}}) {
         sr::Object& check = b.Box(
@@ -140,9 +148,8 @@ sr::Object& BuildMainPanel(MenuBuilder& b) {
             kCheckColor, "check", false);
         *image = check.GetComponent<sr::ui::Image>();
     }
-    b.Button(panel, "menu-save", MenuBuilder::Row(4), kButtonColor, "SAVE", kLight,
-             &game::MainMenu::SaveSettings);
-    return customize;
+    BuildComebackPanel(panel);
+    return {panel, levels, customize};
 }
 
 /// The rewarded video for free coins, at the bottom left under the heroes; the advertising bridge
@@ -171,24 +178,6 @@ void PlaceAdvertBridge(game::GameManager* manager, sr::ui::Button& video) {
         bridge->SetAdButtons(nullptr, &video);
 }
 
-/// The upgrades shop's panel: the shop itself fills it.
-void BuildShopPanel(MenuBuilder& b, sr::Object& mainPanel, sr::Object& customize) {
-    game::MainMenu& menu = b.menu_;
-    sr::Object& shop =
-        b.Box(b.root_, "upgrades", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
-    menu.upgrades = &shop;
-    auto title = At(Corner::TopLeft, {0, 40}, {kShopSize.x, 120});
-    b.Text(shop, "Title", &title, "UPGRADES", kTitleFont * 2 / 3, kTitleColor);
-    sr::Object& back = b.Button(shop, "shop-back",
-                                At(Corner::BottomRight, {(kShopSize.x - kBackSize.x) / 2, 50}, kBackSize),
-                                kPlayColor, "BACK", kDark, &game::MainMenu::GetMainSpiders);
-    MenuBuilder::Toggle(back, shop, false);
-    MenuBuilder::Toggle(back, mainPanel, true);
-    shop.SetActive(false);
-    MenuBuilder::Toggle(customize, shop, true);
-    MenuBuilder::Toggle(customize, mainPanel, false);
-}
-
 void BuildLoadingPicture(MenuBuilder& b) {
     // Full screen, over everything: it also keeps fingers off the buttons until it goes.
     sr::Object& loading = b.world_.CreateObject("loadingPic", &b.root_);
@@ -214,10 +203,11 @@ game::MainMenu& BuildMainMenuScene(sr::World& world) {
     menu.mainSpider2 = &heroes.second;
     MenuBuilder b(canvas, menu);
     // Later siblings lie over earlier ones: the loading picture comes last.
-    sr::Object& customize = BuildMainPanel(b);
+    const MainPanelEntries main = BuildMainPanel(b);
     sr::ui::Button& video = BuildVideoButton(b);
     BuildArcadeButton(b, manager);
-    BuildShopPanel(b, *menu.menu, customize);
+    BuildShopScreen(canvas, menu, main.panel, main.customize);
+    BuildLevelSelection(canvas, main.panel, main.levels);
     BuildLoadingPicture(b);
     PlaceAdvertBridge(manager, video);
     sr::Trace::Event(world, "scene loaded", {{"scene", kMainMenuScene}});

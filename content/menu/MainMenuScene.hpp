@@ -20,10 +20,11 @@ namespace content::menu {
 /// The scene's number, as the game loads it.
 inline constexpr int kMainMenuScene = 0;
 
-/// Names of the menu's controls: play (the level scene), the effects and music switches, save,
-/// both menu heroes, the upgrades shop, and the shop's way back to the main panel.
-inline constexpr std::array<std::string_view, 7> kMenuControlNames{
-    "menu-play", "menu-sound", "menu-music", "menu-save", "menu-heroes", "menu-customize", "shop-back"};
+/// Names of the main panel's controls: play (the level scene), the level selection, the shop, both
+/// menu heroes, save, the effects and music switches and the rewarded video. The other screens
+/// list theirs beside their builders (kLevelControlNames, kShopControlNames).
+inline constexpr std::array<std::string_view, 8> kMenuControlNames{
+    "menu-play", "menu-levels", "menu-customize", "menu-heroes", "menu-save", "menu-sound", "menu-music", "menu-video"};
 
 /// Builds the menu's objects; the game manager comes from the scene builder (content/Scenes.cpp).
 game::MainMenu& BuildMainMenuScene(sr::World& world);

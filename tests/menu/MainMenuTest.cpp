@@ -29,6 +29,8 @@ TEST(MainMenu, TheProgressLocksClearOnlyAboveTheirThresholdsAndTheClearingIsSave
         t.Manager().highScore = c.highScore;
         t.Manager().lockG = true;
         t.Manager().lockL = true;
+        // The comeback reward taken, so its timer saves nothing of its own.
+        t.Manager().comeBackGeted = true;
         t.Enter();
         EXPECT_EQ(t.Manager().lockG, c.lockG);
         EXPECT_EQ(t.Manager().lockL, c.lockL);

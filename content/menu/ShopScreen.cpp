@@ -1,0 +1,234 @@
+#include "content/menu/ShopScreen.hpp"
+
+#include "content/hero/FamilyGear.hpp"
+#include "content/hero/HeroFigure.hpp"
+#include "content/hero/OutfitDesigns.hpp"
+#include "content/menu/ScreenKit.hpp"
+#include "content/ui/Layout.hpp"
+#include "game/GameManager.hpp"
+#include "menu/CustomChar.hpp"
+#include "menu/FamilyOutfit.hpp"
+#include "menu/MainMenu.hpp"
+#include "menu/RotateCustomizeSpider.hpp"
+#include "menu/Upgrades.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace content::menu {
+namespace {
+
+using content::ui::At;
+using content::ui::Centred;
+using content::ui::Corner;
+using sr::ui::Color;
+using sr::ui::Vec2;
+
+constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.86f};
+constexpr Color kTitleColor{1, 0.95f, 0.85f, 1};
+constexpr Color kLight{1, 1, 1, 1};
+constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
+constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
+constexpr Color kButtonColor{0.16f, 0.2f, 0.42f, 0.95f};
+constexpr Color kChosenColor{0.32f, 0.5f, 0.95f, 1};
+constexpr Color kCoinColor{1, 0.8f, 0.2f, 1};
+constexpr Color kRingColor{1, 0.85f, 0.25f, 1};
+constexpr Color kNoticeColor{0.55f, 0.1f, 0.16f, 0.97f};
+constexpr Color kTurnHint{1, 1, 1, 0.7f};
+
+constexpr Vec2 kShopSize{700, 980};
+constexpr Vec2 kShopFromCorner{80, 50};
+constexpr int kTitleFont = 72;
+constexpr int kSmallFont = 36;
+constexpr Vec2 kSkinSize{200, 120};
+constexpr float kSkinGap = 20;
+constexpr float kSkinsFromTop = 220;
+constexpr float kFamilyFromTop = 570;
+constexpr float kOutfitFromTop = 700;
+constexpr Vec2 kFamilySize{200, 90};
+constexpr Vec2 kStepSize{110, 90};
+constexpr Vec2 kBottomSize{300, 110};
+constexpr float kBottomFromBottom = 40;
+// The touch area over the preview hero in the left part of the picture.
+constexpr Vec2 kTurnFromCorner{300, 260};
+constexpr Vec2 kTurnSize{520, 600};
+constexpr Vec2 kNoticeSize{640, 300};
+// The notice of too few coins goes by itself after this many seconds, or at a press.
+constexpr float kNoticeSeconds = 3;
+
+constexpr std::array<const char*, game::CustomChar::kFamilyCount> kFamilyNames{"POLICE", "GHOST", "LIGHT"};
+constexpr std::array<const char*, game::CustomChar::kFamilyCount> kFamilyControls{"family-police", "family-ghost",
+                                                                                  "family-light"};
+
+/// Hides its notice a few seconds after it is shown (in real time: the menu may stand paused).
+class NoticeTimeout : public sr::Component {
+public:
+    float seconds = kNoticeSeconds;
+    void DisableNotice() { GetObject().SetActive(false); }
+
+protected:
+    void OnEnable() override {
+        CancelInvokes();
+        Invoke(&NoticeTimeout::DisableNotice, seconds, true);
+    }
+};
+
+/// Keeps the shop's marks up to date: the price tag on the skins not owned, the ring round the
+/// selected one, the chosen family and the family's outfit number.
+class ShopMarks : public sr::Component {
+public:
+    std::vector<sr::Ref<sr::Object>> priceTags, rings;
+    std::array<sr::Ref<sr::ui::Image>, game::CustomChar::kFamilyCount> families;
+    sr::Ref<sr::ui::Text> outfitText;
+    sr::Ref<game::CustomChar> customChar;
+
+protected:
+    void OnUpdate() override {
+        const game::GameManager& m = *game::GameManager::manager;
+        for (size_t i = 0; i < priceTags.size(); ++i) {
+            const bool owned = m.skins && i < m.skins->size() && (*m.skins)[i];
+            if (sr::Object* tag = priceTags[i].Get()) tag->SetActive(!owned);
+            if (sr::Object* ring = rings[i].Get()) ring->SetActive(static_cast<int32_t>(i) == m.selectedSkin);
+        }
+        const auto family = game::CustomChar::FamilyOf(m.selectedChar);
+        for (size_t f = 0; f < families.size(); ++f)
+            if (sr::ui::Image* image = families[f].Get())
+                image->color = f == static_cast<size_t>(family) ? kChosenColor : kButtonColor;
+        if (sr::ui::Text* text = outfitText.Get(); text && customChar) {
+            const int32_t count = customChar->OutfitCount(family);
+            const int32_t outfit = customChar->SelectedOutfit();
+            text->text = "OUTFIT " + std::to_string((outfit >= 0 && outfit < count ? outfit : 0) + 1) + " / " +
+                         std::to_string(count);
+        }
+    }
+};
+
+Color Ui(sr::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+/// Dark text on light colours, light text on dark ones.
+Color Readable(sr::Color on) {
+    const float luminance = 0.3f * on.r + 0.59f * on.g + 0.11f * on.b;
+    return luminance > 0.6f ? kDark : kLight;
+}
+
+/// Dresses every hero shown after a family or outfit button has stored the choice.
+void DressAllAfterClick(sr::Object& button) {
+    button.GetComponent<sr::ui::Button>()->AddListener([world = &button.GetWorld()] {
+        for (game::FamilyOutfit* outfit : world->FindAll<game::FamilyOutfit>())
+            outfit->Dress();
+    });
+}
+
+void BuildSkinButtons(sr::Object& shop, game::Upgrades& upgrades, ShopMarks& marks) {
+    for (int i = 0; i < hero::kOutfitCount; ++i) {
+        const int row = i / 3, column = i % 3;
+        const hero::SkinSwatch look = hero::Swatch(i);
+        const auto rect = At(Corner::TopLeft,
+                             {40 + float(column) * (kSkinSize.x + kSkinGap), kSkinsFromTop + float(row) * (kSkinSize.y + kSkinGap)},
+                             kSkinSize);
+        // The ring of the selected skin lies behind its button.
+        sr::Object& ring = content::ui::Box(shop, "Ring", At(Corner::TopLeft, {rect.anchoredPosition.x - 8, rect.anchoredPosition.y - 8},
+                                                             {kSkinSize.x + 16, kSkinSize.y + 16}),
+                                            kRingColor, "rounded", false);
+        sr::Object& button = kit::Button(shop, "skin-" + std::to_string(i), rect, Ui(look.suit), "", kLight, upgrades,
+                                         &game::Upgrades::TryNewSkin, int32_t{i});
+        content::ui::Box(button, "Accent", At(Corner::BottomLeft, {0, 0}, {kSkinSize.x, 30}), Ui(look.accent), {}, false);
+        auto name = Centred({0, 0}, {kSkinSize.x, 60});
+        kit::Label(button, "Name", &name, look.name, kSmallFont, Readable(look.suit));
+        sr::Object& tag = kit::Group(button, "Price");
+        kit::Icon(tag, "Coin", At(Corner::TopRight, {52, 6}, {34, 34}), kCoinColor, "coin");
+        auto price = At(Corner::TopRight, {6, 6}, {46, 34});
+        kit::Label(tag, "Amount", &price, std::to_string(game::Upgrades::kSkinPrice), 28, Readable(look.suit));
+        marks.priceTags.emplace_back(&tag);
+        marks.rings.emplace_back(&ring);
+    }
+}
+
+void BuildFamilyChoice(sr::Object& shop, game::CustomChar& customChar, ShopMarks& marks) {
+    auto heading = At(Corner::TopLeft, {40, kFamilyFromTop - 58}, {620, 50});
+    kit::Label(shop, "Family", &heading, "HERO FAMILY", kSmallFont, kTitleColor);
+    for (int f = 0; f < game::CustomChar::kFamilyCount; ++f) {
+        sr::Object& button = kit::Button(shop, kFamilyControls[static_cast<size_t>(f)],
+                                         At(Corner::TopLeft, {40 + float(f) * (kFamilySize.x + kSkinGap), kFamilyFromTop}, kFamilySize),
+                                         kButtonColor, kFamilyNames[static_cast<size_t>(f)], kLight, customChar,
+                                         &game::CustomChar::FamilyButton, int32_t{f});
+        DressAllAfterClick(button);
+        marks.families[static_cast<size_t>(f)] = button.GetComponent<sr::ui::Image>();
+    }
+    sr::Object& left = kit::ArrowButton(shop, "outfit-left", At(Corner::TopLeft, {40, kOutfitFromTop}, kStepSize),
+                                        kButtonColor, kLight, "left", customChar, &game::CustomChar::OutfitButton, int32_t{-1});
+    sr::Object& right =
+        kit::ArrowButton(shop, "outfit-right", At(Corner::TopRight, {40, kOutfitFromTop}, kStepSize), kButtonColor,
+                         kLight, "right", customChar, &game::CustomChar::OutfitButton, int32_t{1});
+    DressAllAfterClick(left);
+    DressAllAfterClick(right);
+    auto label = At(Corner::TopLeft, {160, kOutfitFromTop}, {380, kStepSize.y});
+    marks.outfitText = &kit::Label(shop, "Outfit", &label, "OUTFIT 1 / 3", kit::kLabelFont, kLight);
+    marks.customChar = &customChar;
+}
+
+/// The notice of too few coins over the shop; a press or a few seconds close it.
+sr::Object& BuildNoCoinsNotice(sr::Object& shop) {
+    sr::Object& notice = kit::PlainButton(shop, "no-coins", Centred({0, 60}, kNoticeSize), kNoticeColor, "", kLight);
+    auto title = Centred({0, -60}, {kNoticeSize.x, 80});
+    kit::Label(notice, "Title", &title, "NOT ENOUGH COINS", 56, kLight);
+    auto line = Centred({0, 40}, {kNoticeSize.x - 40, 120});
+    kit::Label(notice, "Text", &line,
+               "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) + " coins.", kSmallFont, kLight);
+    content::ui::ToggleOnClick(notice, notice, false);
+    notice.AddComponent<NoticeTimeout>();
+    notice.SetActive(false);
+    return notice;
+}
+
+} // namespace
+
+void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainPanel, sr::Object& customize) {
+    sr::Object& screen = kit::Group(canvas, "upgrades");
+    menu.upgrades = &screen;
+    auto& upgrades = screen.AddComponent<game::Upgrades>();
+    menu.upgradesSc = &upgrades;
+    sr::Object& preview = *menu.mainSpider;
+    for (int i = 0; i < hero::kOutfitCount; ++i)
+        upgrades.characters.emplace_back(
+            &preview.GetTransform().Find("Figure")->Find("Outfit" + std::to_string(i))->GetObject());
+    auto& customChar = *preview.GetComponent<game::CustomChar>();
+
+    // The turntable lies beside the shop, over the hero.
+    sr::Object& turn = content::ui::Box(screen, "shop-turn", At(Corner::TopLeft, kTurnFromCorner, kTurnSize),
+                                        Color{0, 0, 0, 0});
+    turn.AddComponent<game::RotateCustomizeSpider>().customizeSp = &preview;
+    auto hint = At(Corner::BottomLeft, {0, 0}, {kTurnSize.x, 60});
+    kit::Label(turn, "Hint", &hint, "HOLD TO TURN", kSmallFont, kTurnHint);
+
+    sr::Object& shop = content::ui::Box(screen, "Shop", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
+    auto& marks = shop.AddComponent<ShopMarks>();
+    auto title = At(Corner::TopLeft, {0, 30}, {kShopSize.x, 100});
+    kit::Label(shop, "Title", &title, "CUSTOMIZE", kTitleFont, kTitleColor);
+    kit::Icon(shop, "Coin", At(Corner::TopLeft, {250, 140}, {60, 60}), kCoinColor, "coin");
+    auto coins = At(Corner::TopLeft, {320, 140}, {200, 60});
+    upgrades.coinText = &kit::Label(shop, "Coins", &coins, "0", 52, kLight, sr::ui::TextAlignment::MiddleLeft);
+    BuildSkinButtons(shop, upgrades, marks);
+    BuildFamilyChoice(shop, customChar, marks);
+
+    sr::Object& buy = kit::Button(shop, "skin-buy", At(Corner::BottomLeft, {40, kBottomFromBottom}, kBottomSize),
+                                  kPlayColor, "BUY " + std::to_string(game::Upgrades::kSkinPrice), kDark, upgrades,
+                                  &game::Upgrades::BuyButton);
+    kit::Icon(buy, "Coin", At(Corner::TopRight, {22, 33}, {44, 44}), kCoinColor, "coin");
+    upgrades.bottomO = &buy;
+    buy.SetActive(false);
+    sr::Object& back = kit::Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
+                                   kButtonColor, "BACK", kLight, menu, &game::MainMenu::GetMainSpiders);
+    upgrades.noCoinO = &BuildNoCoinsNotice(shop);
+
+    content::ui::ToggleOnClick(back, screen, false);
+    content::ui::ToggleOnClick(back, mainPanel, true);
+    screen.SetActive(false);
+    content::ui::ToggleOnClick(customize, screen, true);
+    content::ui::ToggleOnClick(customize, mainPanel, false);
+}
+
+} // namespace content::menu
