@@ -27,7 +27,18 @@ int32_t StarsOf(const GameManager& manager, size_t index) {
 
 } // namespace
 
+void Levels::OnEnable() {
+    // Shown while the designer's data is still being made: prepared at its next showing.
+    if (!citySelectionArrowImgs.empty()) Prepare();
+}
+
 void Levels::OnStart() {
+    Prepare();
+}
+
+void Levels::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
     const GameManager& manager = *GameManager::manager;
     lastPlayedLevel = manager.lastLevel;
     SetShown(endlessLock, manager.lastLevel < kEndlessUnlocked);

@@ -3,8 +3,10 @@
 /// levels and the endless street of the arcade scene), which of them are still locked, and the
 /// level overview with one tile per level showing its lock and its stars.
 ///
-/// The locks are computed once, before the selector's first frame, from the game manager's
-/// `lastLevel` (levels finished) and `coinStars` (stars per level, index 0 for level 1); both are
+/// The locks are computed once, as the selector is first shown (before its first frame), from the
+/// game manager's
+/// `lastLevel` (levels finished) and
+/// `coinStars` (stars per level, index 0 for level 1); both are
 /// only read. The arrow buttons step through the choices; the play button opens the chosen city's
 /// carousel (City) or, for the endless choice, loads the arcade scene.
 
@@ -52,11 +54,16 @@ public:
     void CitySelectionPanelGoButton();
 
 protected:
+    /// Shown in the middle of a frame (a click), it is ready before that frame is drawn.
+    void OnEnable() override;
     void OnStart() override;
 
 private:
+    void Prepare();
     void Step(int32_t by);
     void MarkTiles();
+
+    bool prepared_ = false;
 };
 
 } // namespace game

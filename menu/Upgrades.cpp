@@ -16,7 +16,18 @@ bool Owned(const GameManager& manager, int32_t skin) {
 
 } // namespace
 
+void Upgrades::OnEnable() {
+    // Shown while the designer's data is still being made: prepared at its next showing.
+    if (!characters.empty()) Prepare();
+}
+
 void Upgrades::OnStart() {
+    Prepare();
+}
+
+void Upgrades::Prepare() {
+    if (prepared_) return;
+    prepared_ = true;
     tempSkin = GameManager::manager->selectedSkin;
     ShowCurrentCoins();
 }

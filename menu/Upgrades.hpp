@@ -42,7 +42,15 @@ public:
     void ShowCurrentCoins();
 
 protected:
+    /// Before the shop's first frame: shown in the middle of a frame (a click), it is ready before
+    /// that frame is drawn.
+    void OnEnable() override;
     void OnStart() override;
+
+private:
+    void Prepare();
+
+    bool prepared_ = false;
 };
 
 } // namespace game
