@@ -174,14 +174,18 @@ sr::Object& LevelPanel(sr::Object& carousel, const CityLook& look, int32_t level
         auto text = Centred({0, 0}, {400, 200});
         kit::Label(panel, "Name", &text, endText, kPanelTitleFont, kDark);
     } else {
-        auto title = Centred({0, -110}, {400, 60});
+        // Placed from the panel's top and bottom edges, so they fit the middle and the side size.
+        const sr::ui::ScreenRectDef title{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                          .anchoredPosition = {0, 18}, .size = {400, 60}};
         kit::Label(panel, "Title", &title, "LEVEL", kPanelTitleFont, kDark);
         auto number = Centred({0, 0}, {400, 170});
         kit::Label(panel, "Number", &number, std::to_string(level), kPanelNumberFont, kDark);
         const int32_t stars = StarsOf(manager, level);
-        for (int s = 0; s < 2; ++s)
-            kit::Icon(panel, "Star", Centred({(s == 0 ? -45.0f : 45.0f), 120}, kPanelStar), s < stars ? kStarColor : kPanelSlotColor,
-                      s < stars ? "star" : "star-empty");
+        for (int s = 0; s < 2; ++s) {
+            const sr::ui::ScreenRectDef star{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                             .anchoredPosition = {s == 0 ? -45.0f : 45.0f, -16}, .size = kPanelStar};
+            kit::Icon(panel, "Star", star, s < stars ? kStarColor : kPanelSlotColor, s < stars ? "star" : "star-empty");
+        }
         // Open once the level before it is finished.
         if (level > lastLevel + 1) kit::Icon(panel, "Lock", At(Corner::TopRight, {16, 16}, {70, 70}), kDark, "lock");
     }
