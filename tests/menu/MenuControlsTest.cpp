@@ -20,9 +20,13 @@ namespace {
 
 TEST(MenuControls, EveryNamedControlIsInTheSceneAndOnThePlayersPage) {
     MainMenuWorld t;
+    // Past the first stage, when the score run's button is there too.
+    t.Manager().tutoDone = true;
+    t.Enter();
     std::set<std::string> buttons;
     for (const auto& object : t.world.Objects())
-        if (object->GetComponent<sr::ui::Button>() || object->GetComponent<sr::ui::PointerHandler>())
+        if (!object->DestroyRequested() &&
+            (object->GetComponent<sr::ui::Button>() || object->GetComponent<sr::ui::PointerHandler>()))
             buttons.insert(object->Name());
     std::ifstream in(std::string(SR_SOURCE_DIR) + "/docs/controls.md");
     std::stringstream page;

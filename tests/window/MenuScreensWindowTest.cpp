@@ -26,14 +26,16 @@ struct Screen {
     std::vector<const char*> controls;
 };
 
-// Past the loading picture (6 seconds): one screen each, with the player some way into the game.
+// Well past the loading picture (6 seconds of game time, which a loaded machine's long frames
+// can leave behind the real clock the script keeps): one screen each, with the player some way
+// into the game.
 const Screen kScreens[] = {
-    {"selector", "6.3 click menu-levels\n", {"city-go", "city-left", "city-right", "city-back"}},
-    {"carousel", "6.3 click menu-levels\n6.5 click city-go\n6.7 click level-left\n",
+    {"selector", "9 click menu-levels\n", {"city-go", "city-left", "city-right", "city-back"}},
+    {"carousel", "9 click menu-levels\n9.3 click city-go\n9.6 click level-left\n",
      {"level-go", "level-left", "level-right", "level-back"}},
-    {"shop", "6.3 click menu-customize\n6.5 click skin-4\n", {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
+    {"shop", "9 click menu-customize\n9.3 click skin-4\n", {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
 };
-constexpr double kShotAt = 7.2;
+constexpr double kShotAt = 10.2;
 
 TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
     if (!sr::test::DisplayAvailable())
