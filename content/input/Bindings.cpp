@@ -37,8 +37,9 @@ sr::ui::BindingTable GameBindings() {
     click({"Enter", "GamepadA"}, kConfirm);
     click({"P"}, {"pause", "resume"});
     click({"GamepadStart"}, {"pause", "resume", "start", "menu-play"});
-    click({"R"}, {"restart", "restart-level"});
-    click({"GamepadX"}, {"restart-level"});
+    click({"R"}, {"restart", "restart-level", "again"});
+    click({"GamepadX"}, {"restart-level", "again"});
+    click({"G"}, {"give-up"});
     click({"M"}, {"music", "menu-music"});
     click({"N"}, {"sound", "menu-sound"});
     click({"H"}, {"show-hero", "menu-heroes"});
@@ -56,6 +57,7 @@ sr::ui::BindingTable GameBindings() {
     click({"Up", "GamepadDpadUp"}, {"outfit-right"});
     click({"Down", "GamepadDpadDown"}, {"outfit-left"});
     click({"Backspace", "GamepadB"}, kMenuBack);
+    click({"A"}, {"menu-arcade"});
     click({"B"}, {"leaderboard"});
     click({"Q"}, {"exit"});
     // The advert's own keys: Enter would also reach the panels under it.

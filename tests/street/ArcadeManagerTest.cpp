@@ -110,6 +110,7 @@ TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
     t.Frames(8, 0.25f);
     ASSERT_EQ(t.arcade->score, 4);
     t.hud->endOverShowed = true;
+    t.arcade->waitForMidPass = true; // a segment just moved: the wait outlives the restart
     t.hud->StartGame();
     t.Steps(1);
     EXPECT_FALSE(old);
@@ -122,6 +123,7 @@ TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
     EXPECT_EQ(t.arcade->carpan, 1);
     EXPECT_EQ(t.arcade->partNum, ArcadeManager::kStartPart);
     EXPECT_FALSE(t.hud->endOverShowed);
+    EXPECT_TRUE(t.arcade->waitForMidPass);
     EXPECT_EQ(t.hud->stars[1]->sprite, "empty");
     EXPECT_EQ(t.world.FindAll<Spider>().size(), 1u);
     // Both segments back at the start, only the first one on.
