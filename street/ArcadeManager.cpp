@@ -62,10 +62,16 @@ void ArcadeManager::OnStart() {
 
 void ArcadeManager::RemoveHeroes() {
     sr::World& world = GetWorld();
+    // Out of play at once, not only at the end of the frame: the physics steps still to come in
+    // this frame must not let an old hero fall and fail the new run.
+    auto remove = [&world](sr::Object& hero) {
+        hero.SetActive(false);
+        if (!hero.DestroyRequested()) world.Destroy(hero);
+    };
     for (Spider* hero : world.FindAll<Spider>())
-        if (!hero->GetComponent<AISpider>()) world.Destroy(hero->GetObject());
+        if (!hero->GetComponent<AISpider>()) remove(hero->GetObject());
     // The run's hero may be switched off (the HUD's show-or-hide control), where a lookup misses it.
-    if (tempspider && !tempspider->DestroyRequested()) world.Destroy(*tempspider);
+    if (tempspider) remove(*tempspider);
 }
 
 void ArcadeManager::StartArcade() {

@@ -112,6 +112,7 @@ TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
     t.hud->endOverShowed = true;
     t.arcade->waitForMidPass = true; // a segment just moved: the wait outlives the restart
     t.hud->StartGame();
+    EXPECT_FALSE(old->GetObject().ActiveSelf()) << "out of play before this frame's steps";
     t.Steps(1);
     EXPECT_FALSE(old);
     ASSERT_TRUE(t.arcade->spider);
