@@ -18,7 +18,10 @@ bool Owned(const GameManager& manager, int32_t skin) {
 
 void Upgrades::OnEnable() {
     // Shown while the designer's data is still being made: prepared at its next showing.
-    if (!characters.empty()) Prepare();
+    if (characters.empty()) return;
+    Prepare();
+    // Coins come while the shop is closed too (a watched video, the comeback gift).
+    ShowCurrentCoins();
 }
 
 void Upgrades::OnStart() {

@@ -43,7 +43,7 @@ public:
 
 protected:
     /// Before the shop's first frame: shown in the middle of a frame (a click), it is ready before
-    /// that frame is drawn.
+    /// that frame is drawn. Each showing brings the coin balance up to date.
     void OnEnable() override;
     void OnStart() override;
 

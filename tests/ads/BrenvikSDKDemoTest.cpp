@@ -1,7 +1,9 @@
 #include "AdsWorld.hpp"
 
 #include "engine/ui/Controls.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "menu/MainMenu.hpp"
+#include "menu/Upgrades.hpp"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,12 @@ TEST(AdvertBridge, AVideoWatchedInTheMenuGrantsFourCoinsWhateverItsNumberAndSave
         watchLast(num);
     }
     EXPECT_EQ(manager.coins, 10 + 4 * 4);
+
+    // A video that completes while the shop is open shows on its balance at once.
+    t.Menu().upgrades->SetActive(true);
+    t.Menu().AdsButtons(1);
+    t.ads->Watch(t.ads->videos.size() - 1);
+    EXPECT_EQ(t.world.FindFirst<Upgrades>()->coinText->text, std::to_string(10 + 5 * 4));
 }
 
 TEST(AdvertBridge, AVideoWatchedAfterAFailureContinuesTheRunWithoutCoins) {

@@ -123,6 +123,17 @@ TEST(Shop, ABuyNeedsThirtyCoinsAndIsSaved) {
     }
 }
 
+TEST(Shop, EachShowingShowsTheCoinsGainedWhileItWasClosed) {
+    ShopWorld t;
+    t.manager.coins = 5;
+    t.Frames(1);
+    EXPECT_EQ(t.shop.coinText->text, "5");
+    t.shop.GetObject().SetActive(false);
+    t.manager.coins = 9;
+    t.shop.GetObject().SetActive(true);
+    EXPECT_EQ(t.shop.coinText->text, "9");
+}
+
 TEST(Shop, ASaveFileWithFewerSkinsThanTheShopStillSellsTheRest) {
     ShopWorld t;
     t.manager.skins = std::vector<bool>{true};

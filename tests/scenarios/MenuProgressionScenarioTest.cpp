@@ -95,6 +95,25 @@ TEST(MenuProgressionScenario, FromTheMainPanelThroughACityCarouselIntoTheLevel) 
     EXPECT_NE(run.world.FindFirst<game::PlayManager>(), nullptr);
 }
 
+TEST(MenuProgressionScenario, TheEndlessChoiceOpensTheArcadeSceneOnceEnoughLevelsArePlayed) {
+    for (int32_t lastLevel : {32, 33}) {
+        SCOPED_TRACE(lastLevel);
+        MenuRun run;
+        run.Manager().lastLevel = lastLevel;
+        run.Manager().tutoDone = true;
+        run.EnterMenu();
+        run.Click("menu-levels");
+        run.Tap("Right");
+        ASSERT_EQ(run.world.FindFirst<game::Levels>()->selectedCity, game::Levels::kEndlessChoice);
+        EXPECT_EQ(run.Shown("city-go"), lastLevel == 33);
+        if (lastLevel == 33) {
+            run.Click("city-go");
+            run.Frames(2);
+            EXPECT_EQ(run.world.SceneNumber(), 2);
+        }
+    }
+}
+
 TEST(MenuProgressionScenario, ASkinBoughtInTheShopAndAFamilyChosenThereAreWornInTheLevel) {
     MenuRun run;
     game::GameManager& gm = run.Manager();
