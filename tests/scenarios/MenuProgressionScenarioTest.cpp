@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -143,6 +144,19 @@ TEST(MenuProgressionScenario, ASkinBoughtInTheShopAndAFamilyChosenThereAreWornIn
     EXPECT_TRUE(run.Shown("no-coins"));
     run.Seconds(3.5);
     EXPECT_FALSE(run.Shown("no-coins"));
+    // Or at a press.
+    run.Click("skin-buy");
+    run.Click("no-coins");
+    EXPECT_FALSE(run.Shown("no-coins"));
+
+    // Held with a key, the turntable turns the hero at 100 degrees a second.
+    sr::Transform& preview = run.world.FindFirst<game::MainMenu>()->mainSpider->GetTransform();
+    const float yaw = preview.EulerAngles().y;
+    run.world.GetInput().SetKey("T", true);
+    run.Seconds(0.5);
+    run.world.GetInput().SetKey("T", false);
+    run.Frames(2);
+    EXPECT_NEAR(std::remainder(preview.EulerAngles().y - yaw, 360.0f), 50, 2);
     EXPECT_EQ(gm.selectedSkin, 2) << "a preview of a skin not owned keeps the one worn";
 
     run.Click("family-light");
