@@ -22,20 +22,25 @@ namespace {
 
 struct Screen {
     const char* name;
-    const char* script;
+    /// Presses, one every 0.3 seconds from the script's start.
+    std::vector<const char*> clicks;
     std::vector<const char*> controls;
 };
 
-// Well past the loading picture (6 seconds of game time, which a loaded machine's long frames
-// can leave behind the real clock the script keeps): one screen each, with the player some way
-// into the game.
+// One screen each, with the player some way into the game.
 const Screen kScreens[] = {
-    {"selector", "9 click menu-levels\n", {"city-go", "city-left", "city-right", "city-back"}},
-    {"carousel", "9 click menu-levels\n9.3 click city-go\n9.6 click level-left\n",
-     {"level-go", "level-left", "level-right", "level-back"}},
-    {"shop", "9 click menu-customize\n9.3 click skin-4\n", {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
+    {"selector", {"menu-levels"}, {"city-go", "city-left", "city-right", "city-back"}},
+    {"carousel", {"menu-levels", "city-go", "level-left"}, {"level-go", "level-left", "level-right", "level-back"}},
+    {"shop", {"menu-customize", "skin-4"}, {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
 };
-constexpr double kShotAt = 10.2;
+// The presses start after the loading picture (6 seconds of game time), the picture after them.
+constexpr double kFirstPress = 6.5, kPressEvery = 0.3, kShotAfter = 1.2;
+
+bool PressMissed(const nlohmann::json& report) {
+    for (const auto& line : report["log"])
+        if (line.get<std::string>().find("no control") != std::string::npos) return true;
+    return false;
+}
 
 TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
     if (!sr::test::DisplayAvailable())
@@ -50,16 +55,28 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
             << err.str();
         const std::filesystem::path shot = dir / (std::string(screen.name) + ".png");
         const std::filesystem::path script = dir / "script.txt";
-        std::ofstream(script) << screen.script;
 
+        // The script keeps the real clock, and the game's clock loses what a frame takes beyond
+        // its cap (a loaded machine, the sanitizers): when the loading picture was still up at the
+        // first press, the presses come again later by the lag seen.
         app::Options options;
         options.scene = 0;
         options.dataDir = (dir / "data").string();
         options.scriptPath = script.string();
-        app::RunSummary run = app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = kShotAt});
-        ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
-        for (const auto& line : run.report["log"])
-            EXPECT_EQ(line.get<std::string>().find("no control"), std::string::npos) << line;
+        app::RunSummary run;
+        double start = kFirstPress, shotAt = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::ofstream lines(script, std::ios::trunc);
+            for (size_t i = 0; i < screen.clicks.size(); ++i)
+                lines << start + kPressEvery * double(i) << " click " << screen.clicks[i] << "\n";
+            lines.close();
+            shotAt = start + kPressEvery * double(screen.clicks.size()) + kShotAfter;
+            run = app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = shotAt});
+            ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+            if (!PressMissed(run.report)) break;
+            start += run.report["realTime"].get<double>() - run.report["gameTime"].get<double>() + 0.5;
+        }
+        ASSERT_FALSE(PressMissed(run.report)) << run.report["log"].dump(1);
 
         int w = 0, h = 0, channels = 0;
         stbi_uc* data = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
@@ -71,7 +88,7 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
         ASSERT_EQ(session.Start(), "");
         auto* ui = session.World().GetSystem<sr::ui::UiSystem>();
         ui->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
-        while (session.World().GetTime().unscaledTime < kShotAt) {
+        while (session.World().GetTime().unscaledTime < shotAt) {
             session.BeforeFrame();
             session.World().Frame(1.0 / 60.0);
             session.AfterFrame();
