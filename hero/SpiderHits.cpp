@@ -15,6 +15,7 @@
 #include "level/PlayManager.hpp"
 #include "level/Playing.hpp"
 #include "level/PowerButton.hpp"
+#include "level/ScreenFeedback.hpp"
 #include "street/Obstacle.hpp"
 
 namespace game {
@@ -75,7 +76,9 @@ void Spider::EnableCoilSwing() {
 
 void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
     sr::World& world = GetWorld();
-    if (hud && hud->shields > 0) {
+    const bool shielded = hud && hud->shields > 0;
+    if (hud && hud->feedback) hud->feedback->Hit(!shielded);
+    if (shielded) {
         hud->InventoryCheck(-1, 0);
         if (hitedObs && obsO)
             if (auto* obstacle = obsO->GetComponent<Obstacle>()) obstacle->BreakObstacle();

@@ -39,9 +39,17 @@ constexpr int32_t kPartFromMarker = 9;
 // The finish's last push off a strand, per unit of power and swingPower, per second.
 constexpr float kFinishUp = 50, kFinishForward = 1000;
 
-/// A taken pickup: its burst plays and its figure goes.
+/// A taken pickup: its burst plays and its figure goes. The pickup itself goes at the end of the
+/// frame; a burst on an object of its own below it is let go first, so that it is seen, and goes
+/// once its sparks have.
 void PickupEffect(sr::Object& obj) {
-    if (auto* burst = obj.GetComponentInChildren<sr::ParticleEffect>()) burst->Play();
+    if (auto* burst = obj.GetComponentInChildren<sr::ParticleEffect>()) {
+        burst->Play();
+        if (sr::Object& spark = burst->GetObject(); &spark != &obj) {
+            spark.GetTransform().SetParent(nullptr);
+            obj.GetWorld().Destroy(spark, burst->settings.duration + burst->settings.lifetime);
+        }
+    }
     if (auto* figure = obj.GetComponentInChildren<sr::MeshRenderer>()) figure->SetEnabled(false);
 }
 

@@ -28,6 +28,7 @@ namespace game {
 
 class Spider;
 class PowerButton;
+class ScreenFeedback;
 class FlyControlBut;
 class PlayManager;
 class ArcadeManager;
@@ -42,6 +43,7 @@ public:
     sr::ui::Color jumpBW{1, 1, 1, 1};
     sr::ui::Color jumpBR{1, 0, 0, 1};
     sr::Ref<PowerButton> powerButton;
+    sr::Ref<ScreenFeedback> feedback; ///< designer: the shake and flash of a hit
     bool isContinued = false;
     bool isArcade = false;
     sr::Ref<sr::Object> webAngleO;

@@ -53,4 +53,20 @@ sr::ClipRef FinishCry() {
     return clip;
 }
 
+sr::ClipRef StickSound() {
+    static const sr::ClipRef clip =
+        Render("stick", {{{Wave::Noise, {0.04f, 0.08f, 0.5f, 0.12f}, 0.5f}, {0.0, 0.16, 1.0f}},
+                         {{Wave::Sine, {0.03f, 0.06f, 0.5f, 0.1f}, 0.25f}, {0.0, 0.14, 300.0f, 620.0f}}});
+    return clip;
+}
+
+sr::ClipRef ChargeSound() {
+    // The rise takes the 20 frames of the power's ramp; the hold lasts as long as any press does.
+    constexpr double kRise = 20.0 / 60.0, kHold = 2.5;
+    static const sr::ClipRef clip =
+        Render("charge", {{{Wave::Triangle, {0.01f, 0.05f, 0.8f, 0.05f}, 0.35f}, {0.0, kRise, 330.0f, 880.0f}},
+                          {{Wave::Triangle, {0.0f, 0.05f, 0.8f, 0.2f}, 0.35f, 0.03f}, {kRise, kHold, 880.0f}}});
+    return clip;
+}
+
 } // namespace content::hero

@@ -150,6 +150,11 @@ void BuildAnchor(sr::Object& root) {
     // Fixed where the strand caught: physics never moves it.
     root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.useGravity = false, .isKinematic = true});
     root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kWebColor, sr::Shading::Unlit));
+    // The anchor is made as the strand sticks: its whoosh comes with it.
+    auto& whoosh = root.AddComponent<sr::AudioSource>();
+    whoosh.clip = StickSound();
+    whoosh.output = EffectsGroup();
+    whoosh.playOnStart = true;
 }
 
 void BuildEndWeight(sr::Object& root) {

@@ -3,6 +3,7 @@
 #include "content/goblin/GoblinTemplates.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/level/ChaseDisplay.hpp"
+#include "content/level/Feedback.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/menu/ConnectionCheck.hpp"
 #include "content/menu/SoundPlayers.hpp"
@@ -259,6 +260,7 @@ void BuildLevelScene(sr::World& world) {
     menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
     game::Hud& hud = BuildLevelHud(world);
     camera.hud = &hud;
+    AddFeedback(camera.GetObject(), hud);
     game::GoblinHud& chaseDisplay = BuildChaseDisplay(hud, view);
     camera.goblinHud = &chaseDisplay;
 

@@ -99,7 +99,9 @@ void BuildPickup(sr::Object& root, int32_t trigNum, const sr::MeshPtr& figure, s
     root.AddComponent<Triggerer>(trigNum);
     root.AddComponent<game::RotateObj>().rotateVector = kPickupSpin;
     root.AddComponent<sr::MeshRenderer>(figure, GlowingMaterial(color));
-    root.AddComponent<sr::ParticleEffect>(Burst(color, 16));
+    // On an object of its own, which the hero lets go of as he takes the pickup: the pickup goes
+    // at once, the sparks fly on.
+    root.GetWorld().CreateObject("Burst", &root).AddComponent<sr::ParticleEffect>(Burst(color, 16));
 }
 
 /// A pickup's figure at its shown size.

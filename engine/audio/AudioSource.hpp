@@ -23,6 +23,8 @@ public:
     float volume = 1.0f;
     /// Repeat the clip until stopped. Default off.
     bool loop = false;
+    /// Starts `clip` when the component starts (a sound that comes with the object). Default off.
+    bool playOnStart = false;
 
     /// Starts `clip` from its beginning, cutting off the sound that was playing. Without a clip
     /// the source falls silent.
@@ -40,6 +42,9 @@ public:
     uint64_t PlayCount() const { return playCount_; }
 
 protected:
+    void OnStart() override {
+        if (playOnStart) Play();
+    }
     void OnDisable() override { Stop(); }
 
 private:
