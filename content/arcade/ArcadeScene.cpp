@@ -3,6 +3,7 @@
 #include "content/arcade/ArcadeTuning.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/hero/RivalTemplates.hpp"
+#include "content/level/Feedback.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/level/LevelScene.hpp"
 #include "content/menu/SoundPlayers.hpp"
@@ -114,6 +115,7 @@ void BuildArcadeScene(sr::World& world) {
     menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
     game::Hud& hud = level::BuildArcadeHud(world);
     camera.hud = &hud;
+    level::AddFeedback(camera.GetObject(), hud);
 
     sr::Object& runner = Named(world, "ArcadeManager");
     auto& arcade = runner.AddComponent<game::ArcadeManager>();
