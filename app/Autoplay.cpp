@@ -230,11 +230,10 @@ void Autoplay::Swing(const Sight& sight, std::vector<Action>& out) {
     Add(out, Action::Kind::Press, "power");
 }
 
-void Autoplay::Play(sr::World& world) {
+void Perform(sr::World& world, const std::vector<Action>& actions) {
     auto* ui = world.GetSystem<sr::ui::UiSystem>();
     if (!ui) return;
-    Sight sight = Look(world);
-    for (const Action& a : Decide(sight)) {
+    for (const Action& a : actions) {
         switch (a.kind) {
         case Action::Kind::Press:
             ui->Press(a.control);
@@ -247,6 +246,11 @@ void Autoplay::Play(sr::World& world) {
             break;
         }
     }
+}
+
+void Autoplay::Play(sr::World& world) {
+    if (!world.GetSystem<sr::ui::UiSystem>()) return;
+    Perform(world, Decide(Look(world)));
 }
 
 } // namespace app::bot

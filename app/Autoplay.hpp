@@ -30,6 +30,9 @@ struct Action {
     bool operator==(const Action&) const = default;
 };
 
+/// Hands `actions` to the world's UI, as a finger would.
+void Perform(sr::World& world, const std::vector<Action>& actions);
+
 class Autoplay {
 public:
     /// `stopAtStageEnd`: leave the finished-stage and failure panels standing (the run ends there).
@@ -40,6 +43,9 @@ public:
 
     /// Looks at the world, decides and hands the presses to its UI, before the frame runs.
     void Play(sr::World& world);
+
+    /// Frames the power button is to be held for, as chosen by the last press of it.
+    int HoldFrames() const { return holdFrames_; }
 
 private:
     void Panels(const Sight& sight, std::vector<Action>& out);

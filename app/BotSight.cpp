@@ -5,16 +5,19 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/device/Device.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "goblin/Goblin.hpp"
 #include "goblin/GoblinBomb.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
+#include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
 #include "level/PowerButton.hpp"
 #include "street/Elevator.hpp"
@@ -34,6 +37,35 @@ void Capsule(const sr::CapsuleCollider& capsule, float& radius, float& halfSpan,
     center = capsule.Center();
     const int along = static_cast<int>(capsule.Axis());
     axis = {along == 0 ? 1.0f : 0.0f, along == 1 ? 1.0f : 0.0f, along == 2 ? 1.0f : 0.0f};
+}
+
+uint64_t IdOf(const sr::Object& object) {
+    const sr::HandleId id = object.GetHandleId();
+    return (static_cast<uint64_t>(id.generation) << 32) | id.index;
+}
+
+/// The main camera's picture, to tell what a player sees.
+struct Eye {
+    const sr::Camera* camera = nullptr;
+    bool Sees(sr::Vec3 world) const {
+        if (!camera) return true;
+        const sr::Vec3 p = camera->WorldToScreenPoint(world, width, height);
+        const sr::PixelRect r = camera->PixelViewport(width, height);
+        return p.z > 0 && p.x >= static_cast<float>(r.x) && p.x <= static_cast<float>(r.x + r.width) &&
+               p.y >= static_cast<float>(r.y) && p.y <= static_cast<float>(r.y + r.height);
+    }
+    int width = 1920, height = 1080;
+};
+
+Eye MainEye(sr::World& world) {
+    Eye eye;
+    if (const auto* follow = world.FindFirst<game::FollowTarget>())
+        eye.camera = follow->GetComponent<sr::Camera>();
+    if (world.HasDevice()) {
+        eye.width = world.GetDevice().ScreenWidth();
+        eye.height = world.GetDevice().ScreenHeight();
+    }
+    return eye;
 }
 
 bool Reachable(const sr::ui::UiSystem& ui, const std::string& name) {
@@ -81,7 +113,7 @@ void LookAtHero(sr::World& world, Sight& sight) {
     if (h.hanging) h.swingLeft = std::max(0.0f, hero.hingeAngle + hero.webAngle);
 }
 
-void LookAtStreet(sr::World& world, Sight& sight) {
+void LookAtStreet(sr::World& world, const Eye& eye, Sight& sight) {
     for (const game::Elevator* elevator : world.FindAll<game::Elevator>()) {
         const sr::BoxCollider* box = elevator->box.Get();
         const sr::Transform* top = elevator->top.Get();
@@ -102,11 +134,13 @@ void LookAtStreet(sr::World& world, Sight& sight) {
         const sr::Quat turn = obstacle->GetTransform().Rotation();
         h.position = h.position + turn * center;
         h.axis = turn * axis;
+        h.id = IdOf(obstacle->GetObject());
+        h.inView = eye.Sees(h.position);
         sight.obstacles.push_back(h);
     }
 }
 
-void LookAtBomber(sr::World& world, Sight& sight) {
+void LookAtBomber(sr::World& world, const Eye& eye, Sight& sight) {
     if (const game::Goblin* goblin = world.FindFirst<game::Goblin>()) {
         sight.hasBomber = true;
         sight.bomberZ = goblin->GetTransform().Position().z;
@@ -119,6 +153,8 @@ void LookAtBomber(sr::World& world, Sight& sight) {
                  .falls = bomb->throwed,
                  .inHand = !bomb->throwed,
                  .radius = sphere ? sphere->Radius() : 0.5f};
+        h.id = IdOf(bomb->GetObject());
+        h.inView = eye.Sees(h.position);
         sight.bombs.push_back(h);
     }
 }
@@ -142,8 +178,9 @@ Sight Look(sr::World& world) {
         for (const std::string& name : BotControls())
             if (Reachable(*ui, name)) sight.controls.insert(name);
     LookAtHero(world, sight);
-    LookAtStreet(world, sight);
-    LookAtBomber(world, sight);
+    const Eye eye = MainEye(world);
+    LookAtStreet(world, eye, sight);
+    LookAtBomber(world, eye, sight);
     return sight;
 }
 

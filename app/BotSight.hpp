@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct Hazard {
     float radius = 0.5f;
     float halfSpan = 0;
     sr::Vec3 axis{0, 1, 0}; ///< unit length
+    uint64_t id = 0;        ///< which object it is, the same from frame to frame
+    bool inView = true;     ///< inside the main camera's picture
 };
 
 struct HeroSight {

@@ -25,6 +25,7 @@ struct OptionSpec {
     const char* value; // nullptr: a flag
     const char* help;
     std::function<std::string(Options&, const std::string&)> apply; // returns an error or ""
+    bool optional = false; // the value may be left out; then only a word not starting "--" is taken
 };
 
 const std::vector<OptionSpec>& Specs() {
@@ -77,12 +78,16 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
         {"--trace", "FILE", "write one JSON line per game event",
          [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},
-        {"--autoplay", nullptr,
-         "a bot plays, pressing the on-screen controls as a person would (seeded by --seed)",
-         [](Options& o, const std::string&) {
+        {"--autoplay", "[expert|novice]",
+         "a bot plays, pressing the on-screen controls (seeded by --seed): the expert (the default) "
+         "sees every hazard in time; the novice has a person's reaction time and aim",
+         [](Options& o, const std::string& v) {
+             if (!v.empty() && v != "expert" && v != "novice") return "--autoplay: not a player: " + v;
              o.autoplay = true;
+             o.novice = v == "novice";
              return std::string();
-         }},
+         },
+         /*optional=*/true},
         {"--stop-at-stage-end", nullptr, "end the run when the first stage ends (finished or failed)",
          [](Options& o, const std::string&) {
              o.stopAtStageEnd = true;
@@ -148,6 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (spec->value) {
             if (hasInline) {
                 value = inlineValue;
+            } else if (spec->optional) {
+                if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) value = args[++i];
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             } else {

@@ -20,6 +20,7 @@ struct Options {
     std::string scriptPath;
     std::string tracePath;
     bool autoplay = false;       ///< the bot plays through the on-screen controls
+    bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
     bool measureView = false;    ///< the report tells how well the picture shows the swing
     // The window (ignored with --headless).

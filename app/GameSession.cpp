@@ -14,7 +14,10 @@ GameSession::GameSession(const Options& options)
       world_(std::make_unique<sr::World>(&device_, options.seed)) {
     content::AddGameSystems(*world_);
     content::RegisterScenes(*world_);
-    if (options.autoplay) bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
+    if (options.autoplay && options.novice)
+        novice_ = std::make_unique<bot::Novice>(options.seed, options.stopAtStageEnd);
+    else if (options.autoplay)
+        bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
     if (options.measureView) view_ = std::make_unique<ViewMeasure>();
 }
 
@@ -72,6 +75,7 @@ void GameSession::BeforeFrame() {
             backKeyDown_ = false;
     device_.SetBackKey(backKeyDown_);
     if (bot_ && !Done()) bot_->Play(*world_);
+    if (novice_ && !Done()) novice_->Play(*world_);
 }
 
 void GameSession::AfterFrame() {

@@ -5,6 +5,7 @@
 #include "app/Autoplay.hpp"
 #include "app/CommandLine.hpp"
 #include "app/GameReport.hpp"
+#include "app/Novice.hpp"
 #include "app/Script.hpp"
 #include "app/ViewMeasure.hpp"
 
@@ -56,6 +57,7 @@ private:
     bool sceneAsked_ = false;
     bool backKeyDown_ = false;
     std::unique_ptr<bot::Autoplay> bot_;
+    std::unique_ptr<bot::Novice> novice_; ///< --autoplay novice
     StageClock stage_;
     std::unique_ptr<ViewMeasure> view_; ///< with --measure-view
     bool stageEnded_ = false;

@@ -6,7 +6,8 @@
 #   scripts/balance.sh [BINARY] [SEEDS]      (defaults: build/strandrunner, 20 seeds: 1 to 20)
 #
 # JOBS=N runs N games at a time (default: one per core). Each run's report and trace stay in
-# $BALANCE_DIR (default: a temporary folder, removed at the end).
+# $BALANCE_DIR (default: a temporary folder, removed at the end). PLAYER=novice has the novice
+# play (default: the expert); STAGES="tutorial 0 3 ..." names the stages (default: tutorial 0 3 9).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/strandrunner}
@@ -22,18 +23,22 @@ else
     trap 'rm -rf "$work"' EXIT
 fi
 
+player=${PLAYER:-expert}
 # name, tutoDone, endlessDoneCount
-stages=("tutorial street|false|0" "endless stage 0|true|0" "endless stage 3|true|3" "endless stage 9|true|9")
+stages=()
+for s in ${STAGES:-tutorial 0 3 9}; do
+    if [ "$s" = tutorial ]; then stages+=("tutorial street|false|0"); else stages+=("endless stage $s|true|$s"); fi
+done
 
 run_one() { # tag tutoDone count seed
     local dir="$work/$1-$4"
     rm -rf "$dir" && mkdir -p "$dir"
     "$bin" save edit tutoDone="$2" endlessDoneCount="$3" --data-dir "$dir/data" >/dev/null
-    "$bin" --headless --autoplay --stop-at-stage-end --seed "$4" --seconds "$limit" --data-dir "$dir/data" \
+    "$bin" --headless --autoplay "$player" --stop-at-stage-end --seed "$4" --seconds "$limit" --data-dir "$dir/data" \
         --report "$dir/report.json" --trace "$dir/trace.jsonl" >/dev/null 2>&1
 }
 export -f run_one
-export bin work limit
+export bin work limit player
 
 printf '| stage | save file | finished | median stage time (s) | continues |\n'
 printf '| --- | --- | --- | --- | --- |\n'

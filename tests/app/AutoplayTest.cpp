@@ -3,6 +3,7 @@
 #include "app/Autoplay.hpp"
 #include "app/BotMotion.hpp"
 #include "app/BotSight.hpp"
+#include "tests/app/BotSights.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,23 +17,8 @@ using app::bot::Action;
 using app::bot::Autoplay;
 using app::bot::Sight;
 
-constexpr double kFrame = 1.0 / 60.0;
-
-/// A hero in free flight at the preferred height, a row of tall buildings ahead of him.
-Sight Swinging(double time) {
-    Sight s;
-    s.realTime = time;
-    s.controls = {"power", "jump", "trick", "kick"};
-    s.hero.present = s.hero.running = s.hero.canSwing = s.hero.letsGo = true;
-    s.hero.jumpReady = s.hero.trickReady = true;
-    s.hero.position = {30, 24, 100};
-    s.hero.velocity = {0, 2, 15};
-    s.hero.drag = 0.15f;
-    s.hero.mass = 15;
-    for (float z = 90; z < 400; z += 34)
-        s.boxes.push_back({.zMin = z, .zMax = z + 28, .top = 80});
-    return s;
-}
+using app::bot::test::kFrame;
+using app::bot::test::Swinging;
 
 bool IsPress(const Action& a) {
     return a.kind != Action::Kind::Release;

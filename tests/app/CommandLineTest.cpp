@@ -37,11 +37,31 @@ TEST(CommandLine, BadInputNamesTheProblem) {
         {{"--scene"}, "--scene: missing value N"},
         {{"--seed", "1x"}, "--seed: not a seed: 1x"},
         {{"--headless=yes"}, "--headless: takes no value"},
-        {{"--autoplay=1"}, "--autoplay: takes no value"},
+        {{"--autoplay=1"}, "--autoplay: not a player: 1"},
+        {{"--autoplay", "pro"}, "--autoplay: not a player: pro"},
         {{"--stop-at-stage-end=yes"}, "--stop-at-stage-end: takes no value"},
     };
     for (const auto& [args, error] : cases)
         EXPECT_EQ(app::ParseCommandLine(args).error, error);
+}
+
+TEST(CommandLine, TheBotIsTheExpertUnlessTheNoviceIsNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        bool novice, headless;
+    };
+    const Case cases[] = {{{"--autoplay"}, false, false},
+                          {{"--autoplay", "--headless"}, false, true},
+                          {{"--autoplay", "expert"}, false, false},
+                          {{"--autoplay", "novice", "--headless"}, true, true},
+                          {{"--autoplay=novice"}, true, false}};
+    for (const Case& c : cases) {
+        const app::ParseResult r = app::ParseCommandLine(c.args);
+        EXPECT_EQ(r.error, "");
+        EXPECT_TRUE(r.options.autoplay);
+        EXPECT_EQ(r.options.novice, c.novice);
+        EXPECT_EQ(r.options.headless, c.headless);
+    }
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
