@@ -141,11 +141,11 @@ TEST(LevelScene, PausePanelStopsPlayAndCoversTheControls) {
 TEST(LevelScene, RestartFromThePausePanelSpawnsANewHero) {
     SceneFixture t;
     t.Click("start");
-    Spider* first = &t.Hero();
+    const sr::Ref<Spider> first(&t.Hero());
     t.Click("pause");
     ASSERT_TRUE(t.Click("restart"));
-    EXPECT_NE(&t.Hero(), first);
-    EXPECT_FALSE(first->GetObject().ActiveSelf()) << "the hero of the run left off is out of play";
+    EXPECT_FALSE(first) << "the hero of the run left off is out of play for good";
+    EXPECT_NE(t.Pm().spider.Get(), nullptr);
     EXPECT_FALSE(t.Hero().isStart);
     EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
     EXPECT_TRUE(t.TheHud().startLevel->ActiveSelf());
