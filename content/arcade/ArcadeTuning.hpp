@@ -16,8 +16,9 @@ inline constexpr float kFallZoneWidth = 5.0f;
 inline constexpr float kFallZoneShiftX = 0.5f;
 
 // The part ends, world z: part 1 from the spawn point to the first, part n to entry n - 1; part 6
-// goes on for ever. Parts grow longer as the multiplier grows: about 30, 45, 60, 75 and 90 seconds
-// of the bot's swinging, so part 6 comes after five minutes.
+// goes on for ever. Parts grow longer as the multiplier grows (600, 900, 1200, 1500 and 1800
+// units): 20 to 60 seconds each at the bot's 30 units a second, so it reaches part 6 after three
+// to four and a half minutes (docs/balance.md).
 inline constexpr std::array<float, 5> kPartEnds{600, 1500, 2700, 4200, 6000};
 // A part marker stands across the player's plane only, from the floor to well above the roofs.
 inline constexpr float kPartMarkerWidth = 4.0f, kPartMarkerHeight = 200.0f, kPartMarkerDepth = 2.0f;
