@@ -192,6 +192,10 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
                                             game::Triggerer::kSecondSegmentMiddle, {});
     AddPropSpots(world, *out.part1);
     AddPropSpots(world, *out.part2);
+    for (game::EndlessPart* part : {out.part1, out.part2}) {
+        part->obsMinY = street::kChaseTakesMinY;
+        part->obsMaxY = street::kChaseTakesMaxY;
+    }
     out.traffic = &world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
     return out;
 }
