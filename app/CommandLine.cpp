@@ -100,6 +100,11 @@ const std::vector<OptionSpec>& Specs() {
              o.measureView = true;
              return std::string();
          }},
+        {"--show-catch-bands", nullptr, "draw the catch boxes of the buildings, see-through (for pictures)",
+         [](Options& o, const std::string&) {
+             o.showCatchBands = true;
+             return std::string();
+         }},
         {"--window", "WxH", "size of the game window (default 1280x720)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;

@@ -23,6 +23,7 @@ struct Options {
     bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
     bool measureView = false;    ///< the report tells how well the picture shows the swing
+    bool showCatchBands = false; ///< the catch boxes are drawn
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;

@@ -1,5 +1,6 @@
 #include "app/GameSession.hpp"
 
+#include "app/CatchBandView.hpp"
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
 #include "engine/core/Log.hpp"
@@ -74,6 +75,7 @@ void GameSession::BeforeFrame() {
         if (auto* bindings = world_->GetSystem<sr::ui::ControlBindings>(); bindings && bindings->TakeBackKey(*world_))
             backKeyDown_ = false;
     device_.SetBackKey(backKeyDown_);
+    if (options_.showCatchBands) ShowCatchBands(*world_);
     if (bot_ && !Done()) bot_->Play(*world_);
     if (novice_ && !Done()) novice_->Play(*world_);
 }
