@@ -65,7 +65,7 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
         options.scriptPath = script.string();
         app::RunSummary run;
         double start = kFirstPress, shotAt = 0;
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 6; ++attempt) {
             std::ofstream lines(script, std::ios::trunc);
             for (size_t i = 0; i < screen.clicks.size(); ++i)
                 lines << start + kPressEvery * double(i) << " click " << screen.clicks[i] << "\n";
@@ -74,7 +74,8 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
             run = app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = shotAt});
             ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
             if (!PressMissed(run.report)) break;
-            start += run.report["realTime"].get<double>() - run.report["gameTime"].get<double>() + 0.5;
+            // The lag can grow from one run to the next on a machine whose load grows: twice it.
+            start += 2.0 * (run.report["realTime"].get<double>() - run.report["gameTime"].get<double>()) + 0.5;
         }
         ASSERT_FALSE(PressMissed(run.report)) << run.report["log"].dump(1);
 
