@@ -17,7 +17,7 @@ const sr::Color kBandColor{0.2f, 1.0f, 0.35f, 0.28f};
 } // namespace
 
 void ShowCatchBands(sr::World& world) {
-    static const sr::MeshPtr cube = std::make_shared<const sr::Mesh>(sr::meshes::Box({1, 1, 1}));
+    static const sr::MeshPtr cube = sr::Share(sr::meshes::Box({1, 1, 1}));
     for (game::Elevator* elevator : world.FindAll<game::Elevator>()) {
         const sr::BoxCollider* box = elevator->box.Get();
         if (!box) continue;

@@ -1,7 +1,7 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
-#include "content/menu/GameSounds.hpp"
+#include "content/game/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
 #include "engine/core/Log.hpp"
@@ -69,7 +69,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 r["sound"] = sound->Driver();
                 audio->SetBackend(std::move(sound));
                 // Heard from now on: the music is synthesised here, not in a track's first frame.
-                for (const sr::ClipRef& track : content::menu::MusicTracks())
+                for (const sr::ClipRef& track : content::MusicTracks())
                     track->Samples();
             } else {
                 sr::Log::Write(error + "; the game runs silent");

@@ -1,6 +1,6 @@
 #include "app/SaveCommand.hpp"
 
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "engine/device/DesktopDevice.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
@@ -88,7 +88,7 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     game::PlayerData data =
-        loaded.status == game::LoadResult::Status::Loaded ? loaded.data : content::menu::StartingRecord();
+        loaded.status == game::LoadResult::Status::Loaded ? loaded.data : content::StartingRecord();
     for (const auto& [member, value] : save.assignments)
         if (std::string error = game::SetMemberFromJson(data, member, value); !error.empty())
             return fail("save edit: " + error, 2);

@@ -6,7 +6,7 @@
 
 #include "content/Systems.hpp"
 #include "content/level/LevelScene.hpp"
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"
@@ -27,7 +27,7 @@ void BM_BuildLevelScene(benchmark::State& state) {
         state.PauseTiming();
         auto world = std::make_unique<sr::World>(&device);
         content::AddGameSystems(*world);
-        world->Instantiate(content::menu::GameManagerTemplate());
+        world->Instantiate(content::GameManagerTemplate());
         if (state.range(0) >= 0) {
             game::GameManager::manager->tutoDone = true;
             game::GameManager::manager->endlessDoneCount = static_cast<int32_t>(state.range(0));

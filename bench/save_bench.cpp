@@ -2,7 +2,7 @@
 // disk, rename, flush of the folder) and Load (read, parse, copy into the game manager), with a
 // player's progress in it; and the record's encoding and decoding alone, without the disk.
 
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"
@@ -31,7 +31,7 @@ struct SaveBenchWorld {
             "strandrunner-bench-XXXXXX";
         if (mkdtemp(pattern.data())) folder = pattern;
         device.dataPath = folder;
-        manager = world.Instantiate(content::menu::GameManagerTemplate()).GetComponent<game::GameManager>();
+        manager = world.Instantiate(content::GameManagerTemplate()).GetComponent<game::GameManager>();
         // Some progress: coins, stars on the first levels, two outfits bought, the first opening.
         manager->coins = 1234;
         manager->lastLevel = 12;
@@ -64,14 +64,14 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodePlayerData(benchmark::State& state) {
-    game::PlayerData data = content::menu::StartingRecord();
+    game::PlayerData data = content::StartingRecord();
     for (auto _ : state)
         benchmark::DoNotOptimize(game::EncodePlayerData(data));
 }
 BENCHMARK(BM_EncodePlayerData)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodePlayerData(benchmark::State& state) {
-    const auto bytes = game::EncodePlayerData(content::menu::StartingRecord()).Value();
+    const auto bytes = game::EncodePlayerData(content::StartingRecord()).Value();
     for (auto _ : state)
         benchmark::DoNotOptimize(game::DecodePlayerData(bytes));
 }

@@ -2,7 +2,7 @@
 
 #include "content/arcade/ArcadeScene.hpp"
 #include "content/level/LevelScene.hpp"
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "content/menu/MainMenuScene.hpp"
 #include "engine/core/World.hpp"
 
@@ -11,7 +11,7 @@ namespace {
 // Scene 0 is where the game starts: it holds the game manager, which survives every scene change
 // (the one a later visit brings removes itself), and the main menu.
 void BuildStartScene(sr::World& world) {
-    world.Instantiate(menu::GameManagerTemplate());
+    world.Instantiate(content::GameManagerTemplate());
     menu::BuildMainMenuScene(world);
 }
 } // namespace

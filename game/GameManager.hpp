@@ -9,7 +9,7 @@
 /// every frame it turns the back key into a two-press quit.
 ///
 /// Fields are in declaration order; the main menu scene's data gives each its starting value
-/// (content/menu/GameManagerStart.hpp). Nothing here sets them beyond the plain zeros.
+/// (content/game/GameManagerStart.hpp). Nothing here sets them beyond the plain zeros.
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Component.hpp"

@@ -1,12 +1,12 @@
 #include "content/arcade/ArcadeScene.hpp"
 
 #include "content/arcade/ArcadeTuning.hpp"
+#include "content/game/SoundPlayers.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/hero/RivalTemplates.hpp"
 #include "content/level/Feedback.hpp"
 #include "content/level/LevelHud.hpp"
 #include "content/level/LevelScene.hpp"
-#include "content/menu/SoundPlayers.hpp"
 #include "content/street/Buildings.hpp"
 #include "content/street/EndlessStreet.hpp"
 #include "content/street/Props.hpp"
@@ -101,8 +101,10 @@ void BuildArcadeScene(sr::World& world) {
     sr::Object& street = Named(world, "ArcadeLevel");
     sr::Transform& born = level::MakeSpawnRoof(world, street);
     sr::Object& buildings = Named(world, "Buildings", &street);
-    game::EndlessPart& part1 = MakeSegment(world, buildings, "EndlessPart", game::Triggerer::kFirstSegmentMiddle);
-    game::EndlessPart& part2 = MakeSegment(world, buildings, "EndlessPart2", game::Triggerer::kSecondSegmentMiddle);
+    game::EndlessPart& part1 =
+        MakeSegment(world, buildings, "EndlessPart", game::Triggerer::kFirstSegmentMiddle);
+    game::EndlessPart& part2 =
+        MakeSegment(world, buildings, "EndlessPart2", game::Triggerer::kSecondSegmentMiddle);
     sr::Vec3 cursor = part2.build1Pos->LocalPosition();
     part2.build1Pos->SetLocalPosition({cursor.x, cursor.y, kSecondCursorZ});
     sr::Object& traffic =
@@ -112,7 +114,7 @@ void BuildArcadeScene(sr::World& world) {
     follow.cars = traffic.GetComponent<game::CarManager>();
 
     game::GameManager* manager = game::GameManager::manager.Get();
-    menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
+    AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
     game::Hud& hud = level::BuildArcadeHud(world);
     camera.hud = &hud;
     level::AddFeedback(camera.GetObject(), hud);

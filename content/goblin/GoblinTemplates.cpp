@@ -1,12 +1,11 @@
 #include "content/goblin/GoblinTemplates.hpp"
 
+#include "content/game/GameSounds.hpp"
+#include "content/game/SoundPlayers.hpp"
 #include "content/goblin/GoblinTuning.hpp"
-#include "content/menu/GameMixer.hpp"
-#include "content/menu/GameSounds.hpp"
 #include "engine/animation/AnimationEvents.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -15,7 +14,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEffect.hpp"
 #include "engine/render/Trail.hpp"
-#include "game/GameManager.hpp"
 #include "goblin/Goblin.hpp"
 #include "goblin/GoblinBomb.hpp"
 
@@ -34,23 +32,16 @@ const sr::Color kBomb{0.12f, 0.12f, 0.14f};
 const sr::Color kFire{1.0f, 0.55f, 0.15f};
 const sr::Color kSmoke{0.6f, 0.6f, 0.6f};
 
-/// Plays its object's audio source once the object is in play.
-class PlayOnStart : public sr::Component {
-protected:
-    void OnStart() override {
-        if (auto* source = GetComponent<sr::AudioSource>()) source->Play();
-    }
-};
-
 sr::ClipRef Blast(const char* name, float pitch, float length) {
     std::vector<float> samples;
     uint32_t noise = 0x2468aceu;
-    sr::synth::AddNote(samples, menu::kSoundRate, {sr::synth::Wave::Noise, {0.001f, 0.15f, 0.3f, 0.3f}, 0.9f},
-                       {0.0, length, 1.0f}, noise);
-    sr::synth::AddNote(samples, menu::kSoundRate,
+    sr::synth::AddNote(samples, content::kSoundRate,
+                       {sr::synth::Wave::Noise, {0.001f, 0.15f, 0.3f, 0.3f}, 0.9f}, {0.0, length, 1.0f},
+                       noise);
+    sr::synth::AddNote(samples, content::kSoundRate,
                        {sr::synth::Wave::Square, {0.001f, 0.08f, 0.2f, 0.15f}, 0.35f},
                        {0.0, length * 0.6, pitch, pitch * 0.3f}, noise);
-    return sr::synth::MakeClip(name, menu::kSoundRate, std::move(samples));
+    return sr::synth::MakeClip(name, content::kSoundRate, std::move(samples));
 }
 
 sr::ClipRef HitClip() {
@@ -64,14 +55,7 @@ sr::ClipRef EmptyClip() {
 }
 
 sr::ObjectTemplate SoundTemplate(const char* name, sr::ClipRef (*clip)()) {
-    return {name, [clip](sr::Object& root) {
-                auto& source = root.AddComponent<sr::AudioSource>();
-                source.clip = clip();
-                if (const game::GameManager* m = game::GameManager::manager.Get())
-                    if (m->mixer) source.output = m->mixer->FindGroup(menu::kEffectsGroup);
-                root.AddComponent<PlayOnStart>();
-                root.GetWorld().Destroy(root, kEffectLife);
-            }};
+    return {name, [clip](sr::Object& root) { AddOneShotSound(root, clip(), kEffectLife); }};
 }
 
 sr::ObjectTemplate EffectTemplate(const char* name, sr::Color color, int count, float speed) {

@@ -44,8 +44,10 @@ sr::Mesh PoliceCap() {
     sr::MeshBuilder b;
     b.Add(sr::meshes::Cylinder(0.25f, 0.16f), {.position = {0, kHead + 0.2f, -0.01f}});
     b.Add(sr::meshes::Cylinder(0.255f, 0.05f), {.position = {0, kHead + 0.14f, -0.01f}, .color = kDetail});
-    b.Add(sr::meshes::Cylinder(0.16f, 0.03f), {.position = {0, kHead + 0.13f, 0.2f}, .scale = {1.1f, 1, 1.2f}, .color = kDetail});
-    b.Add(sr::meshes::Box({0.09f, 0.09f, 0.02f}), {.position = {0, kHead + 0.21f, 0.245f}, .color = sr::Color::White(), .glow = 0.3f});
+    b.Add(sr::meshes::Cylinder(0.16f, 0.03f),
+          {.position = {0, kHead + 0.13f, 0.2f}, .scale = {1.1f, 1, 1.2f}, .color = kDetail});
+    b.Add(sr::meshes::Box({0.09f, 0.09f, 0.02f}),
+          {.position = {0, kHead + 0.21f, 0.245f}, .color = sr::Color::White(), .glow = 0.3f});
     return b.Build();
 }
 
@@ -64,8 +66,8 @@ sr::Mesh GhostMask() {
     // The knot's two ends behind the head.
     for (float side : {-1.0f, 1.0f})
         b.Add(sr::meshes::Box({0.07f, 0.32f, 0.03f}), {.position = {side * 0.06f, kHead - 0.22f, -0.3f},
-                                                      .rotation = sr::Quat::Euler({25, 0, side * 12}),
-                                                      .color = kDetail});
+                                                       .rotation = sr::Quat::Euler({25, 0, side * 12}),
+                                                       .color = kDetail});
     return b.Build();
 }
 
@@ -78,7 +80,8 @@ sr::Mesh Sash() {
 
 sr::Mesh Lantern() {
     sr::MeshBuilder b;
-    b.Add(sr::meshes::Box({0.4f, 0.5f, 0.16f}), {.position = {0, kTorso + 0.15f, -kTorsoRadius - 0.08f}, .color = kDetail});
+    b.Add(sr::meshes::Box({0.4f, 0.5f, 0.16f}),
+          {.position = {0, kTorso + 0.15f, -kTorsoRadius - 0.08f}, .color = kDetail});
     b.Add(sr::meshes::Cylinder(0.14f, 0.06f), {.position = {0, kTorso + 0.15f, -kTorsoRadius - 0.17f},
                                                .rotation = sr::Quat::Euler({90, 0, 0}),
                                                .glow = 0.7f});
@@ -90,7 +93,8 @@ sr::Mesh Antennae() {
     for (float side : {-1.0f, 1.0f}) {
         const sr::Quat tilt = sr::Quat::Euler({0, 0, -side * 18});
         const sr::Vec3 base{side * 0.1f, kHead + 0.22f, 0};
-        b.Add(sr::meshes::Cylinder(0.022f, 0.3f), {.position = base + tilt * sr::Vec3{0, 0.15f, 0}, .rotation = tilt, .color = kDetail});
+        b.Add(sr::meshes::Cylinder(0.022f, 0.3f),
+              {.position = base + tilt * sr::Vec3{0, 0.15f, 0}, .rotation = tilt, .color = kDetail});
         b.Add(sr::meshes::Sphere(0.06f), {.position = base + tilt * sr::Vec3{0, 0.32f, 0}, .glow = 0.7f});
     }
     return b.Build();
@@ -109,15 +113,16 @@ sr::Material GearMaterial(sr::Color color, bool glows) {
 void AddFamilyGear(sr::Object& hero, sr::Object& figure) {
     // Shared by every hero: the meshes never change, only the renderers' materials.
     static const std::array<std::array<sr::MeshPtr, 2>, game::CustomChar::kFamilyCount> meshes{{
-        {std::make_shared<const sr::Mesh>(PoliceCap()), std::make_shared<const sr::Mesh>(Epaulettes())},
-        {std::make_shared<const sr::Mesh>(GhostMask()), std::make_shared<const sr::Mesh>(Sash())},
-        {std::make_shared<const sr::Mesh>(Lantern()), std::make_shared<const sr::Mesh>(Antennae())},
+        {sr::Share(PoliceCap()), sr::Share(Epaulettes())},
+        {sr::Share(GhostMask()), sr::Share(Sash())},
+        {sr::Share(Lantern()), sr::Share(Antennae())},
     }};
     constexpr std::array<const char*, game::CustomChar::kFamilyCount> kNames{"Police", "Ghost", "Light"};
 
     auto& materials = hero.AddComponent<game::CustomChar>();
-    std::array<std::vector<sr::Material>*, 6> lists{&materials.polisAM, &materials.polisJM, &materials.ghostAM,
-                                                    &materials.ghostJM, &materials.lightAM, &materials.lightJM};
+    std::array<std::vector<sr::Material>*, 6> lists{&materials.polisAM, &materials.polisJM,
+                                                    &materials.ghostAM, &materials.ghostJM,
+                                                    &materials.lightAM, &materials.lightJM};
     auto& outfit = hero.AddComponent<game::FamilyOutfit>();
     outfit.customChar = &materials;
     sr::World& world = hero.GetWorld();

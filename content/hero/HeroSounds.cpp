@@ -1,6 +1,6 @@
 #include "content/hero/HeroSounds.hpp"
 
-#include "content/menu/GameSounds.hpp"
+#include "content/game/GameSounds.hpp"
 #include "engine/audio/Synth.hpp"
 
 #include <initializer_list>
@@ -18,8 +18,8 @@ sr::ClipRef Render(const char* name, std::initializer_list<std::pair<Instrument,
     std::vector<float> samples;
     uint32_t noise = 0x2468aceu;
     for (const auto& [instrument, note] : notes)
-        sr::synth::AddNote(samples, menu::kSoundRate, instrument, note, noise);
-    return sr::synth::MakeClip(name, menu::kSoundRate, std::move(samples), 0.8f);
+        sr::synth::AddNote(samples, content::kSoundRate, instrument, note, noise);
+    return sr::synth::MakeClip(name, content::kSoundRate, std::move(samples), 0.8f);
 }
 
 } // namespace

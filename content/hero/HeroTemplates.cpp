@@ -1,9 +1,9 @@
 #include "content/hero/HeroTemplates.hpp"
 
+#include "content/game/GameMixer.hpp"
 #include "content/hero/HeroFigure.hpp"
 #include "content/hero/HeroSounds.hpp"
 #include "content/hero/HeroTuning.hpp"
-#include "content/menu/GameMixer.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
@@ -40,10 +40,6 @@ constexpr sr::Vec3 kTrailSpots[2] = {{0.15f, -2.9f, 0}, {-0.15f, -2.9f, 0}};
 // Effects remove themselves once their particles are gone.
 constexpr float kSwingEffectLife = 0.6f;
 
-sr::MeshPtr Shared(sr::Mesh mesh) {
-    return std::make_shared<const sr::Mesh>(std::move(mesh));
-}
-
 sr::Object& Child(sr::Object& parent, const char* name, sr::Vec3 at = {}) {
     sr::Object& o = parent.GetWorld().CreateObject(name, &parent);
     o.GetTransform().SetLocalPosition(at);
@@ -52,7 +48,7 @@ sr::Object& Child(sr::Object& parent, const char* name, sr::Vec3 at = {}) {
 
 std::shared_ptr<sr::AudioMixerGroup> EffectsGroup() {
     const game::GameManager* manager = game::GameManager::manager.Get();
-    return manager && manager->mixer ? manager->mixer->FindGroup(menu::kEffectsGroup) : nullptr;
+    return manager && manager->mixer ? manager->mixer->FindGroup(content::kEffectsGroup) : nullptr;
 }
 
 sr::Ref<sr::AudioSource> Sound(sr::Object& hero, const char* name, sr::ClipRef clip) {
@@ -146,7 +142,7 @@ void BuildWeb(sr::Object& root) {
 }
 
 void BuildAnchor(sr::Object& root) {
-    static const sr::MeshPtr mesh = Shared(sr::meshes::Sphere(0.25f, 10, 6));
+    static const sr::MeshPtr mesh = sr::Share(sr::meshes::Sphere(0.25f, 10, 6));
     // Fixed where the strand caught: physics never moves it.
     root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.useGravity = false, .isKinematic = true});
     root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kWebColor, sr::Shading::Unlit));
@@ -158,7 +154,7 @@ void BuildAnchor(sr::Object& root) {
 }
 
 void BuildEndWeight(sr::Object& root) {
-    static const sr::MeshPtr mesh = Shared(sr::meshes::Sphere(0.12f, 8, 5));
+    static const sr::MeshPtr mesh = sr::Share(sr::meshes::Sphere(0.12f, 8, 5));
     root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.mass = kEndWeightMass});
     root.AddComponent<sr::HingeJoint>();
     root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kWebColor, sr::Shading::Unlit));
@@ -180,7 +176,7 @@ void BuildSwingEffect(sr::Object& root) {
 
 void BuildJumpEffect(sr::Object& root) {
     // A flat ring under the feet; the hero removes it after a second.
-    static const sr::MeshPtr mesh = Shared(sr::meshes::Torus(0.9f, 0.08f, 24, 6));
+    static const sr::MeshPtr mesh = sr::Share(sr::meshes::Torus(0.9f, 0.08f, 24, 6));
     root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kJumpRingColor, sr::Shading::Unlit));
     root.AddComponent<sr::ParticleEffect>(sr::ParticleSettings{.duration = 0.05f,
                                                                .burst = 16,

@@ -1,7 +1,7 @@
 #include "content/level/Feedback.hpp"
 
 #include "content/hero/HeroSounds.hpp"
-#include "content/menu/GameMixer.hpp"
+#include "content/game/GameMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -41,7 +41,7 @@ constexpr float kChargeVolume = 0.5f;
 
 std::shared_ptr<sr::AudioMixerGroup> EffectsGroup() {
     game::GameManager* manager = game::GameManager::manager.Get();
-    return manager && manager->mixer ? manager->mixer->FindGroup(menu::kEffectsGroup) : nullptr;
+    return manager && manager->mixer ? manager->mixer->FindGroup(content::kEffectsGroup) : nullptr;
 }
 
 sr::ui::Image& FlashImage(sr::World& world) {

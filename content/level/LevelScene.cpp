@@ -1,12 +1,12 @@
 #include "content/level/LevelScene.hpp"
 
+#include "content/game/ConnectionCheck.hpp"
+#include "content/game/SoundPlayers.hpp"
 #include "content/goblin/GoblinTemplates.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/level/ChaseDisplay.hpp"
 #include "content/level/Feedback.hpp"
 #include "content/level/LevelHud.hpp"
-#include "content/menu/ConnectionCheck.hpp"
-#include "content/menu/SoundPlayers.hpp"
 #include "content/street/Backdrop.hpp"
 #include "content/street/EndlessStreet.hpp"
 #include "content/street/Props.hpp"
@@ -19,8 +19,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/Mesh.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
 #include "goblin/GoblinEndless.hpp"
@@ -123,8 +123,7 @@ sr::Object& MakeFloor(sr::World& world, float length) {
     sr::Object& floor = Named(world, "Floor");
     const sr::Vec3 size{kFloorWidth, 1, length + kFloorBehind + kFloorBeyond};
     floor.GetTransform().SetPosition({0, -0.5f, -kFloorBehind + size.z * 0.5f});
-    floor.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(size)),
-                                         sr::Material(kFloorColor));
+    floor.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(size)), sr::Material(kFloorColor));
     floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = size});
     return floor;
 }
@@ -141,8 +140,8 @@ sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent) {
     roof.GetTransform().SetPosition(
         {kHeroPlaneX, street::kSpawnRoofTop - street::kSpawnRoofSize.y * 0.5f, 0});
     roof.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = street::kSpawnRoofSize});
-    roof.AddComponent<sr::MeshRenderer>(
-        std::make_shared<const sr::Mesh>(sr::meshes::Box(street::kSpawnRoofSize)), sr::Material(kRoofColor));
+    roof.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(street::kSpawnRoofSize)),
+                                        sr::Material(kRoofColor));
     sr::Object& born = Named(world, "BornPos", &roof);
     born.GetTransform().SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
     return born.GetTransform();
@@ -261,7 +260,7 @@ void BuildLevelScene(sr::World& world) {
     follow.cars = street.traffic->GetComponent<game::CarManager>();
 
     game::GameManager* manager = game::GameManager::manager.Get();
-    menu::AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
+    AddMusicPlayer(Named(world, "Music"), manager ? manager->mixer : nullptr);
     game::Hud& hud = BuildLevelHud(world);
     camera.hud = &hud;
     AddFeedback(camera.GetObject(), hud);
@@ -286,7 +285,7 @@ void BuildLevelScene(sr::World& world) {
     hud.playManager = &pm;
     // Play needs a connection: without one the check stops time behind its panel. Made after the
     // level driver, so its first check comes once the stage has started play.
-    world.Instantiate(menu::ConnectionCheckTemplate());
+    world.Instantiate(ConnectionCheckTemplate());
     sr::Trace::Event(world, "scene loaded", {{"scene", kLevelScene}});
 }
 

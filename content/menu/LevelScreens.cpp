@@ -1,6 +1,6 @@
 #include "content/menu/LevelScreens.hpp"
 
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "content/menu/ScreenKit.hpp"
 #include "content/ui/Layout.hpp"
 #include "game/GameManager.hpp"

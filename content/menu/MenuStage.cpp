@@ -68,12 +68,10 @@ void MakeRoof(sr::World& world) {
     roof.GetTransform().SetPosition({kHeroesAt.x, kRoofTop - kRoofSize.y * 0.5f, kHeroesAt.z});
     // Square to the camera's view, as the skyline is.
     roof.GetTransform().SetEulerAngles({0, kCameraYaw, 0});
-    roof.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kRoofSize)),
-                                        sr::Material(kRoofColor));
+    roof.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(kRoofSize)), sr::Material(kRoofColor));
     sr::Object& ledge = world.CreateObject("Ledge", &roof);
     ledge.GetTransform().SetLocalPosition({0, (kRoofSize.y + kLedgeSize.y) * 0.5f, -kRoofSize.z * 0.5f});
-    ledge.AddComponent<sr::MeshRenderer>(std::make_shared<const sr::Mesh>(sr::meshes::Box(kLedgeSize)),
-                                         sr::Material(kLedgeColor));
+    ledge.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(kLedgeSize)), sr::Material(kLedgeColor));
 }
 
 void MakeSkyline(sr::World& world) {
@@ -126,7 +124,8 @@ MenuHeroes BuildMenuStage(sr::World& world, int skin) {
     MakeSkyline(world);
     const int first = skin >= 0 && skin < hero::kOutfitCount ? skin : 0;
     const int second = (first + kSecondOutfitStep) % hero::kOutfitCount;
-    return {MakeHero(world, "MainSpider", first, kFirstPose), MakeHero(world, "MainSpider2", second, kSecondPose)};
+    return {MakeHero(world, "MainSpider", first, kFirstPose),
+            MakeHero(world, "MainSpider2", second, kSecondPose)};
 }
 
 } // namespace content::menu

@@ -1,8 +1,9 @@
 #pragma once
-/// Parts the menu's screens are made of: groups, labels, pictures and buttons bound to an
-/// operation of a component, on the 1920 x 1080 reference.
+/// The menu screens' shorthand over the screen builder (content/ui/ScreenBuilder.hpp): labels
+/// taking a font and a colour, pictures that let pointers through, buttons bound to an operation
+/// of a component, and the round arrow buttons of the carousels.
 
-#include "content/ui/Controls.hpp"
+#include "content/ui/ScreenBuilder.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -16,21 +17,14 @@ namespace content::menu::kit {
 
 inline constexpr int kLabelFont = 48;
 
-/// An empty object under `parent`: it fills the parent's rectangle unless given one.
-inline sr::Object& Group(sr::Object& parent, std::string name, bool active = true) {
-    sr::Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
-    o.SetActive(active);
-    return o;
-}
+using content::ui::Group;
 
 /// A text on `rect` (or filling the parent); it lets pointers through.
 inline sr::ui::Text& Label(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef* rect,
                            std::string text, int fontSize, sr::ui::Color color,
                            sr::ui::TextAlignment alignment = sr::ui::TextAlignment::MiddleCenter) {
-    sr::Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
-    if (rect) o.AddComponent<sr::ui::ScreenRect>(*rect);
-    return o.AddComponent<sr::ui::Text>(sr::ui::TextDef{
-        .text = std::move(text), .color = color, .fontSize = fontSize, .alignment = alignment});
+    return content::ui::Text(parent, std::move(name), rect ? std::optional(*rect) : std::nullopt,
+                             std::move(text), {.fontSize = fontSize, .color = color, .alignment = alignment});
 }
 
 /// A picture (a sprite tinted by `color`) that lets pointers through.
@@ -39,24 +33,21 @@ inline sr::Object& Icon(sr::Object& parent, std::string name, const sr::ui::Scre
     return content::ui::Box(parent, std::move(name), rect, color, std::move(sprite), false);
 }
 
-/// A button named `name` that calls `op` of `target` with `values` when clicked.
-template <class T, class... Args, class... Values>
-sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, sr::ui::Color color,
-                   std::string label, sr::ui::Color labelColor, T& target, void (T::*op)(Args...),
-                   Values... values) {
-    sr::Object& o = content::ui::Box(parent, std::move(name), rect, color, "rounded");
-    o.AddComponent<sr::ui::Button>().AddListener(sr::ui::Bind(target, op, values...));
-    if (!label.empty()) Label(o, "Label", nullptr, std::move(label), kLabelFont, labelColor);
-    return o;
-}
-
 /// A button that only shows and hides panels (ToggleOnClick).
 inline sr::Object& PlainButton(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
                                sr::ui::Color color, std::string label, sr::ui::Color labelColor) {
-    sr::Object& o = content::ui::Box(parent, std::move(name), rect, color, "rounded");
-    o.AddComponent<sr::ui::Button>();
-    Label(o, "Label", nullptr, std::move(label), kLabelFont, labelColor);
-    return o;
+    return content::ui::Button(parent, std::move(name), rect, color, std::move(label),
+                               {.fontSize = kLabelFont, .color = labelColor});
+}
+
+/// A button named `name` that calls `op` of `target` with `values` when clicked.
+template <class T, class... Args, class... Values>
+sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
+                   sr::ui::Color color, std::string label, sr::ui::Color labelColor, T& target,
+                   void (T::*op)(Args...), Values... values) {
+    return content::ui::OnClick(
+        PlainButton(parent, std::move(name), rect, color, std::move(label), labelColor), target, op,
+        values...);
 }
 
 /// A round button with an arrow pointing `direction` ("left", "right") that calls `op` of `target`.
@@ -64,8 +55,8 @@ template <class T, class... Args, class... Values>
 sr::Object& ArrowButton(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
                         sr::ui::Color color, sr::ui::Color arrowColor, const char* direction, T& target,
                         void (T::*op)(Args...), Values... values) {
-    sr::Object& o = content::ui::Box(parent, std::move(name), rect, color, "button-round");
-    o.AddComponent<sr::ui::Button>().AddListener(sr::ui::Bind(target, op, values...));
+    sr::Object& o = content::ui::Button(parent, std::move(name), rect, color, "", {}, "button-round");
+    content::ui::OnClick(o, target, op, values...);
     sr::ui::ScreenRectDef inner{.size = {rect.size.x * 0.5f, rect.size.y * 0.5f}};
     Icon(o, "Arrow", inner, arrowColor, std::string("arrow-") + direction);
     return o;

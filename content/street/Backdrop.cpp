@@ -17,7 +17,7 @@ using namespace street;
 /// -100 to 129 sink some of it under the ground. Only alike boxes share a mesh, so all of one
 /// kind go out in one instanced draw.
 sr::ObjectTemplate BackBuilding(const char* name, sr::Vec3 size, float shade) {
-    auto mesh = std::make_shared<const sr::Mesh>(sr::meshes::Box(size));
+    auto mesh = sr::Share(sr::meshes::Box(size));
     const sr::Color color{kBackColor.r * shade, kBackColor.g * shade, kBackColor.b * shade};
     return {name, [mesh, color](sr::Object& root) {
                 root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(color));

@@ -1,8 +1,8 @@
 #include "content/street/Props.hpp"
 
-#include "content/menu/GameMixer.hpp"
-#include "content/menu/GameSounds.hpp"
-#include "engine/audio/AudioSource.hpp"
+#include "content/game/GameSounds.hpp"
+#include "content/game/SoundPlayers.hpp"
+#include "content/ui/Palette.hpp"
 #include "engine/audio/Synth.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
@@ -12,7 +12,6 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleEffect.hpp"
-#include "game/GameManager.hpp"
 #include "street/MoveObj.hpp"
 #include "street/Obstacle.hpp"
 #include "street/Portal.hpp"
@@ -52,8 +51,8 @@ const sr::Color kCoinColor{1.0f, 0.82f, 0.2f};
 // Shields and coils in the colours of their icons on the HUD; the flight is a white rocket.
 const sr::Color kFlightColor{0.92f, 0.92f, 0.98f};
 const sr::Color kPizzaColor{0.95f, 0.6f, 0.2f};
-const sr::Color kShieldColor{0.3f, 0.8f, 1.0f};
-const sr::Color kCoilColor{0.6f, 1.0f, 0.4f};
+const sr::Color kShieldColor = ui::palette::kShield;
+const sr::Color kCoilColor = ui::palette::kCoil;
 const sr::Color kQuesColor{1.0f, 0.95f, 0.3f};
 const sr::Color kObstacleColor{0.55f, 0.12f, 0.1f};
 const sr::Color kSpikeColor{0.75f, 0.75f, 0.78f};
@@ -61,18 +60,6 @@ const sr::Color kPortalColor{0.55f, 0.35f, 1.0f};
 // Opaque: blended, a cloud close to the camera would cost a blend at every pixel it covers.
 const sr::Color kPortalInside{0.75f, 0.6f, 1.0f, 0.35f};
 const sr::Color kCloudColor{0.93f, 0.95f, 1.0f};
-
-/// Plays its object's audio source once the object is in play (the obstacle's break sound).
-class SoundOnStart : public sr::Component {
-protected:
-    void OnStart() override {
-        if (auto* source = GetComponent<sr::AudioSource>()) source->Play();
-    }
-};
-
-sr::MeshPtr Shared(sr::Mesh mesh) {
-    return std::make_shared<const sr::Mesh>(std::move(mesh));
-}
 
 sr::ParticleSettings Burst(sr::Color color, int count) {
     return {.duration = 0.05f,
@@ -169,19 +156,19 @@ sr::ClipRef BreakSound() {
     static const sr::ClipRef clip = [] {
         std::vector<float> samples;
         uint32_t noise = 0x13579bdu;
-        sr::synth::AddNote(samples, menu::kSoundRate,
+        sr::synth::AddNote(samples, content::kSoundRate,
                            {sr::synth::Wave::Noise, {0.001f, 0.12f, 0.2f, 0.2f}, 0.8f}, {0.0, 0.15, 1.0f},
                            noise);
-        sr::synth::AddNote(samples, menu::kSoundRate,
+        sr::synth::AddNote(samples, content::kSoundRate,
                            {sr::synth::Wave::Square, {0.001f, 0.05f, 0.3f, 0.1f}, 0.3f},
                            {0.0, 0.1, 220.0f, 80.0f}, noise);
-        return sr::synth::MakeClip("obstacle break", menu::kSoundRate, std::move(samples));
+        return sr::synth::MakeClip("obstacle break", content::kSoundRate, std::move(samples));
     }();
     return clip;
 }
 
 const sr::ObjectTemplate& BreakPartsTemplate() {
-    static const sr::MeshPtr piece = Shared(sr::meshes::Box({0.5f, 0.5f, 0.5f}));
+    static const sr::MeshPtr piece = sr::Share(sr::meshes::Box({0.5f, 0.5f, 0.5f}));
     static const sr::ObjectTemplate tpl{
         "ObstaclePieces", [](sr::Object& root) {
             sr::World& world = root.GetWorld();
@@ -209,15 +196,8 @@ const sr::ObjectTemplate& DeathParticleTemplate() {
 }
 
 const sr::ObjectTemplate& BreakSoundTemplate() {
-    static const sr::ObjectTemplate tpl{"ObstacleSound", [](sr::Object& root) {
-                                            auto& source = root.AddComponent<sr::AudioSource>();
-                                            source.clip = BreakSound();
-                                            if (const game::GameManager* m = game::GameManager::manager.Get())
-                                                if (m->mixer)
-                                                    source.output = m->mixer->FindGroup(menu::kEffectsGroup);
-                                            root.AddComponent<SoundOnStart>();
-                                            root.GetWorld().Destroy(root, kEffectLife);
-                                        }};
+    static const sr::ObjectTemplate tpl{
+        "ObstacleSound", [](sr::Object& root) { AddOneShotSound(root, BreakSound(), kEffectLife); }};
     return tpl;
 }
 
@@ -344,8 +324,8 @@ const std::vector<sr::ObjectTemplate>& ObstacleTemplates() {
 }
 
 const sr::ObjectTemplate& PortalTemplate() {
-    static const sr::MeshPtr ring = Shared(sr::meshes::Torus(kPortalRadius, 0.35f, 40, 10));
-    static const sr::MeshPtr gateway = Shared(sr::meshes::Cylinder(kPortalRadius - 0.2f, 0.05f, 40));
+    static const sr::MeshPtr ring = sr::Share(sr::meshes::Torus(kPortalRadius, 0.35f, 40, 10));
+    static const sr::MeshPtr gateway = sr::Share(sr::meshes::Cylinder(kPortalRadius - 0.2f, 0.05f, 40));
     static const sr::ObjectTemplate tpl{
         "Portal", [](sr::Object& root) {
             // The ring stands across the street: its axis along z.

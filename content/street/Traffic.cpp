@@ -62,7 +62,7 @@ sr::Object& EndMarker(sr::Object& parent, const char* name, float z, float volum
 }
 
 sr::ObjectTemplate Prop(const char* name, sr::Mesh mesh, sr::Color color) {
-    auto shared = std::make_shared<const sr::Mesh>(std::move(mesh));
+    auto shared = sr::Share(std::move(mesh));
     return {name, [shared, color](sr::Object& root) {
                 root.AddComponent<sr::MeshRenderer>(shared, sr::Material(color));
             }};

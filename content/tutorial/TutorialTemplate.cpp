@@ -1,5 +1,8 @@
 #include "content/tutorial/TutorialTemplate.hpp"
 
+#include "content/ui/Layout.hpp"
+#include "content/ui/Palette.hpp"
+#include "content/ui/ScreenBuilder.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -17,8 +20,7 @@
 namespace content::tutorial {
 namespace {
 
-using sr::ui::Color;
-using sr::ui::Vec2;
+using namespace content::ui;
 
 // The lessons' wording, one panel a line, in the order the lessons show them.
 constexpr std::array<const char*, 5> kSwingTexts{
@@ -67,51 +69,20 @@ constexpr Vec2 kPowerHintFromCorner{160, 370};
 
 constexpr Color kPanelColor{0.04f, 0.06f, 0.14f, 0.88f};
 constexpr Color kGuideColor{0.95f, 0.45f, 0.55f, 1};
-constexpr Color kNextColor{0.95f, 0.8f, 0.2f, 1};
 constexpr Color kMarkerColor{0.95f, 0.15f, 0.15f, 1};
-constexpr Color kLight{1, 1, 1, 1};
-constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
-constexpr int kTextFont = 40;
-constexpr int kGuideFont = 64;
-constexpr int kNextFont = 40;
+constexpr TextStyle kLessonText{
+    .fontSize = 40, .color = palette::kLight, .alignment = sr::ui::TextAlignment::UpperLeft};
+constexpr TextStyle kGuideText{.fontSize = 64, .color = palette::kLight};
+constexpr TextStyle kNextLabel{.fontSize = 40, .color = palette::kDark};
 
 // The power hint pulses while "swing1" plays; "empty" shrinks the lesson away.
 constexpr float kPulseSeconds = 0.8f;
 constexpr float kPulseScale = 1.3f;
 constexpr float kEmptySeconds = 0.3f;
 
-sr::ui::ScreenRectDef FromTopLeft(Vec2 at, Vec2 size) {
-    return {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = at, .size = size};
-}
-
-sr::ui::ScreenRectDef FromBottomRight(Vec2 fromCorner, Vec2 size) {
-    return {.anchorMin = {1, 1},
-            .anchorMax = {1, 1},
-            .pivot = {1, 1},
-            .anchoredPosition = {-fromCorner.x, -fromCorner.y},
-            .size = size};
-}
-
-sr::Object& Box(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
-                std::string sprite, bool raycast) {
-    sr::Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
-    o.AddComponent<sr::ui::ScreenRect>(rect);
-    o.AddComponent<sr::ui::Image>(
-        sr::ui::ImageDef{.color = color, .sprite = std::move(sprite), .raycastTarget = raycast});
-    return o;
-}
-
-sr::ui::Text& Line(sr::Object& parent, std::string text, int font, Color color, sr::ui::TextAlignment align,
-                   const sr::ui::ScreenRectDef& rect) {
-    sr::Object& o = parent.GetWorld().CreateObject("Text", &parent);
-    o.AddComponent<sr::ui::ScreenRect>(rect);
-    return o.AddComponent<sr::ui::Text>(
-        sr::ui::TextDef{.text = std::move(text), .color = color, .fontSize = font, .alignment = align});
-}
-
 /// The text area of a panel: its upper part, inset from the edges.
 sr::ui::ScreenRectDef TextArea() {
-    return FromTopLeft({kTextInset, kTextInset}, {kPanelSize.x - 2 * kTextInset, kTextHeight});
+    return At(Corner::TopLeft, {kTextInset, kTextInset}, {kPanelSize.x - 2 * kTextInset, kTextHeight});
 }
 
 /// A lesson's panels, hidden until the lesson shows them. They catch pointers, as a card would.
@@ -121,8 +92,8 @@ std::vector<sr::Ref<sr::Object>> Panels(sr::Object& lesson, const char* prefix,
     std::vector<sr::Ref<sr::Object>> panels;
     for (size_t i = 0; i < N; ++i) {
         sr::Object& panel = Box(lesson, std::string(prefix) + std::to_string(i),
-                                FromTopLeft(kPanelAt, kPanelSize), kPanelColor, "panel", true);
-        Line(panel, texts[i], kTextFont, kLight, sr::ui::TextAlignment::UpperLeft, TextArea());
+                                At(Corner::TopLeft, kPanelAt, kPanelSize), kPanelColor, "panel", true);
+        Text(panel, "Text", TextArea(), texts[i], kLessonText);
         panel.SetActive(false);
         panels.push_back(&panel);
     }
@@ -155,22 +126,21 @@ std::shared_ptr<const sr::AnimatorController> LessonAnimation() {
 }
 
 void Build(sr::Object& root) {
-    sr::World& world = root.GetWorld();
     root.AddComponent<sr::ui::Canvas>(sr::ui::CanvasDef{.sortingOrder = kLessonSortingOrder});
     root.AddComponent<sr::Animator>(LessonAnimation());
     auto& lessons = root.AddComponent<game::TutorialSc>();
 
     // Everything shown hangs under one group, so the "empty" clip can shrink it all.
-    sr::Object& lesson = world.CreateObject("Lesson", &root);
+    sr::Object& lesson = Group(root, "Lesson");
 
     // The guide: a portrait and a speech bubble, on the lesson panels' place, for the tip line.
-    sr::Object& guide = world.CreateObject("maryP", &lesson);
+    sr::Object& guide = Group(lesson, "maryP");
     sr::Object& portrait =
-        Box(guide, "Portrait", FromTopLeft(kGuideAt, kPortraitSize), kGuideColor, "circle", false);
-    Line(portrait, "TIP", kGuideFont, kLight, sr::ui::TextAlignment::MiddleCenter,
-         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
-    sr::Object& bubble = Box(guide, "Bubble", FromTopLeft(kPanelAt, kPanelSize), kPanelColor, "panel", false);
-    lessons.tipText = &Line(bubble, "", kTextFont, kLight, sr::ui::TextAlignment::UpperLeft, TextArea());
+        Box(guide, "Portrait", At(Corner::TopLeft, kGuideAt, kPortraitSize), kGuideColor, "circle", false);
+    Text(portrait, "Text", std::nullopt, "TIP", kGuideText);
+    sr::Object& bubble =
+        Box(guide, "Bubble", At(Corner::TopLeft, kPanelAt, kPanelSize), kPanelColor, "panel", false);
+    lessons.tipText = &Text(bubble, "Text", TextArea(), "", kLessonText);
     lessons.maryP = &guide;
 
     lessons.swingTexts = Panels(lesson, "swingText", kSwingTexts);
@@ -180,22 +150,22 @@ void Build(sr::Object& root) {
     lessons.coilTexts = Panels(lesson, "coilText", kCoilTexts);
     lessons.pizzaTexts = Panels(lesson, "pizzaText", kPizzaTexts);
 
-    sr::Object& jumpMarker = Box(lesson, "jumpTutoTri", FromBottomRight(kJumpMarkerFromCorner, kMarkerSize),
-                                 kMarkerColor, "arrow-down", false);
+    sr::Object& jumpMarker =
+        Box(lesson, "jumpTutoTri", At(Corner::BottomRight, kJumpMarkerFromCorner, kMarkerSize), kMarkerColor,
+            "arrow-down", false);
     jumpMarker.SetActive(false);
     lessons.jumpTutoTri = &jumpMarker;
     // Shown only by the "swing1" clip, which scales it up from nothing.
-    sr::Object& powerHint = Box(lesson, "powerHint", FromBottomRight(kPowerHintFromCorner, kMarkerSize),
-                                kMarkerColor, "arrow-down", false);
+    sr::Object& powerHint =
+        Box(lesson, "powerHint", At(Corner::BottomRight, kPowerHintFromCorner, kMarkerSize), kMarkerColor,
+            "arrow-down", false);
     powerHint.GetTransform().SetLocalScale({0, 0, 1});
 
     // Last, so it lies over the panels.
     Vec2 nextAt = kPanelAt + kPanelSize - kNextSize - kNextFromPanelCorner;
-    sr::Object& next =
-        Box(lesson, std::string(kLessonNext), FromTopLeft(nextAt, kNextSize), kNextColor, "rounded", true);
-    Line(next, "NEXT", kNextFont, kDark, sr::ui::TextAlignment::MiddleCenter,
-         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
-    next.AddComponent<sr::ui::Button>().AddListener(sr::ui::Bind(lessons, &game::TutorialSc::NextBClick));
+    OnClick(Button(lesson, std::string(kLessonNext), At(Corner::TopLeft, nextAt, kNextSize), palette::kAccent,
+                   "NEXT", kNextLabel),
+            lessons, &game::TutorialSc::NextBClick);
 }
 
 } // namespace

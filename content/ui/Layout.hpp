@@ -6,6 +6,8 @@
 
 namespace content::ui {
 
+using sr::ui::Vec2;
+
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
 /// `size` with its own `corner` `fromCorner` away from the parent's matching corner.

@@ -46,6 +46,10 @@ struct Mesh {
 
 /// Meshes are shared between renderers and never change once shared.
 using MeshPtr = std::shared_ptr<const Mesh>;
+/// `mesh`, ready to share between renderers.
+inline MeshPtr Share(Mesh mesh) {
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 /// Placement and tint of one part of a combined mesh.
 struct MeshPart {
@@ -67,7 +71,7 @@ public:
     /// Hands out the combined mesh and leaves the builder empty.
     Mesh Build() { return std::exchange(mesh_, {}); }
     /// The combined mesh, ready to share between renderers; leaves the builder empty.
-    MeshPtr Share() { return std::make_shared<const Mesh>(Build()); }
+    MeshPtr Share() { return sr::Share(Build()); }
 
 private:
     Mesh mesh_;

@@ -1,7 +1,7 @@
 // The effects player and the music player.
 
-#include "content/menu/GameSounds.hpp"
-#include "content/menu/SoundPlayers.hpp"
+#include "content/game/GameSounds.hpp"
+#include "content/game/SoundPlayers.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/AudioManager.hpp"
 #include "game/RandomMusic.hpp"
@@ -27,10 +27,10 @@ struct MusicFixture : GameTestWorld {
 
     RandomMusic& Player(size_t tracks) {
         sr::Object& o = world.CreateObject("Music");
-        RandomMusic& music = content::menu::AddMusicPlayer(o, manager.mixer);
+        RandomMusic& music = content::AddMusicPlayer(o, manager.mixer);
         music.clips.resize(tracks);
         for (size_t i = 0; i < tracks; ++i)
-            music.clips[i] = content::menu::MusicTracks()[i % 3];
+            music.clips[i] = content::MusicTracks()[i % 3];
         return music;
     }
 };
@@ -83,23 +83,23 @@ TEST(AudioManager, TheLastEffectAskedForInAFrameIsTheOneHeard) {
     GameTestWorld t;
     GameManager& manager = t.MakeManager();
     sr::Object& hud = t.world.CreateObject("Hud");
-    AudioManager& effects = content::menu::AddEffectsPlayer(hud, manager.mixer);
+    AudioManager& effects = content::AddEffectsPlayer(hud, manager.mixer);
     ASSERT_EQ(effects.clips.size(), 9u) << "numbers 0 to 8 index the list";
     t.Frames(1);
     auto* source = hud.GetComponent<sr::AudioSource>();
-    effects.PlayThisSound(content::menu::kEffectCoin);
-    effects.PlayThisSound(content::menu::kEffectJump);
-    EXPECT_EQ(source->PlayingClip(), effects.clips[content::menu::kEffectJump]);
+    effects.PlayThisSound(content::kEffectCoin);
+    effects.PlayThisSound(content::kEffectJump);
+    EXPECT_EQ(source->PlayingClip(), effects.clips[content::kEffectJump]);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->output, manager.mixer->FindGroup("Fx"));
 
     effects.PlayThisSound(9);
     EXPECT_TRUE(t.Logged("PlayThisSound: no effect 9"));
-    EXPECT_EQ(source->PlayingClip(), effects.clips[content::menu::kEffectJump]);
+    EXPECT_EQ(source->PlayingClip(), effects.clips[content::kEffectJump]);
 }
 
 TEST(GameSounds, EveryEffectAndTrackHasSound) {
-    for (const auto* list : {&content::menu::EffectClips(), &content::menu::MusicTracks()})
+    for (const auto* list : {&content::EffectClips(), &content::MusicTracks()})
         for (const sr::ClipRef& clip : *list) {
             ASSERT_NE(clip, nullptr);
             float peak = 0;
@@ -109,7 +109,7 @@ TEST(GameSounds, EveryEffectAndTrackHasSound) {
             EXPECT_GT(peak, 0.5f) << clip->Name();
             EXPECT_LE(peak, 1.0f) << clip->Name();
         }
-    EXPECT_GE(content::menu::MusicTracks().size(), 3u);
+    EXPECT_GE(content::MusicTracks().size(), 3u);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ PlayerData Saved(const GameManager& m) {
 
 /// A record with every member away from the designer's values.
 PlayerData Progress() {
-    PlayerData d = content::menu::StartingRecord();
+    PlayerData d = content::StartingRecord();
     d.shields = 3;
     d.coils = -4;
     d.selectedSkin = 2;
@@ -52,7 +52,7 @@ PlayerData Progress() {
 
 TEST(GameManager, ASecondInstanceRemovesItselfAndTheFirstKeepsEveryValue) {
     GameTestWorld t;
-    t.world.RegisterScene(0, [](sr::World& w) { w.Instantiate(content::menu::GameManagerTemplate()); });
+    t.world.RegisterScene(0, [](sr::World& w) { w.Instantiate(content::GameManagerTemplate()); });
     t.world.LoadScene(0);
     t.Frames(2);
     GameManager* first = GameManager::manager.Get();
@@ -82,12 +82,12 @@ TEST(GameManager, ASecondInstanceRemovesItselfAndTheFirstKeepsEveryValue) {
 TEST(GameManager, AFreshInstallKeepsTheDesignersValuesAndTheFirstSaveWritesThem) {
     GameTestWorld t;
     GameManager& m = t.MakeManager();
-    EXPECT_EQ(Saved(m), content::menu::StartingRecord());
+    EXPECT_EQ(Saved(m), content::StartingRecord());
     EXPECT_FALSE(std::filesystem::exists(t.SavePath()));
     m.Save();
     LoadResult file = ReadSaveFile(t.folder.Path());
     ASSERT_EQ(file.status, LoadResult::Status::Loaded) << file.error;
-    EXPECT_EQ(file.data, content::menu::StartingRecord());
+    EXPECT_EQ(file.data, content::StartingRecord());
 }
 
 TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
@@ -100,10 +100,10 @@ TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
     EXPECT_TRUE(m.ghostPowers.has_value() && m.ghostPowers->empty());
     // Fields the file does not carry keep the designer's values.
     EXPECT_EQ(m.selectedLevel, 0);
-    EXPECT_EQ(m.lastMusic, content::menu::kNoTrackYet);
+    EXPECT_EQ(m.lastMusic, content::kNoTrackYet);
     EXPECT_FALSE(m.goToUpgrades);
     EXPECT_FALSE(m.playing);
-    EXPECT_EQ(m.tarFPS, content::menu::kTargetFrameRate);
+    EXPECT_EQ(m.tarFPS, content::kTargetFrameRate);
     t.Frames(1);
     EXPECT_EQ(m.selectedLevel, 26) << "selectedLevel follows lastLevel before the first frame";
 
@@ -126,7 +126,7 @@ TEST(GameManager, AnUnreadableFileChangesNothingAndIsKeptAsideAtTheNextSave) {
         GameTestWorld t;
         test::WriteBytes(t.SavePath(), damaged);
         GameManager& m = t.MakeManager();
-        EXPECT_EQ(Saved(m), content::menu::StartingRecord());
+        EXPECT_EQ(Saved(m), content::StartingRecord());
         EXPECT_TRUE(t.Logged("Load: playerInfo.dat is unreadable, keeping the starting values: byte"));
     }
     GameTestWorld t;
@@ -167,7 +167,7 @@ TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
     } cases[] = {{true, true, 1.0f, 1.0f}, {false, true, -80.0f, 1.0f}, {true, false, 1.0f, -80.0f}};
     for (const Case& c : cases) {
         GameTestWorld t;
-        PlayerData d = content::menu::StartingRecord();
+        PlayerData d = content::StartingRecord();
         d.musicOn = c.musicOn;
         d.fxOn = c.fxOn;
         ASSERT_TRUE(WriteSaveFile(t.folder.Path(), d).ok);

@@ -2,7 +2,7 @@
 // A headless world for the game's tests: a test device whose data folder is a fresh temporary
 // folder (removed afterwards), and helpers to make the game manager from the designer's data.
 
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
@@ -85,7 +85,7 @@ struct GameTestWorld {
 
     /// Instantiates the game manager of the designer's data (it loads the save file at once).
     GameManager& MakeManager() {
-        return *world.Instantiate(content::menu::GameManagerTemplate()).GetComponent<GameManager>();
+        return *world.Instantiate(content::GameManagerTemplate()).GetComponent<GameManager>();
     }
     void Frames(int n, double seconds = kFrame) {
         for (int i = 0; i < n; ++i)

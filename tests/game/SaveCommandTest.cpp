@@ -38,7 +38,7 @@ TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {
                          "tutoDone=true", R"(firstOpenTime={"ticks": 637135310450000000, "kind": "Local"})"},
                         folder);
     ASSERT_EQ(edit.code, 0) << edit.err;
-    PlayerData expected = content::menu::StartingRecord();
+    PlayerData expected = content::StartingRecord();
     expected.coins = 250;
     expected.skins.reset();
     expected.ghostPowers = std::vector<int32_t>{};

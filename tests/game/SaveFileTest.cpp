@@ -18,7 +18,7 @@ using test::TempFolder;
 using test::WriteBytes;
 
 PlayerData WithCoins(int32_t coins) {
-    PlayerData d = content::menu::StartingRecord();
+    PlayerData d = content::StartingRecord();
     d.coins = coins;
     return d;
 }

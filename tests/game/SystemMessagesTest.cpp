@@ -1,7 +1,7 @@
 // The system message box and the connectivity check.
 
-#include "content/menu/ConnectionCheck.hpp"
-#include "content/menu/SystemMessageBox.hpp"
+#include "content/game/ConnectionCheck.hpp"
+#include "content/game/SystemMessageBox.hpp"
 #include "game/NeedInternet.hpp"
 #include "game/SystemMessager.hpp"
 #include "tests/game/GameTestWorld.hpp"
@@ -16,7 +16,7 @@ using test::GameTestWorld;
 TEST(SystemMessager, TheBoxLeavesAfterTwoSecondsOfRealTimeWhileTimeStandsStill) {
     GameTestWorld t;
     t.world.SetTimeScale(0);
-    sr::Object& box = t.world.Instantiate(content::menu::SystemMessageTemplate());
+    sr::Object& box = t.world.Instantiate(content::SystemMessageTemplate());
     auto* messager = box.GetComponent<SystemMessager>();
     messager->ShowMessage("hello");
     EXPECT_EQ(messager->messageBoxT->text, "hello");
@@ -33,7 +33,7 @@ struct ConnectionFixture : GameTestWorld {
     sr::Object* panel = nullptr;
 
     void Place() {
-        sr::Object& o = world.Instantiate(content::menu::ConnectionCheckTemplate());
+        sr::Object& o = world.Instantiate(content::ConnectionCheckTemplate());
         check = o.GetComponent<NeedInternet>();
         panel = check->connectionErrorPanel.Get();
     }

@@ -2,7 +2,7 @@
 
 #include "HeroTestWorld.hpp"
 #include "content/hero/HeroTemplates.hpp"
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -22,7 +22,7 @@ struct ContentHero : HeroTestWorld {
     ContentHero() {
         std::filesystem::create_directories(data);
         device.dataPath = data;
-        manager = world.Instantiate(content::menu::GameManagerTemplate()).GetComponent<GameManager>();
+        manager = world.Instantiate(content::GameManagerTemplate()).GetComponent<GameManager>();
     }
     ~ContentHero() {
         std::error_code ec;
@@ -42,7 +42,7 @@ TEST(HeroContent, HasOneOutfitPerSkinAndShowsOnlyTheSelectedOne) {
     ContentHero t;
     t.manager->selectedSkin = 3;
     Spider& hero = t.Spawn();
-    ASSERT_EQ(hero.characters.size(), static_cast<size_t>(content::menu::kOutfitModelCount));
+    ASSERT_EQ(hero.characters.size(), static_cast<size_t>(content::kOutfitModelCount));
     for (size_t i = 0; i < hero.characters.size(); ++i)
         EXPECT_EQ(hero.characters[i]->ActiveSelf(), i == 3) << i;
 }

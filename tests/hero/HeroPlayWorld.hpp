@@ -26,7 +26,7 @@ struct HeroPlayWorld : HeroTestWorld {
 
     explicit HeroPlayWorld(bool withLevelDriver = false) {
         device.dataPath = folder.Path();
-        manager = world.Instantiate(content::menu::GameManagerTemplate()).GetComponent<GameManager>();
+        manager = world.Instantiate(content::GameManagerTemplate()).GetComponent<GameManager>();
         manager->tutoDone = true; // no swing lesson at the HUD's start
         sr::Object& hudObject = world.CreateObject("Hud");
         hud = &hudObject.AddComponent<Hud>();

@@ -2,9 +2,9 @@
 // the machine's own device when there is one) or failing cleanly; and the game's music and effects
 // mixed through its mixer at its own levels, measured as the sound device would receive them.
 
-#include "content/menu/GameMixer.hpp"
-#include "content/menu/GameSounds.hpp"
-#include "content/menu/SoundPlayers.hpp"
+#include "content/game/GameMixer.hpp"
+#include "content/game/GameSounds.hpp"
+#include "content/game/SoundPlayers.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
@@ -117,21 +117,21 @@ protected:
     World world;
     AudioSystem& audio = world.AddSystem(std::make_unique<AudioSystem>(std::make_unique<Recorder>()));
     Recorder& out = static_cast<Recorder&>(audio.Backend());
-    std::shared_ptr<AudioMixer> mixer = content::menu::CreateGameMixer();
+    std::shared_ptr<AudioMixer> mixer = content::CreateGameMixer();
     Object& musicPlayer = world.CreateObject("music");
     Object& effectsPlayer = world.CreateObject("effects");
 };
 
 TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
-    mixer->SetFloat(content::menu::kMusicVolume, game::GameManager::kStartOnDb);
-    mixer->SetFloat(content::menu::kEffectsVolume, game::GameManager::kStartOnDb);
-    content::menu::AddMusicPlayer(musicPlayer, mixer);
-    game::AudioManager& effects = content::menu::AddEffectsPlayer(effectsPlayer, mixer);
+    mixer->SetFloat(content::kMusicVolume, game::GameManager::kStartOnDb);
+    mixer->SetFloat(content::kEffectsVolume, game::GameManager::kStartOnDb);
+    content::AddMusicPlayer(musicPlayer, mixer);
+    game::AudioManager& effects = content::AddEffectsPlayer(effectsPlayer, mixer);
     AudioSource& music = *musicPlayer.GetComponent<AudioSource>();
     Run(0.1); // the players start; the music player picks a track
 
     double loudestMusic = -200;
-    for (const ClipRef& track : content::menu::MusicTracks()) {
+    for (const ClipRef& track : content::MusicTracks()) {
         SCOPED_TRACE(track->Name());
         music.clip = track;
         music.Play();
@@ -147,8 +147,8 @@ TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
     }
 
     music.Stop();
-    for (int n = 0; n < content::menu::kEffectCount; ++n) {
-        const ClipRef& clip = content::menu::EffectClips()[size_t(n)];
+    for (int n = 0; n < content::kEffectCount; ++n) {
+        const ClipRef& clip = content::EffectClips()[size_t(n)];
         SCOPED_TRACE(clip->Name());
         effects.PlayThisSound(n);
         size_t from = out.samples.size();
@@ -161,11 +161,11 @@ TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
     }
 
     // Everything at once, with both switches turned up: music under a run of effects stays clean.
-    mixer->SetFloat(content::menu::kMusicVolume, game::GameManager::kSwitchOnDb);
-    mixer->SetFloat(content::menu::kEffectsVolume, game::GameManager::kSwitchOnDb);
+    mixer->SetFloat(content::kMusicVolume, game::GameManager::kSwitchOnDb);
+    mixer->SetFloat(content::kEffectsVolume, game::GameManager::kSwitchOnDb);
     music.Play();
     size_t from = out.samples.size();
-    for (int n = 0; n < content::menu::kEffectCount; ++n) {
+    for (int n = 0; n < content::kEffectCount; ++n) {
         effects.PlayThisSound(n);
         Run(0.3);
     }
@@ -176,12 +176,12 @@ TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
 }
 
 TEST_F(GameSound, TheMusicSwitchMovesTheMixByItsDecibels) {
-    content::menu::AddMusicPlayer(musicPlayer, mixer);
+    content::AddMusicPlayer(musicPlayer, mixer);
     AudioSource& music = *musicPlayer.GetComponent<AudioSource>();
     Run(0.1);
     auto levelAt = [&](float db) {
-        mixer->SetFloat(content::menu::kMusicVolume, db);
-        music.clip = content::menu::MusicTracks()[0];
+        mixer->SetFloat(content::kMusicVolume, db);
+        music.clip = content::MusicTracks()[0];
         music.Play();
         size_t from = out.samples.size();
         Run(2);

@@ -3,7 +3,7 @@
 
 namespace sr::gl {
 
-// Fog shared by both fragment shaders; must match FogFactor in RenderSettings.cpp.
+// Fog of the fragment shader; must match FogFactor in RenderSettings.cpp.
 #define SR_GLSL_FOG                                                                                          \
     "uniform int uFogMode; // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"                       \
     "uniform vec3 uFogColor;\n"                                                                              \
@@ -77,14 +77,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kEffectFragment = "#version 330 core\n" SR_GLSL_FOG R"(
-in vec4 vColor;
-in float vDistance;
-out vec4 fragColor;
-void main() {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, FogFactor(vDistance)), vColor.a);
-}
-)";
+// Effects pass on a colour and a distance, as meshes do, so they share the mesh fragment shader.
+inline constexpr const char* kEffectFragment = kMeshFragment;
 
 #undef SR_GLSL_FOG
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Template.hpp"
 
-namespace content::menu {
+namespace content {
 
 sr::ObjectTemplate SystemMessageTemplate();
 
-} // namespace content::menu
+} // namespace content

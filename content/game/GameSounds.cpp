@@ -1,11 +1,11 @@
-#include "content/menu/GameSounds.hpp"
+#include "content/game/GameSounds.hpp"
 
 #include "engine/audio/Synth.hpp"
 
 #include <array>
 #include <string>
 
-namespace content::menu {
+namespace content {
 namespace {
 
 using sr::synth::AddNote;
@@ -197,4 +197,4 @@ const std::vector<sr::ClipRef>& MusicTracks() {
     return tracks;
 }
 
-} // namespace content::menu
+} // namespace content

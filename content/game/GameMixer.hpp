@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace content::menu {
+namespace content {
 
 inline constexpr const char* kMusicGroup = "Music";
 inline constexpr const char* kEffectsGroup = "Fx";
@@ -15,4 +15,4 @@ inline constexpr const char* kEffectsVolume = "fxVol";
 
 std::shared_ptr<sr::AudioMixer> CreateGameMixer();
 
-} // namespace content::menu
+} // namespace content

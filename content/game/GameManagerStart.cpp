@@ -1,14 +1,14 @@
-#include "content/menu/GameManagerStart.hpp"
+#include "content/game/GameManagerStart.hpp"
 
 #include "content/ads/AdvertBridge.hpp"
-#include "content/menu/GameMixer.hpp"
-#include "content/menu/SystemMessageBox.hpp"
+#include "content/game/GameMixer.hpp"
+#include "content/game/SystemMessageBox.hpp"
 #include "engine/core/Object.hpp"
 #include "game/GameManager.hpp"
 
 #include <vector>
 
-namespace content::menu {
+namespace content {
 
 void ApplyStartingValues(game::GameManager& m) {
     m.admobP = ads::AdvertBridgeTemplate();
@@ -85,4 +85,4 @@ sr::ObjectTemplate GameManagerTemplate() {
             [](sr::Object& root) { ApplyStartingValues(root.AddComponent<game::GameManager>()); }};
 }
 
-} // namespace content::menu
+} // namespace content

@@ -1,4 +1,4 @@
-#include "content/menu/ConnectionCheck.hpp"
+#include "content/game/ConnectionCheck.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -6,7 +6,7 @@
 #include "engine/ui/ScreenRect.hpp"
 #include "game/NeedInternet.hpp"
 
-namespace content::menu {
+namespace content {
 namespace {
 // Over the game's panels, under the system message box.
 constexpr int kSortingOrder = 900;
@@ -30,4 +30,4 @@ sr::ObjectTemplate ConnectionCheckTemplate() {
             }};
 }
 
-} // namespace content::menu
+} // namespace content

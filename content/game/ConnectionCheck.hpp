@@ -5,8 +5,8 @@
 
 #include "engine/core/Template.hpp"
 
-namespace content::menu {
+namespace content {
 
 sr::ObjectTemplate ConnectionCheckTemplate();
 
-} // namespace content::menu
+} // namespace content

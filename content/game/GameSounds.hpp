@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace content::menu {
+namespace content {
 
 /// Effect numbers, as the effects player's callers use them.
 enum Effect : int {
@@ -30,4 +30,4 @@ const std::vector<sr::ClipRef>& EffectClips();
 /// The music tracks: three loops of eight bars, meant for a repeating source.
 const std::vector<sr::ClipRef>& MusicTracks();
 
-} // namespace content::menu
+} // namespace content

@@ -1,4 +1,4 @@
-#include "content/menu/SystemMessageBox.hpp"
+#include "content/game/SystemMessageBox.hpp"
 
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -6,7 +6,7 @@
 #include "engine/ui/ScreenRect.hpp"
 #include "game/SystemMessager.hpp"
 
-namespace content::menu {
+namespace content {
 namespace {
 // Above every panel of the game, so the prompt is never hidden.
 constexpr int kSortingOrder = 1000;
@@ -37,4 +37,4 @@ sr::ObjectTemplate SystemMessageTemplate() {
             }};
 }
 
-} // namespace content::menu
+} // namespace content

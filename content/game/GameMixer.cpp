@@ -1,6 +1,6 @@
-#include "content/menu/GameMixer.hpp"
+#include "content/game/GameMixer.hpp"
 
-namespace content::menu {
+namespace content {
 namespace {
 // Headroom on the master group, so that the 3 dB of a switch turned on and several sounds at
 // once do not clip.
@@ -15,4 +15,4 @@ std::shared_ptr<sr::AudioMixer> CreateGameMixer() {
     return mixer;
 }
 
-} // namespace content::menu
+} // namespace content

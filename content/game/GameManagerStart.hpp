@@ -11,7 +11,7 @@ namespace game {
 class GameManager;
 }
 
-namespace content::menu {
+namespace content {
 
 /// Levels of the level selection: cities of levels 1-9, 10-23 and 24 on; the endless street opens
 /// after level 32. `coinStars` has one entry per level.
@@ -34,4 +34,4 @@ game::PlayerData StartingRecord();
 /// The object "GameManager" with a game manager holding the starting values.
 sr::ObjectTemplate GameManagerTemplate();
 
-} // namespace content::menu
+} // namespace content
