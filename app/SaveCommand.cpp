@@ -2,6 +2,7 @@
 
 #include "content/game/GameManagerStart.hpp"
 #include "engine/device/DesktopDevice.hpp"
+#include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -70,6 +72,12 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (std::string error = Parse(args, save); !error.empty()) return fail(error, 2);
 
     const std::string file = game::SaveFilePath(save.dataDir).string();
+    // A running game would overwrite the edit at its next save: refuse while one holds the folder.
+    std::optional<sr::files::FolderLock> lock;
+    if (save.verb == "edit" && lock.emplace(save.dataDir).Busy())
+        return fail("save edit: a game is running on " + save.dataDir.string() +
+                        " and would overwrite the edit at its next save; close it first",
+                    2);
     game::LoadResult loaded = game::ReadSaveFile(save.dataDir);
     if (loaded.status == game::LoadResult::Status::Unreadable)
         return fail("save " + save.verb + ": " + file + " cannot be read: " + loaded.error, 2);

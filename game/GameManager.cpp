@@ -4,6 +4,7 @@
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/Device.hpp"
+#include "engine/services/FolderLock.hpp"
 #include "game/SaveFile.hpp"
 #include "game/SystemMessager.hpp"
 
@@ -13,10 +14,14 @@ namespace {
 constexpr int kNeverSleep = -1;
 } // namespace
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::OnCreate() {
     if (!manager) {
         GetObject().KeepAcrossScenes();
         manager = this;
+        LockDataFolder();
     } else {
         // A reload of the main menu scene: the first instance stays with all its values.
         GetWorld().Destroy(GetObject());
@@ -31,6 +36,7 @@ void GameManager::OnStart() {
     selectedLevel = lastLevel;
     SetMixer("musVol", musicOn ? kStartOnDb : kOffDb);
     SetMixer("fxVol", fxOn ? kStartOnDb : kOffDb);
+    if (savesOff_ && manager == this) ShowSystemMessage(kNotSavingPrompt);
 }
 
 void GameManager::OnUpdate() {
@@ -46,6 +52,17 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnDestroy() {
     if (manager == this) manager.Reset();
+    folderLock_.reset();
+}
+
+void GameManager::LockDataFolder() {
+    const auto folder = GetWorld().GetDevice().PersistentDataPath();
+    folderLock_ = std::make_unique<sr::files::FolderLock>(folder);
+    // A lock that cannot be taken for another reason keeps nobody out: saves go on and say why
+    // they fail, if they do.
+    if (!folderLock_->Busy()) return;
+    savesOff_ = true;
+    sr::Log::Write(folder.string() + ": another game is using this data folder, so this one runs without saving");
 }
 
 void GameManager::SetMixer(const char* parameter, float db) {
@@ -84,6 +101,7 @@ void GameManager::CreateAdMob() {
 }
 
 void GameManager::Save() {
+    if (savesOff_) return;
     PlayerData data;
     SaveGame(data);
     const auto folder = GetWorld().GetDevice().PersistentDataPath();

@@ -24,7 +24,10 @@
 
 namespace sr {
 class Object;
+namespace files {
+class FolderLock;
 }
+} // namespace sr
 
 namespace game {
 
@@ -38,6 +41,8 @@ public:
     static constexpr float kStartOnDb = 1.0f;
     static constexpr float kOffDb = -80.0f;
     static constexpr const char* kQuitPrompt = "Press again for quit";
+    /// Shown when another game holds the data folder.
+    static constexpr const char* kNotSavingPrompt = "Another game is using this save: progress is not saved";
 
     sr::ObjectTemplate admobP;             ///< the advertising bridge's template (CreateAdMob)
     sr::ObjectTemplate systemMessageP;     ///< the system message box's template
@@ -97,8 +102,10 @@ public:
     void CreateAdMob();
 
     /// Writes the save file from the current values. A failure is logged and play goes on; the
-    /// previous file is kept.
+    /// previous file is kept. Does nothing while another game holds the data folder.
     void Save();
+    /// False when another game held the data folder at start: this one runs without saving.
+    bool SavesEnabled() const { return !savesOff_; }
     /// Reads the save file, when there is one. An unreadable file is logged and changes nothing;
     /// it is kept aside under another name before the next save replaces it.
     void Load();
@@ -106,6 +113,9 @@ public:
     void SaveGame(PlayerData& data) const;
     /// Copies the 36 saved fields from `data`.
     void LoadGame(const PlayerData& data);
+
+    GameManager();
+    ~GameManager() override;
 
 protected:
     void OnCreate() override;
@@ -115,9 +125,14 @@ protected:
 
 private:
     void SetMixer(const char* parameter, float db);
+    /// Takes the data folder's lock for as long as this manager lives; when another game has it,
+    /// says so and turns saving off.
+    void LockDataFolder();
 
     /// The file found at Load could not be read: move it aside before the next save.
     bool keepFileAside_ = false;
+    std::unique_ptr<sr::files::FolderLock> folderLock_;
+    bool savesOff_ = false;
 };
 
 } // namespace game

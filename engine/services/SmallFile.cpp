@@ -23,32 +23,23 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    /// Closes now; returns the errno of a failed close, or 0.
-    int Close() {
-        int r = ::close(fd_);
-        fd_ = -1;
-        return r == 0 ? 0 : errno;
-    }
 
 private:
     int fd_;
 };
 
 /// Writes everything and flushes it; returns the errno of the first failure, or 0.
-int WriteDurably(Descriptor& fd, const std::vector<uint8_t>& bytes) {
-    // A temporary file left by a crash keeps its mode through O_TRUNC: set it again.
-    if (::fchmod(fd.Get(), 0600) != 0) return errno;
+int WriteDurably(int fd, const std::vector<uint8_t>& bytes) {
     const uint8_t* data = bytes.data();
     size_t size = bytes.size();
     while (size > 0) {
-        ssize_t n = ::write(fd.Get(), data, size);
+        ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
         data += n;
         size -= static_cast<size_t>(n);
     }
-    if (::fsync(fd.Get()) != 0) return errno;
-    return fd.Close();
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -86,33 +77,85 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std
     return result;
 }
 
-std::string WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path folder = path.parent_path();
-    std::error_code ec;
-    if (std::filesystem::create_directories(folder, ec))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
-    if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
+std::string CreatePrivateFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return {};
+        return "cannot create the folder " + folder.string() + ": a file of that name is in the way";
+    }
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder)
+        if (std::string error = CreatePrivateFolders(parent); !error.empty()) return error;
+    // mkdir takes the umask off the mode; a folder this makes is its user's alone all the same.
+    if (::mkdir(folder.c_str(), 0700) != 0) {
+        if (errno == EEXIST) return {};
+        return "cannot create the folder " + folder.string() + ": " + Reason(errno);
+    }
+    if (::chmod(folder.c_str(), 0700) != 0)
+        return "cannot make the folder " + folder.string() + " private: " + Reason(errno);
+    return {};
+}
 
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
-        if (fd.Get() < 0) return "cannot create " + temp.filename().string() + ": " + Reason(errno);
-        int error = WriteDurably(fd, bytes);
-        if (error != 0) {
-            ::unlink(temp.c_str());
-            return "cannot write " + temp.filename().string() + ": " + Reason(error);
-        }
+AtomicFileWrite::AtomicFileWrite(std::filesystem::path target) : target_(std::move(target)) {}
+
+AtomicFileWrite::~AtomicFileWrite() { Discard(); }
+
+void AtomicFileWrite::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+std::string AtomicFileWrite::Begin() {
+    if (std::string error = CreatePrivateFolders(target_.parent_path()); !error.empty()) return error;
+    // mkostemp creates the file exclusively with mode 0600: no other writer ever shares it.
+    std::string pattern = target_.string() + ".tmp-XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) return "cannot create a temporary file for " + target_.filename().string() + ": " + Reason(errno);
+    temp_ = pattern;
+    return {};
+}
+
+std::string AtomicFileWrite::Write(const std::vector<uint8_t>& bytes) {
+    if (fd_ < 0) return "cannot write " + target_.filename().string() + ": no temporary file";
+    int error = WriteDurably(fd_, bytes);
+    if (error == 0 && ::close(fd_) != 0) error = errno;
+    fd_ = -1;
+    if (error != 0) {
+        std::string name = temp_.filename().string();
+        Discard();
+        return "cannot write " + name + ": " + Reason(error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    written_ = true;
+    return {};
+}
+
+std::string AtomicFileWrite::Commit() {
+    if (!written_) {
+        Discard();
+        return "cannot replace " + target_.filename().string() + ": nothing was written";
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         int error = errno;
-        ::unlink(temp.c_str());
-        return "cannot replace " + path.filename().string() + ": " + Reason(error);
+        Discard();
+        return "cannot replace " + target_.filename().string() + ": " + Reason(error);
     }
+    temp_.clear();
+    written_ = false;
     // The rename is only durable once the folder itself is on the disk.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
     return {};
+}
+
+std::string WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    AtomicFileWrite write(path);
+    std::string error = write.Begin();
+    if (error.empty()) error = write.Write(bytes);
+    if (error.empty()) error = write.Commit();
+    return error;
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error) {

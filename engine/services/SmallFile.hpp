@@ -1,8 +1,9 @@
 #pragma once
-/// Small data files of the services, read whole and written so that a crash, a full disk or a
-/// failed write never leaves a half-written file: the bytes go to "<name>.tmp" beside the file
-/// (readable by its user only), are flushed to the disk and renamed over the file, and the folder
-/// is flushed; on any failure the previous file stays as it was.
+/// Small data files of the services, read whole and written so that a crash, a full disk, a failed
+/// write or a second writer never leaves a half-written file: the bytes go to a temporary file of
+/// the writer's own beside the file ("<name>.tmp-XXXXXX", created exclusively, readable by its user
+/// only), are flushed to the disk and renamed over the file, and the folder is flushed; on any
+/// failure the previous file stays as it was. A rename only ever moves a complete file.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,39 @@ struct ReadResult {
 /// file that is too large ("a save file" gives "..., more than a save file can be").
 ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std::string_view kind = {});
 
-/// Writes `bytes` to `path`, creating its folder (for its user only) when missing. Returns an empty
-/// string, or one line naming the fault.
+/// Creates `folder` and each missing parent, each readable by its user only (0700, whatever the
+/// umask). Returns an empty string, or one line naming the fault.
+std::string CreatePrivateFolders(const std::filesystem::path& folder);
+
+/// One replacement of a file, in its three steps (a test can interleave two writers' steps):
+/// Begin creates this writer's own temporary file beside the target, Write fills it and flushes
+/// it to the disk, Commit renames it over the target and flushes the folder. Each step returns an
+/// empty string or one line naming the fault; after a fault, or when the writer ends before its
+/// commit, its temporary file is removed and the target is untouched.
+class AtomicFileWrite {
+public:
+    explicit AtomicFileWrite(std::filesystem::path target);
+    ~AtomicFileWrite();
+    AtomicFileWrite(const AtomicFileWrite&) = delete;
+    AtomicFileWrite& operator=(const AtomicFileWrite&) = delete;
+
+    /// Creates the target's folder when missing (for its user only) and the temporary file.
+    std::string Begin();
+    std::string Write(const std::vector<uint8_t>& bytes);
+    std::string Commit();
+    /// The temporary file, once begun and until committed or removed.
+    const std::filesystem::path& TemporaryPath() const { return temp_; }
+
+private:
+    void Discard();
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    int fd_ = -1;
+    bool written_ = false;
+};
+
+/// Begin, Write and Commit in one: writes `bytes` to `path`. Returns an empty string, or one line
+/// naming the fault.
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 /// Moves `path` to the first free name of "<path>.unreadable", "<path>.unreadable-2", ... without

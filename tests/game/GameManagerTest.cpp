@@ -2,6 +2,7 @@
 // the mixer levels of the sound switches, and the two-press quit on the back key.
 
 #include "engine/audio/AudioMixer.hpp"
+#include "engine/services/FolderLock.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/PlayerDataRecord.hpp"
 #include "game/SaveFile.hpp"
@@ -158,6 +159,38 @@ TEST(GameManager, AFailedSaveIsLoggedAndPlayGoesOnWithThePreviousFile) {
     EXPECT_EQ(test::ReadBytes(t.SavePath()), before);
     EXPECT_FALSE(m.musicOn) << "the switch itself took effect";
     t.Frames(2);
+}
+
+TEST(GameManager, ASecondGameOnAFolderInUseRunsWithoutSavingAndSaysSo) {
+    GameTestWorld t;
+    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()).ok);
+    const auto before = test::ReadBytes(t.SavePath());
+    std::optional<sr::files::FolderLock> firstGame(t.folder.Path());
+    ASSERT_TRUE(firstGame->Held());
+    GameManager& m = t.MakeManager();
+    EXPECT_FALSE(m.SavesEnabled());
+    EXPECT_EQ(Saved(m), Progress()) << "it still loads the player's progress";
+    t.Frames(1);
+    EXPECT_TRUE(t.Logged("another game is using this data folder, so this one runs without saving"));
+    ASSERT_TRUE(m.tempSystemMessage);
+    auto* messager = m.tempSystemMessage->GetComponent<SystemMessager>();
+    ASSERT_TRUE(messager && messager->messageBoxT);
+    EXPECT_EQ(messager->messageBoxT->text, GameManager::kNotSavingPrompt);
+    m.coins = 1;
+    m.IsMusicOn(false);
+    m.Save();
+    EXPECT_EQ(test::ReadBytes(t.SavePath()), before) << "the first game's file is untouched";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.folder.Path()), {}), 1);
+
+    // The first game holds the folder while it runs: nobody else gets it.
+    firstGame.reset();
+    GameManager::manager->GetObject().GetWorld().Destroy(GameManager::manager->GetObject());
+    t.Frames(1);
+    GameManager& holder = t.MakeManager();
+    EXPECT_TRUE(holder.SavesEnabled());
+    EXPECT_TRUE(sr::files::FolderLock(t.folder.Path()).Busy());
+    holder.Save();
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, Progress().coins);
 }
 
 TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {

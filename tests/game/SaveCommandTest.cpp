@@ -1,6 +1,7 @@
 // `strandrunner save show` and `save edit`.
 
 #include "app/SaveCommand.hpp"
+#include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
 #include "tests/game/GameTestWorld.hpp"
@@ -26,6 +27,24 @@ Outcome Save(std::vector<std::string> args, const TempFolder& folder) {
     std::ostringstream out, err;
     int code = app::RunSaveCommand(args, out, err);
     return {code, out.str(), err.str()};
+}
+
+TEST(SaveCommand, EditRefusesWhileAGameHoldsTheFolderAndShowStillReads) {
+    TempFolder folder;
+    ASSERT_EQ(Save({"edit", "coins=5"}, folder).code, 0);
+    const auto before = ReadBytes(SaveFilePath(folder.Path()));
+    {
+        sr::files::FolderLock game(folder.Path());
+        ASSERT_TRUE(game.Held());
+        Outcome edit = Save({"edit", "coins=6"}, folder);
+        EXPECT_EQ(edit.code, 2);
+        EXPECT_NE(edit.err.find("a game is running on"), std::string::npos) << edit.err;
+        EXPECT_EQ(edit.err.rfind("strandrunner: ", 0), 0u) << edit.err;
+        EXPECT_EQ(ReadBytes(SaveFilePath(folder.Path())), before);
+        EXPECT_EQ(Save({"show"}, folder).code, 0);
+    }
+    EXPECT_EQ(Save({"edit", "coins=6"}, folder).code, 0) << "free again once the game has ended";
+    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coins, 6);
 }
 
 TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {

@@ -56,7 +56,8 @@ TEST(SaveFile, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
     EXPECT_FALSE(failed.ok);
     EXPECT_NE(failed.error.find("cannot write playerInfo.dat.tmp"), std::string::npos) << failed.error;
     EXPECT_EQ(ReadBytes(SaveFilePath(temp.Path())), before);
-    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "playerInfo.dat.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
+        << "the temporary file is removed";
     EXPECT_TRUE(WriteSaveFile(temp.Path(), WithCoins(6)).ok) << "the next save goes through";
     EXPECT_EQ(ReadSaveFile(temp.Path()).data.coins, 6);
 }

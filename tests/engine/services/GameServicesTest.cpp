@@ -13,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -149,9 +151,17 @@ TEST_F(LocalLeaderboards, AKeptFileIsNeverReplacedByALaterOne) {
 TEST_F(LocalLeaderboards, AReportThatCannotBeWrittenCompletesAsRefusedAndKeepsTheOldFile) {
     EXPECT_EQ(Report(10), true);
     const std::string before = ReadText(File());
-    // A folder standing where the temporary file goes makes every write fail.
-    fs::create_directory(File().string() + ".tmp");
-    EXPECT_EQ(Report(20), false);
+    // A file-size limit below the file's size stands in for a full disk.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = saved;
+    full.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<bool> reported = Report(20);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(reported, false);
     EXPECT_TRUE(Logged("leaderboards.json not written"));
     EXPECT_EQ(ReadText(File()), before);
 }

@@ -1,0 +1,146 @@
+// Writing small files safely with more than one writer about: each writer's own temporary file,
+// every interleaving of two writers' steps, private folders, and the data folder's lock.
+
+#include "engine/services/FolderLock.hpp"
+#include "engine/services/SmallFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using sr::files::AtomicFileWrite;
+using sr::files::FolderLock;
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "strandrunner-files-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::vector<uint8_t> Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int Mode(const fs::path& p) {
+    struct stat s {};
+    ::stat(p.c_str(), &s);
+    return static_cast<int>(s.st_mode & 0777);
+}
+
+size_t Entries(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+/// Every order in which two writers' three steps (0 Begin, 1 Write, 2 Commit) can interleave,
+/// as the writer (0 or 1) that takes each of the six turns.
+std::vector<std::vector<int>> Interleavings() {
+    std::vector<std::vector<int>> out;
+    std::vector<int> turns = {0, 0, 0, 1, 1, 1};
+    do {
+        out.push_back(turns);
+    } while (std::next_permutation(turns.begin(), turns.end()));
+    return out;
+}
+
+TEST(AtomicFileWrite, TwoWritersInAnyInterleavingOnlyEverLeaveACompleteFile) {
+    const std::vector<uint8_t> before(900, 'o');
+    const std::vector<uint8_t> content[2] = {std::vector<uint8_t>(899, 'a'), std::vector<uint8_t>(901, 'b')};
+    const auto orders = Interleavings();
+    ASSERT_EQ(orders.size(), 20u);
+    for (const auto& order : orders) {
+        Folder folder;
+        const fs::path target = folder.path / "playerInfo.dat";
+        std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), 900);
+        AtomicFileWrite writers[2] = {AtomicFileWrite(target), AtomicFileWrite(target)};
+        int step[2] = {0, 0};
+        int lastCommitted = -1;
+        std::string trace;
+        for (int who : order) {
+            trace += "ABC"[step[who]] + std::string(who ? "2 " : "1 ");
+            std::string error = step[who] == 0   ? writers[who].Begin()
+                                : step[who] == 1 ? writers[who].Write(content[who])
+                                                 : writers[who].Commit();
+            EXPECT_EQ(error, "") << trace;
+            if (step[who] == 2) lastCommitted = who;
+            ++step[who];
+            const auto now = Read(target);
+            EXPECT_TRUE(now == before || now == content[0] || now == content[1])
+                << trace << ": a file of " << now.size() << " bytes stands at the save's place";
+        }
+        EXPECT_EQ(Read(target), content[lastCommitted]) << trace;
+        EXPECT_EQ(Entries(folder.path), 1u) << trace << ": no temporary file is left";
+    }
+}
+
+TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) {
+    Folder folder;
+    const fs::path target = folder.path / "playerInfo.dat";
+    const mode_t old = ::umask(0);
+    AtomicFileWrite a(target), b(target);
+    EXPECT_EQ(a.Begin(), "");
+    EXPECT_EQ(b.Begin(), "");
+    ::umask(old);
+    EXPECT_NE(a.TemporaryPath(), b.TemporaryPath());
+    for (const fs::path& temp : {a.TemporaryPath(), b.TemporaryPath()}) {
+        EXPECT_EQ(temp.parent_path(), folder.path);
+        EXPECT_EQ(temp.filename().string().rfind("playerInfo.dat.tmp-", 0), 0u) << temp;
+        EXPECT_EQ(Mode(temp), 0600) << temp;
+    }
+    EXPECT_EQ(a.Write({1, 2, 3}), "");
+    {
+        AtomicFileWrite dropped(target);
+        EXPECT_EQ(dropped.Begin(), "");
+        EXPECT_EQ(dropped.Write({9}), "");
+    }
+    EXPECT_EQ(Entries(folder.path), 2u) << "a writer that ends before its commit removes its file";
+    EXPECT_FALSE(fs::exists(target));
+}
+
+TEST(CreatePrivateFolders, EveryFolderItMakesIsItsUsersAloneWhateverTheUmask) {
+    Folder folder;
+    const mode_t old = ::umask(0);
+    std::string error = sr::files::CreatePrivateFolders(folder.path / "a" / "b" / "c");
+    ::umask(old);
+    ASSERT_EQ(error, "");
+    for (const char* sub : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(Mode(folder.path / sub), 0700) << sub;
+    std::ofstream(folder.path / "file") << "x";
+    EXPECT_NE(sr::files::CreatePrivateFolders(folder.path / "file" / "d"), "");
+}
+
+TEST(FolderLock, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
+    Folder folder;
+    const fs::path data = folder.path / "new";
+    {
+        FolderLock first(data);
+        EXPECT_TRUE(first.Held()) << first.Error();
+        EXPECT_EQ(Mode(data), 0700) << "the folder is made when missing";
+        FolderLock second(data);
+        EXPECT_TRUE(second.Busy());
+        EXPECT_FALSE(second.Held());
+    }
+    FolderLock again(data);
+    EXPECT_TRUE(again.Held());
+    std::ofstream(folder.path / "file") << "x";
+    FolderLock onAFile(folder.path / "file");
+    EXPECT_EQ(onAFile.GetState(), FolderLock::State::Failed);
+    EXPECT_NE(onAFile.Error(), "");
+}
+
+} // namespace
