@@ -93,11 +93,16 @@ void Autoplay::Panels(const Sight& sight, std::vector<Action>& out) {
     // The panels' buttons in the order they matter; the run's end ones only when the run goes on.
     // An advert lies over everything; the bot closes it as a person would, once it may.
     // The bot never takes a continue: it gives a failed run up, which ends an arcade run.
-    std::vector<std::string> buttons = {"advert-close", "lesson-next", "start", "menu-play", "give-up"};
+    // The rating prompt ("rate", any of its answers) stands over the finished-stage panel.
+    std::vector<std::string> buttons = {"advert-close", "rate", "lesson-next", "start", "menu-play", "give-up"};
     if (!stopAtStageEnd_) buttons.insert(buttons.end(), {"next", "lost-restart", "again"});
+    auto shows = [&](const std::string& b) {
+        return b == "rate" ? sight.Shows("rate-0") || sight.Shows("rate-1") || sight.Shows("rate-2")
+                           : sight.Shows(b);
+    };
     std::string shown;
     for (const std::string& b : buttons)
-        if (sight.Shows(b)) {
+        if (shows(b)) {
             shown = b;
             break;
         }
@@ -108,9 +113,11 @@ void Autoplay::Panels(const Sight& sight, std::vector<Action>& out) {
     if (shown != panel_) {
         panel_ = shown;
         panelAt_ = sight.realTime + random_.Range(kReactionMin, kReactionMax);
+        // Which answer, as a person would give one: no, later or rate.
+        if (shown == "rate") answer_ = "rate-" + std::to_string(random_.Range(0, 3));
     }
     if (sight.realTime + 1e-9 >= panelAt_) {
-        Add(out, Action::Kind::Click, shown);
+        Add(out, Action::Kind::Click, shown == "rate" ? answer_ : shown);
         panel_.clear();
     }
 }

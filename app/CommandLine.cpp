@@ -65,7 +65,8 @@ const std::vector<OptionSpec>& Specs() {
              return ParseNumber(v, o.seed) ? std::string() : "--seed: not a seed: " + v;
          }},
         {"--data-dir", "DIR",
-         "folder of the save file (default $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner)",
+         "folder of the save file (default $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner; "
+         "with no HOME, ./strandrunner-data)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--data-dir: empty folder name");
              o.dataDir = v;

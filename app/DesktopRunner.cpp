@@ -142,6 +142,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         if (audio) audio->SetBackend(std::make_unique<sr::SilentBackend>());
     }
 
+    summary.exitCode = session.Finish(summary.exitCode);
     summary.report = session.Report();
     summary.report.update(r);
     if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;

@@ -7,12 +7,14 @@
 #include "engine/core/Trace.hpp"
 #include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/GameManager.hpp"
 
 namespace app {
 
 GameSession::GameSession(const Options& options)
     : options_(options), device_(options.dataDir),
       world_(std::make_unique<sr::World>(&device_, options.seed)) {
+    device_.SetOpensUrls(!options.headless);
     content::AddGameSystems(*world_);
     content::RegisterScenes(*world_);
     if (options.autoplay && options.novice)
@@ -90,6 +92,21 @@ void GameSession::AfterFrame() {
     stage_.Update(*world_);
     if (view_) view_->Update(*world_);
     if (stage_.Ended()) stageEnded_ = true;
+}
+
+int GameSession::Finish(int exitCode) {
+    int code = exitCode;
+    if (std::string lost = sr::Trace::Close(); !lost.empty()) {
+        sr::Log::Write("--trace: the trace to " + options_.tracePath + " was cut short: " + lost);
+        if (code == 0) code = 1;
+    }
+    const game::GameManager* manager = game::GameManager::manager.Get();
+    if (manager && manager->SavesFailed() > 0 && manager->SavesWritten() == 0) {
+        sr::Log::Write("every save of this run failed (" + std::to_string(manager->SavesFailed()) +
+                       "): the progress of this run is not kept");
+        if (code == 0) code = 1;
+    }
+    return code;
 }
 
 bool GameSession::Done() const {

@@ -30,7 +30,7 @@ RunSummary RunHeadless(const Options& options) {
         }
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    summary.exitCode = session.ExitCode();
+    summary.exitCode = session.Finish(session.ExitCode());
     summary.report = session.Report();
     summary.report["wallTime"] = wall;
     return summary;

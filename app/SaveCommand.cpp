@@ -1,6 +1,7 @@
 #include "app/SaveCommand.hpp"
 
 #include "content/game/GameManagerStart.hpp"
+#include "engine/core/SafeText.hpp"
 #include "engine/device/DesktopDevice.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
@@ -65,7 +66,7 @@ std::string Parse(const std::vector<std::string>& args, SaveArgs& out) {
 
 int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& line, int code) {
-        err << "strandrunner: " << line << "\n";
+        err << "strandrunner: " << sr::SafeText(line) << "\n";
         return code;
     };
     SaveArgs save;
@@ -100,8 +101,13 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     for (const auto& [member, value] : save.assignments)
         if (std::string error = game::SetMemberFromJson(data, member, value); !error.empty())
             return fail("save edit: " + error, 2);
-    game::SaveResult written = game::WriteSaveFile(save.dataDir, data);
+    // A newer version's members would be lost: its file is kept aside, as the game keeps it.
+    game::SaveResult written = game::WriteSaveFile(
+        save.dataDir, data, {.keepExistingAside = !loaded.unknownMembers.empty(), .asideSuffix = game::kNewerSuffix});
     if (!written.ok) return fail("save edit: " + file + " not written: " + written.error, 1);
+    if (!written.keptAside.empty())
+        err << "strandrunner: save edit: the file held members of a newer version; it is kept as "
+            << sr::SafeText(written.keptAside.string()) << "\n";
     return 0;
 }
 

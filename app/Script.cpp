@@ -1,8 +1,9 @@
 #include "app/Script.hpp"
 
+#include "engine/services/SmallFile.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 namespace app {
@@ -54,15 +55,14 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
 }
 
 ScriptParse LoadScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    sr::files::ReadResult file = sr::files::ReadSmallFile(path, kMaxScriptBytes, "a script");
+    if (file.status != sr::files::ReadResult::Status::Read) {
         ScriptParse r;
-        r.error = "script " + path + ": cannot be read";
+        r.error = "script " + path + ": cannot be read: " +
+                  (file.status == sr::files::ReadResult::Status::Missing ? "no such file" : file.error);
         return r;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseScript(ss.str(), path);
+    return ParseScript(std::string(file.bytes.begin(), file.bytes.end()), path);
 }
 
 } // namespace app

@@ -10,10 +10,14 @@
 /// SECONDS counts real time since the start; ACTION is press, release or click, or `key` for the
 /// back key.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace app {
+
+/// Longer files are refused unread: a script of a long run is a few kilobytes.
+inline constexpr size_t kMaxScriptBytes = 1u << 20;
 
 struct ScriptStep {
     enum class Action { Press, Release, Click, Key };
@@ -30,6 +34,8 @@ struct ScriptParse {
 };
 
 ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+/// Reads a regular file of at most kMaxScriptBytes without blocking; anything else (a folder, a
+/// FIFO, a device) is an error.
 ScriptParse LoadScript(const std::string& path);
 
 } // namespace app

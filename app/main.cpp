@@ -1,11 +1,13 @@
 #include "app/CommandLine.hpp"
 #include "app/DesktopRunner.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/ReportFile.hpp"
 #include "app/SaveCommand.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/SafeText.hpp"
 
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
@@ -14,7 +16,7 @@ int main(int argc, char** argv) {
         return app::RunSaveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "strandrunner: %s (see --help)\n", parsed.error.c_str());
+        std::fprintf(stderr, "strandrunner: %s (see --help)\n", sr::SafeText(parsed.error).c_str());
         return 2;
     }
     const app::Options& o = parsed.options;
@@ -23,6 +25,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     sr::Log::SetEcho(true);
+    // A write past the file-size limit then fails as on a full disk, and is reported as such.
+    std::signal(SIGXFSZ, SIG_IGN);
+    app::ReportFile report;
+    if (!o.reportPath.empty())
+        if (std::string error = report.Open(o.reportPath); !error.empty()) {
+            sr::Log::Write(error);
+            return 2;
+        }
     app::RunSummary run =
         o.headless ? app::RunHeadless(o)
                    : app::RunDesktop(o, {.width = o.windowWidth,
@@ -30,13 +40,9 @@ int main(int argc, char** argv) {
                                          .fullscreen = o.fullscreen,
                                          .screenshotPath = o.screenshotPath,
                                          .screenshotAt = o.screenshotAt});
-    if (!o.reportPath.empty()) {
-        std::ofstream out(o.reportPath);
-        out << run.report.dump(2) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "strandrunner: cannot write report %s\n", o.reportPath.c_str());
-            return 1;
-        }
+    if (std::string lost = report.WriteAndClose(run.report); !lost.empty()) {
+        sr::Log::Write(lost);
+        return run.exitCode != 0 ? run.exitCode : 1;
     }
     return run.exitCode;
 }

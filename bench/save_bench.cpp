@@ -7,6 +7,8 @@
 #include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"
 #include "game/PlayerDataRecord.hpp"
+#include "game/nrbf/Reader.hpp"
+#include "tests/game/HostileSaves.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +78,26 @@ void BM_DecodePlayerData(benchmark::State& state) {
         benchmark::DoNotOptimize(game::DecodePlayerData(bytes));
 }
 BENCHMARK(BM_DecodePlayerData)->Unit(benchmark::kMicrosecond);
+
+// The worst messages within the reader's limits, each near 1 MiB or at a limit: how long the game's
+// start may wait on a hostile save. Whole-process memory for the same files: docs/performance.md.
+void BM_DecodeWorstSave(benchmark::State& state) {
+    namespace hostile = game::test::hostile;
+    constexpr int kValues = static_cast<int>(game::nrbf::kMaxValues);
+    constexpr int kRecords = static_cast<int>(game::nrbf::kMaxRecords);
+    std::vector<uint8_t> bytes;
+    switch (state.range(0)) {
+    case 0: bytes = hostile::SaveWith(hostile::Libraries(kRecords - 100)); state.SetLabel("libraries"); break;
+    case 1: bytes = hostile::SaveWith(hostile::SmallObjects(kRecords - 100)); state.SetLabel("small objects"); break;
+    case 2: bytes = hostile::WideRoot(kValues - 100); state.SetLabel("root members"); break;
+    case 3: bytes = hostile::SaveWith(hostile::NullElements(kValues - 100)); state.SetLabel("nulls"); break;
+    case 4: bytes = hostile::SaveWith(hostile::Strings(15, 64 * 1024)); state.SetLabel("strings"); break;
+    default: bytes = hostile::SaveWith(hostile::ReusedLongName(64 * 1024, 12)); state.SetLabel("copied names"); break;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(game::DecodePlayerData(bytes));
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DecodeWorstSave)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace

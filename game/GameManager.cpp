@@ -105,15 +105,21 @@ void GameManager::Save() {
     PlayerData data;
     SaveGame(data);
     const auto folder = GetWorld().GetDevice().PersistentDataPath();
-    SaveResult result = WriteSaveFile(folder, data, {.keepExistingAside = keepFileAside_});
+    SaveResult result =
+        WriteSaveFile(folder, data, {.keepExistingAside = keepFileAside_,
+                                      .asideSuffix = fileIsNewer_ ? kNewerSuffix : kUnreadableSuffix});
     if (!result.ok) {
+        ++savesFailed_;
         sr::Log::Write(std::string("Save: ") + kSaveFileName +
                        " not written, the previous save is kept: " + result.error);
         return;
     }
     if (!result.keptAside.empty())
-        sr::Log::Write("Save: the unreadable save file was kept as " + result.keptAside.filename().string());
+        sr::Log::Write(std::string("Save: the ") +
+                       (fileIsNewer_ ? "newer version's" : "unreadable") +
+                       " save file was kept as " + result.keptAside.filename().string());
     keepFileAside_ = false;
+    ++savesWritten_;
     sr::Trace::Event(GetWorld(), "save");
 }
 
@@ -124,11 +130,21 @@ void GameManager::Load() {
         return;
     case LoadResult::Status::Loaded:
         LoadGame(result.data);
+        if (!result.unknownMembers.empty()) {
+            // A newer version wrote members this one would drop at its save: keep its file.
+            sr::Log::Write(std::string("Load: ") + kSaveFileName + " holds " +
+                           std::to_string(result.unknownMembers.size()) +
+                           " members this version does not know (first '" + result.unknownMembers[0] +
+                           "'); the file is kept aside at the next save");
+            keepFileAside_ = true;
+            fileIsNewer_ = true;
+        }
         return;
     case LoadResult::Status::Unreadable:
         sr::Log::Write(std::string("Load: ") + kSaveFileName +
                        " is unreadable, keeping the starting values: " + result.error);
         keepFileAside_ = true;
+        fileIsNewer_ = false;
         return;
     }
 }

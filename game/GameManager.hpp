@@ -106,8 +106,12 @@ public:
     void Save();
     /// False when another game held the data folder at start: this one runs without saving.
     bool SavesEnabled() const { return !savesOff_; }
+    /// Saves of this run that reached the disk, and saves that failed.
+    int SavesWritten() const { return savesWritten_; }
+    int SavesFailed() const { return savesFailed_; }
     /// Reads the save file, when there is one. An unreadable file is logged and changes nothing;
-    /// it is kept aside under another name before the next save replaces it.
+    /// it is kept aside under another name before the next save replaces it. So is a file with
+    /// members this version does not know, whose known members are loaded.
     void Load();
     /// Copies the 36 saved fields into `data`.
     void SaveGame(PlayerData& data) const;
@@ -131,8 +135,12 @@ private:
 
     /// The file found at Load could not be read: move it aside before the next save.
     bool keepFileAside_ = false;
+    /// ... because a newer version wrote it (else because it is unreadable).
+    bool fileIsNewer_ = false;
     std::unique_ptr<sr::files::FolderLock> folderLock_;
     bool savesOff_ = false;
+    int savesWritten_ = 0;
+    int savesFailed_ = 0;
 };
 
 } // namespace game

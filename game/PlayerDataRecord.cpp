@@ -3,6 +3,7 @@
 #include "game/nrbf/Reader.hpp"
 #include "game/nrbf/Writer.hpp"
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace game {
@@ -95,14 +96,18 @@ nrbf::Result<PlayerData> FromMessage(const nrbf::Message& message) {
     if (!root) return Error{"the root object is not an object of class 'PlayerData'"};
     if (root->name != kPlayerDataClass)
         return Error{"the root object is of class '" + root->name + "', not 'PlayerData'"};
-    std::unordered_set<std::string_view> seen;
+    // By name, so that a root of many members (a newer version's, or a hostile file's) costs one
+    // lookup per member the game reads.
+    std::unordered_map<std::string_view, const nrbf::Member*> byName;
+    byName.reserve(root->members.size());
     for (const nrbf::Member& m : root->members)
-        if (!seen.insert(m.name).second) return Error{"member '" + m.name + "' appears twice"};
+        if (!byName.emplace(m.name, &m).second) return Error{"member '" + m.name + "' appears twice"};
 
     PlayerData data;
     for (const PlayerDataMember& member : PlayerDataMembers()) {
         const std::string name(member.name);
-        const nrbf::Member* m = root->Find(member.name);
+        auto found = byName.find(member.name);
+        const nrbf::Member* m = found == byName.end() ? nullptr : found->second;
         if (!m) return Error{"member '" + name + "' is missing"};
         const auto* primitive = std::get_if<nrbf::Primitive>(&m->value);
         auto wrong = [&](const char* wanted) {
@@ -160,6 +165,18 @@ nrbf::Result<PlayerData> FromMessage(const nrbf::Message& message) {
 
 nrbf::Result<std::vector<uint8_t>> EncodePlayerData(const PlayerData& data) {
     return nrbf::Write(ToMessage(data));
+}
+
+std::vector<std::string> UnknownMembers(const nrbf::Message& message) {
+    std::vector<std::string> unknown;
+    const auto* root = message.FindAs<nrbf::ClassObject>(message.rootId);
+    if (!root) return unknown;
+    std::unordered_set<std::string_view> known;
+    for (const PlayerDataMember& member : PlayerDataMembers())
+        known.insert(member.name);
+    for (const nrbf::Member& m : root->members)
+        if (!known.count(m.name)) unknown.push_back(m.name);
+    return unknown;
 }
 
 nrbf::Result<PlayerData> DecodePlayerData(std::span<const uint8_t> bytes) {

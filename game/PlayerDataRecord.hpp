@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ nrbf::Message ToMessage(const PlayerData& data);
 /// The record of a message whose root is a PlayerData with all 36 members, each of its type.
 /// Members the record does not know are ignored; the library's name is not looked at.
 nrbf::Result<PlayerData> FromMessage(const nrbf::Message& message);
+/// The members of the message's root that PlayerData does not have (a newer version's), in file
+/// order; empty when the root is not a class object.
+std::vector<std::string> UnknownMembers(const nrbf::Message& message);
 
 /// The bytes of the save file.
 nrbf::Result<std::vector<uint8_t>> EncodePlayerData(const PlayerData& data);

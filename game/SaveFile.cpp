@@ -2,6 +2,7 @@
 
 #include "engine/services/SmallFile.hpp"
 #include "game/PlayerDataRecord.hpp"
+#include "game/nrbf/Reader.hpp"
 
 #include <vector>
 
@@ -20,13 +21,19 @@ LoadResult ReadSaveFile(const std::filesystem::path& folder) {
         result.error = std::move(file.error);
         return result;
     }
-    nrbf::Result<PlayerData> decoded = DecodePlayerData(file.bytes);
+    nrbf::Result<nrbf::Message> message = nrbf::Read(file.bytes);
+    if (!message) {
+        result.error = message.GetError().message;
+        return result;
+    }
+    nrbf::Result<PlayerData> decoded = FromMessage(message.Value());
     if (!decoded) {
         result.error = decoded.GetError().message;
         return result;
     }
     result.status = LoadResult::Status::Loaded;
     result.data = std::move(decoded.Value());
+    result.unknownMembers = UnknownMembers(message.Value());
     return result;
 }
 
@@ -41,7 +48,7 @@ SaveResult WriteSaveFile(const std::filesystem::path& folder, const PlayerData& 
     if (options.keepExistingAside) {
         // Kept before the new record takes its place; should the write then fail, the unreadable
         // file still stands aside and the next load starts from the designer's values, as it would.
-        result.keptAside = sr::files::MoveAside(path, result.error);
+        result.keptAside = sr::files::MoveAside(path, result.error, options.asideSuffix);
         if (!result.error.empty()) return result;
     }
     result.error = sr::files::WriteFileAtomically(path, bytes.Value());

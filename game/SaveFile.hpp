@@ -11,12 +11,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace game {
 
 inline constexpr const char* kSaveFileName = "playerInfo.dat";
-/// Larger files are refused unread: no record of the game comes near this.
-inline constexpr size_t kMaxSaveFileBytes = 16u << 20;
+/// Endings of the names under which a replaced file is kept aside.
+inline constexpr const char* kUnreadableSuffix = ".unreadable";
+inline constexpr const char* kNewerSuffix = ".newer";
+/// Larger files are refused unread (and kept aside as unreadable): a save with the designer's
+/// values is under 1 KiB, and one with arrays of a hundred thousand entries still fits.
+inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder);
 
@@ -27,6 +32,9 @@ struct LoadResult {
     PlayerData data;
     /// One line naming the fault, when Unreadable.
     std::string error;
+    /// Members of the file's record that this version does not know (a newer version wrote
+    /// them), when Loaded: a save would drop them, so the file is kept aside first.
+    std::vector<std::string> unknownMembers;
 };
 
 LoadResult ReadSaveFile(const std::filesystem::path& folder);
@@ -34,6 +42,8 @@ LoadResult ReadSaveFile(const std::filesystem::path& folder);
 struct SaveOptions {
     /// Move the file that stands at the save's place aside before replacing it.
     bool keepExistingAside = false;
+    /// The ending of the kept file's name: ".unreadable", or ".newer" for a newer version's file.
+    const char* asideSuffix = kUnreadableSuffix;
 };
 
 struct SaveResult {

@@ -115,7 +115,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         world.Destroy(obj);
         Lesson(kCoinLesson, !manager || manager->coinTaken);
         if (audioM) audioM->PlayThisSound(kCoinSound);
-        if (manager) ++manager->coins;
+        if (manager) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         PickupEffect(obj);
         break;
     case Triggerer::kPizza:
@@ -175,7 +175,7 @@ void Spider::QuestionMark(sr::Object& obj) {
         break;
     case kQuesCoin:
         if (audioM) audioM->PlayThisSound(kCoinSound);
-        if (GameManager* manager = Manager()) ++manager->coins;
+        if (GameManager* manager = Manager()) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         break;
     case kQuesShield:
         if (hud) hud->InventoryCheck(1, 0);

@@ -3,6 +3,7 @@
 #include "ads/BrenvikSDKDemo.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/Numbers.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/services/Services.hpp"
@@ -197,8 +198,8 @@ void Hud::FlyTimeSliderValues(float max) {
 }
 
 void Hud::InventoryCheck(int32_t shieldV, int32_t coilV) {
-    shields += shieldV;
-    coils += coilV;
+    shields = sr::SaturatingAdd(shields, shieldV);
+    coils = sr::SaturatingAdd(coils, coilV);
     if (shields <= 0 && coils <= 0) {
         Activate(inv, false);
         return;
@@ -305,7 +306,7 @@ void Hud::ShowNextPanel() {
             ++manager.endlessDoneCount;
         else
             sr::Log::Write("ShowNextPanel: endlessDoneCount stays at its largest value");
-        manager.coins += kStageCoins;
+        manager.coins = sr::SaturatingAdd(manager.coins, kStageCoins);
         level = "Level " + std::to_string(manager.endlessDoneCount);
         ShowInter();
     }

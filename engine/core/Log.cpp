@@ -1,5 +1,7 @@
 #include "engine/core/Log.hpp"
 
+#include "engine/core/SafeText.hpp"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -20,8 +22,8 @@ constexpr size_t kMaxLines = 20000;
 void Log::Write(std::string_view line) {
     auto& s = State();
     if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
-    s.lines.emplace_back(line);
-    if (s.echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    const std::string& kept = s.lines.emplace_back(SafeText(line));
+    if (s.echo) std::fprintf(stderr, "strandrunner: %s\n", kept.c_str());
 }
 const std::vector<std::string>& Log::Lines() { return State().lines; }
 void Log::Clear() { State().lines.clear(); }

@@ -1,5 +1,9 @@
 #pragma once
 /// The platform's log: plain lines without levels. Lines are kept for tests and reports.
+///
+/// A line often carries text from outside (a file's bytes, a name read from a file, a path): each
+/// is kept as SafeText makes it, so no line can hold bytes that are not UTF-8, split in two, or
+/// clear or colour the terminal it is echoed to.
 
 #include <string>
 #include <string_view>
@@ -9,7 +13,7 @@ namespace sr {
 
 class Log {
 public:
-    /// Appends a line; echoes it to stderr when echo is on.
+    /// Appends a line; echoes it to stderr, after "strandrunner: ", when echo is on.
     static void Write(std::string_view line);
     static const std::vector<std::string>& Lines();
     static void Clear();

@@ -11,6 +11,15 @@ double RoundHalfEven(double v);
 /// RoundHalfEven as an int.
 int RoundToInt(double v);
 
+/// `count` + `by`, stopping at the ends of the 32-bit range instead of wrapping round: the counts
+/// the game adds to come from a save file, which may hold any value.
+inline int32_t SaturatingAdd(int32_t count, int64_t by) {
+    const int64_t sum = int64_t{count} + by;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
 /// The one seeded random source of a run. Draws repeat for the same seed and the same sequence of calls.
 class Random {
 public:

@@ -2,10 +2,14 @@
 
 #include "engine/core/World.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 namespace sr {
 namespace {
 struct TraceState {
     std::FILE* file = nullptr;
+    int lostErrno = 0; ///< the first failed write's error; nothing more is written after it
     bool memory = false;
     std::vector<nlohmann::json> events;
 };
@@ -18,14 +22,19 @@ TraceState& State() {
 bool Trace::OpenFile(const std::string& path) {
     Close();
     State().file = std::fopen(path.c_str(), "w");
+    State().lostErrno = 0;
     return State().file != nullptr;
 }
 
 void Trace::KeepInMemory(bool on) { State().memory = on; }
 
-void Trace::Close() {
-    if (State().file) std::fclose(State().file);
-    State().file = nullptr;
+std::string Trace::Close() {
+    auto& s = State();
+    if (!s.file) return {};
+    if (std::fflush(s.file) != 0 && s.lostErrno == 0) s.lostErrno = errno ? errno : EIO;
+    if (std::fclose(s.file) != 0 && s.lostErrno == 0) s.lostErrno = errno ? errno : EIO;
+    s.file = nullptr;
+    return s.lostErrno == 0 ? std::string() : std::strerror(s.lostErrno);
 }
 
 bool Trace::Enabled() { return State().file || State().memory; }
@@ -36,10 +45,11 @@ void Trace::Event(const World& world, std::string_view name, nlohmann::json valu
     nlohmann::json line = {{"event", name}, {"frame", world.GetTime().frameCount}, {"time", world.GetTime().time}};
     if (values.is_object())
         for (auto& [k, v] : values.items()) line[k] = v;
-    if (s.file) {
-        std::string text = line.dump();
-        std::fputs(text.c_str(), s.file);
-        std::fputc('\n', s.file);
+    if (s.file && s.lostErrno == 0) {
+        // Values may carry outside text: bytes that are not UTF-8 are replaced, not thrown on.
+        std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        text += '\n';
+        if (std::fwrite(text.data(), 1, text.size(), s.file) != text.size()) s.lostErrno = errno ? errno : EIO;
     }
     if (s.memory) s.events.push_back(std::move(line));
 }

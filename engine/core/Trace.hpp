@@ -22,7 +22,9 @@ public:
     static bool OpenFile(const std::string& path);
     /// Keeps events in memory (tests read them with Events()).
     static void KeepInMemory(bool on);
-    static void Close();
+    /// Ends writing to the file. Returns an empty string, or one line saying why some of the
+    /// trace was lost (a failed write, flush or close: a full disk, say).
+    static std::string Close();
     static bool Enabled();
 
     /// Records one event; `values` is a JSON object (may be empty).

@@ -18,7 +18,9 @@ DesktopDevice::DesktopDevice(std::filesystem::path dataDir)
     : dataDir_(dataDir.empty() ? DefaultDataDir() : std::move(dataDir)) {}
 
 std::filesystem::path DesktopDevice::DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // A relative XDG_DATA_HOME is invalid and ignored: it would name a folder under wherever the
+    // game happens to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return std::filesystem::path(xdg) / "strandrunner";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "strandrunner";
@@ -43,6 +45,10 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     // Only web addresses, handed to xdg-open as one argument: no shell sees them.
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         Log::Write("OpenUrl: refused address " + url);
+        return;
+    }
+    if (!opensUrls_) {
+        Log::Write("OpenUrl: " + url + " (not opened: no window)");
         return;
     }
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};

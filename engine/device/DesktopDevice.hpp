@@ -8,7 +8,7 @@ namespace sr {
 
 class DesktopDevice : public Device {
 public:
-    /// `dataDir` empty: $XDG_DATA_HOME/strandrunner or ~/.local/share/strandrunner.
+    /// `dataDir` empty: DefaultDataDir().
     explicit DesktopDevice(std::filesystem::path dataDir = {});
 
     std::filesystem::path PersistentDataPath() const override { return dataDir_; }
@@ -28,15 +28,20 @@ public:
     // Fed by the window layer each frame.
     void SetBackKey(bool down) { backKey_ = down; }
     void SetScreenSize(int w, int h) { width_ = w, height_ = h; }
+    /// Off in runs without a window: an address is then logged, not opened in a browser.
+    void SetOpensUrls(bool on) { opensUrls_ = on; }
     int SleepTimeout() const { return sleepTimeout_; }
     int Vibrations() const { return vibrations_; }
 
+    /// $XDG_DATA_HOME/strandrunner when that is an absolute path, else ~/.local/share/strandrunner,
+    /// or ./strandrunner-data in the working folder when HOME is unset too.
     static std::filesystem::path DefaultDataDir();
 
 private:
     std::filesystem::path dataDir_;
     bool backKey_ = false;
     bool quit_ = false;
+    bool opensUrls_ = true;
     int width_ = 1920, height_ = 1080;
     int sleepTimeout_ = 0;
     int targetFrameRate_ = -1;

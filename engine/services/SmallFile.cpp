@@ -52,7 +52,8 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std
         result.bytes.clear();
         return result;
     };
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking: a FIFO (or a device) at the path must not hold the game up at its open.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
         if (errno == ENOENT) return result;
         return unreadable("cannot open: " + Reason(errno));
@@ -63,6 +64,8 @@ ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std
     if (static_cast<uint64_t>(info.st_size) > maxBytes)
         return unreadable(std::to_string(info.st_size) + " bytes, more than " +
                           (kind.empty() ? std::to_string(maxBytes) : std::string(kind) + " can be"));
+    // At most the size the file had when it was opened, so a file that grows meanwhile still
+    // ends the read.
     result.bytes.resize(static_cast<size_t>(info.st_size));
     size_t got = 0;
     while (got < result.bytes.size()) {
@@ -158,10 +161,10 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::ve
     return error;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error) {
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error, std::string_view suffix) {
     for (int n = 1; n <= 100; ++n) {
         std::filesystem::path aside = path;
-        aside += n == 1 ? ".unreadable" : ".unreadable-" + std::to_string(n);
+        aside += std::string(suffix) + (n == 1 ? std::string() : "-" + std::to_string(n));
         // A hard link fails when the name is taken, so nothing is overwritten.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
@@ -173,10 +176,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-        error = "cannot keep the unreadable file aside: " + Reason(errno);
+        error = "cannot keep the file aside: " + Reason(errno);
         return {};
     }
-    error = "cannot keep the unreadable file aside: no free name";
+    error = "cannot keep the file aside: no free name";
     return {};
 }
 

@@ -22,8 +22,10 @@ struct ReadResult {
     std::string error;
 };
 
-/// Reads a regular file of at most `maxBytes` bytes. `kind` names such a file in the error of a
-/// file that is too large ("a save file" gives "..., more than a save file can be").
+/// Reads a regular file of at most `maxBytes` bytes. It is opened without blocking, and anything
+/// but a regular file (a folder, a FIFO, a device such as /dev/zero) is Unreadable, so no read can
+/// block or go on without end. `kind` names such a file in the error of a file that is too large
+/// ("a save file" gives "..., more than a save file can be").
 ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std::string_view kind = {});
 
 /// Creates `folder` and each missing parent, each readable by its user only (0700, whatever the
@@ -61,9 +63,10 @@ private:
 /// naming the fault.
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
-/// Moves `path` to the first free name of "<path>.unreadable", "<path>.unreadable-2", ... without
+/// Moves `path` to the first free name of "<path><suffix>", "<path><suffix>-2", ... without
 /// replacing anything. Returns the new path; an empty one when there was nothing to move or, with
 /// `error` set, when it could not be moved.
-std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error);
+std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error,
+                                std::string_view suffix = ".unreadable");
 
 } // namespace sr::files

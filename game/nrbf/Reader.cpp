@@ -9,11 +9,11 @@ namespace game::nrbf {
 namespace {
 
 constexpr int kMaxDepth = 32;
-// Members of all objects together may number the file's bytes, or this many in a small file.
-constexpr int64_t kMinMemberBudget = 4096;
 
 struct ClassMeta {
     std::string name;
+    /// The bytes of the class and member names, which every object of the class copies.
+    uint64_t textBytes = 0;
     std::optional<int32_t> libraryId;
     std::vector<std::string> names;
     std::vector<std::optional<MemberType>> types; // empty optionals when the record had no types
@@ -25,9 +25,7 @@ bool IsClassRecord(uint8_t t) {
 
 class Reader {
 public:
-    explicit Reader(std::span<const uint8_t> data)
-        : data_(data), memberBudget_(std::max<int64_t>(static_cast<int64_t>(data.size()), kMinMemberBudget)) {
-    }
+    explicit Reader(std::span<const uint8_t> data) : data_(data) {}
 
     Result<Message> Run() {
         if (!Header() || !Records() || !Resolve()) return Error{error_};
@@ -96,8 +94,33 @@ private:
             if (!(b & 0x80)) break;
         }
         if (!Need(length, what)) return false;
+        if (!HoldText(at, length)) return false;
         out.assign(reinterpret_cast<const char*>(data_.data() + pos_), length);
         pos_ += length;
+        return true;
+    }
+
+    // Limits -------------------------------------------------------------------------------
+    // What a file can make the reader hold, each far above a real save (a few records, 36
+    // members, under 1 KiB of text) and each refused beyond.
+
+    bool HoldText(size_t at, uint64_t bytes) {
+        textBytes_ += bytes;
+        if (textBytes_ > kMaxTextBytes)
+            return Fail(at, "the message holds more than " + std::to_string(kMaxTextBytes) + " bytes of text");
+        return true;
+    }
+
+    bool HoldRecord(size_t at) {
+        if (++records_ > kMaxRecords)
+            return Fail(at, "the message has more than " + std::to_string(kMaxRecords) + " records");
+        return true;
+    }
+
+    bool HoldValues(size_t at, uint64_t count) {
+        values_ += count;
+        if (values_ > kMaxValues)
+            return Fail(at, "the message has more than " + std::to_string(kMaxValues) + " member and element values");
         return true;
     }
 
@@ -158,7 +181,7 @@ private:
                 return Fail(at, "reference to object " + std::to_string(id) +
                                     ", which the message does not hold");
         for (auto [id, at] : libraryUses_)
-            if (!message_.FindLibrary(id))
+            if (!libraryIds_.count(id))
                 return Fail(at, "library " + std::to_string(id) + " is named but never declared");
         if (!message_.Find(message_.rootId))
             return Fail(1, "the root object " + std::to_string(message_.rootId) + " is missing");
@@ -166,6 +189,7 @@ private:
     }
 
     bool AddObject(Object object, size_t at) {
+        if (!HoldRecord(at)) return false;
         int32_t id = IdOf(object);
         if (!message_.Add(std::move(object)))
             return Fail(at, "object identifier " + std::to_string(id) + " is used twice");
@@ -174,8 +198,9 @@ private:
 
     bool Library(size_t at) {
         nrbf::Library library;
+        if (!HoldRecord(at)) return false;
         if (!I32(library.id, "a library record") || !String(library.name, "a library name")) return false;
-        if (message_.FindLibrary(library.id))
+        if (!libraryIds_.insert(library.id).second)
             return Fail(at, "library " + std::to_string(library.id) + " is declared twice");
         message_.libraries.push_back(std::move(library));
         return true;
@@ -309,13 +334,15 @@ private:
                 own.libraryId = library;
                 libraryUses_.push_back({library, libAt});
             }
+            own.textBytes = own.name.size();
+            for (const auto& name : own.names)
+                own.textBytes += name.size();
             meta = &metas_.insert_or_assign(id, std::move(own)).first->second;
         }
 
         // A class record that reuses earlier metadata costs a few bytes yet may stand for many
-        // members (a run of nulls fills them): members are budgeted against the file's size.
-        memberBudget_ -= static_cast<int64_t>(meta->names.size());
-        if (memberBudget_ < 0) return Fail(at, "the objects have more members than the file can hold");
+        // members (a run of nulls fills them), each with a copy of its name: both are counted.
+        if (!HoldValues(at, meta->names.size()) || !HoldText(at, meta->textBytes)) return false;
         ClassObject object{id, meta->name, meta->libraryId, {}};
         object.members.resize(meta->names.size());
         ++depth_;
@@ -434,6 +461,7 @@ private:
 
     /// `count` values of `type`, runs of nulls counting for as many values as they cover.
     bool Elements(int64_t count, const MemberType& type) {
+        if (!HoldValues(pos_, static_cast<uint64_t>(count))) return false;
         const std::string* outerMember = member_;
         member_ = nullptr; // elements are not members; errors name the byte only
         bool ok = true;
@@ -548,7 +576,8 @@ private:
     const std::string* member_ = nullptr;
     const std::string* class_ = nullptr;
     int depth_ = 0;
-    int64_t memberBudget_;
+    std::unordered_set<int32_t> libraryIds_;
+    uint64_t records_ = 0, values_ = 0, textBytes_ = 0;
     std::string error_;
 };
 

@@ -11,6 +11,10 @@
 /// truncation, counts or lengths beyond the file, Booleans other than 0 and 1, DateTime ticks
 /// beyond year 9999, objects that share an identifier, references to objects or libraries that
 /// the message lacks, nesting deeper than 32 objects, and bytes after the message end.
+///
+/// What a message can make the reader hold is bounded, so that the worst message of a size loads
+/// in a few milliseconds and megabytes; beyond a bound it is refused. A real save has 7 records,
+/// 36 members and under 1 KiB of text, far below each. Every lookup while reading is a hash.
 
 #include "game/nrbf/Model.hpp"
 #include "game/nrbf/Result.hpp"
@@ -19,6 +23,14 @@
 #include <span>
 
 namespace game::nrbf {
+
+/// Records of any kind: libraries, objects, arrays, strings.
+inline constexpr uint64_t kMaxRecords = 10'000;
+/// Member values of all objects together, and elements of arrays of objects or strings (arrays of
+/// primitives are held as their bytes and bounded by the message's size).
+inline constexpr uint64_t kMaxValues = 65'536;
+/// Bytes of text: strings, names, and the copies of member names in each object of a class.
+inline constexpr uint64_t kMaxTextBytes = 1u << 20;
 
 Result<Message> Read(std::span<const uint8_t> bytes);
 

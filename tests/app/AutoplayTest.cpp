@@ -80,6 +80,35 @@ TEST(Autoplay, PanelButtonsWaitAReactionTimeAndTheStageEndIsLeftStanding) {
     }
 }
 
+TEST(Autoplay, TheRatingPromptOverTheStagePanelGetsOneOfItsAnswersDrawnFromTheSeed) {
+    std::set<std::string> answers;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Autoplay bot(seed);
+        std::vector<Action> clicks;
+        for (int frame = 0; frame < 60 && clicks.empty(); ++frame) {
+            Sight s;
+            s.realTime = frame * kFrame;
+            s.controls = {"rate-0", "rate-1", "rate-2"}; // "next" lies under the prompt
+            clicks = bot.Decide(s);
+        }
+        ASSERT_EQ(clicks.size(), 1u) << "seed " << seed;
+        EXPECT_EQ(clicks[0].kind, Action::Kind::Click);
+        answers.insert(clicks[0].control);
+        Autoplay again(seed);
+        for (int frame = 0; frame < 60; ++frame) {
+            Sight s;
+            s.realTime = frame * kFrame;
+            s.controls = {"rate-0", "rate-1", "rate-2"};
+            auto repeat = again.Decide(s);
+            if (!repeat.empty()) {
+                EXPECT_EQ(repeat, clicks) << "the same seed, the same answer";
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(answers, (std::set<std::string>{"rate-0", "rate-1", "rate-2"}));
+}
+
 TEST(Autoplay, TheSameSeedPressesTheSameControlsAtTheSameFrames) {
     auto run = [](uint64_t seed) {
         Autoplay bot(seed);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "engine/device/DesktopDevice.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,38 @@ TEST(CommandLine, HelpListsEveryOption) {
     for (const char* o : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir",
                           "--report", "--autoplay", "--stop-at-stage-end"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
+}
+
+TEST(CommandLine, TheDefaultDataFolderFollowsXdgAndHelpNamesEveryFallBack) {
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    auto set = [](const char* name, const char* value) {
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    };
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::filesystem::path want;
+    } cases[] = {
+        {"/data/xdg", "/home/ada", "/data/xdg/strandrunner"},
+        {"relative/xdg", "/home/ada", "/home/ada/.local/share/strandrunner"}, // ignored, not under cwd
+        {"", "/home/ada", "/home/ada/.local/share/strandrunner"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/strandrunner"},
+        {nullptr, nullptr, cwd / "strandrunner-data"},
+    };
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(sr::DesktopDevice::DefaultDataDir(), c.want) << (c.xdg ? c.xdg : "(unset)");
+    }
+    set("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
+    EXPECT_NE(app::HelpText().find("with no HOME, ./strandrunner-data"), std::string::npos);
 }
 
 TEST(HeadlessRunner, RunsTheMainMenuAndReports) {

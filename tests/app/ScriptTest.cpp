@@ -31,7 +31,7 @@ TEST(Script, BadLinesAreNamed) {
         EXPECT_EQ(r.error, error);
         EXPECT_TRUE(r.steps.empty());
     }
-    EXPECT_EQ(app::LoadScript("/nonexistent/s.txt").error, "script /nonexistent/s.txt: cannot be read");
+    EXPECT_EQ(app::LoadScript("/nonexistent/s.txt").error, "script /nonexistent/s.txt: cannot be read: no such file");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/SaveFile.hpp"
 #include "game/SystemMessager.hpp"
 #include "tests/game/GameTestWorld.hpp"
+#include "tests/game/HostileSaves.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,22 @@ TEST(GameManager, AFailedSaveIsLoggedAndPlayGoesOnWithThePreviousFile) {
     EXPECT_EQ(test::ReadBytes(t.SavePath()), before);
     EXPECT_FALSE(m.musicOn) << "the switch itself took effect";
     t.Frames(2);
+}
+
+TEST(GameManager, ANewerVersionsFileLoadsWhatItKnowsAndIsKeptAsideBeforeTheFirstSave) {
+    GameTestWorld t;
+    const std::vector<uint8_t> newer = test::hostile::WideRoot(3); // three members it does not know
+    test::WriteBytes(t.SavePath(), newer);
+    GameManager& m = t.MakeManager();
+    EXPECT_EQ(Saved(m), content::StartingRecord());
+    EXPECT_TRUE(t.Logged("holds 3 members this version does not know (first 'x0')"));
+    m.coins = 77;
+    m.Save();
+    EXPECT_EQ(test::ReadBytes(t.folder.Path() / "playerInfo.dat.newer"), newer) << "kept whole";
+    EXPECT_TRUE(t.Logged("Save: the newer version's save file was kept as playerInfo.dat.newer"));
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 77);
+    m.Save();
+    EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "playerInfo.dat.newer-2")) << "only once";
 }
 
 TEST(GameManager, ASecondGameOnAFolderInUseRunsWithoutSavingAndSaysSo) {

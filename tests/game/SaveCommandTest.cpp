@@ -5,6 +5,7 @@
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
 #include "tests/game/GameTestWorld.hpp"
+#include "tests/game/HostileSaves.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,22 @@ TEST(SaveCommand, EditRefusesWhileAGameHoldsTheFolderAndShowStillReads) {
     }
     EXPECT_EQ(Save({"edit", "coins=6"}, folder).code, 0) << "free again once the game has ended";
     EXPECT_EQ(ReadSaveFile(folder.Path()).data.coins, 6);
+}
+
+TEST(SaveCommand, EditKeepsANewerVersionsFileAsideAndPrintsOutsideTextSafely) {
+    TempFolder folder;
+    const std::vector<uint8_t> newer = test::hostile::WideRoot(2);
+    test::WriteBytes(SaveFilePath(folder.Path()), newer);
+    Outcome edit = Save({"edit", "coins=9"}, folder);
+    EXPECT_EQ(edit.code, 0) << edit.err;
+    EXPECT_NE(edit.err.find("playerInfo.dat.newer"), std::string::npos) << edit.err;
+    EXPECT_EQ(ReadBytes(folder.Path() / "playerInfo.dat.newer"), newer);
+    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coins, 9);
+
+    Outcome bad = Save({"edit", "co\x1b[2Jins\xff=1"}, folder);
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err.find('\x1b'), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("co\\x1b[2Jins\xef\xbf\xbd"), std::string::npos) << bad.err;
 }
 
 TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {

@@ -94,6 +94,21 @@ TEST(Pickup, AFlightPickupLetsGoOfTheStrandWithItsPushWhileAQuestionMarkFlightKe
     }
 }
 
+TEST(Pickup, CountsAtTheirLargestValueStayThereInsteadOfWrappingRound) {
+    // A save file may hold any count: the largest ones, plus one pickup of each kind.
+    for (int32_t num : {Triggerer::kCoin, Triggerer::kShield, Triggerer::kCoil}) {
+        HeroPlayWorld t;
+        Spider& hero = t.MakePlayingHero();
+        t.manager->coinTaken = t.manager->shieldTaken = t.manager->coilSTaken = true;
+        t.manager->coins = t.hud->shields = t.hud->coils = INT32_MAX;
+        hero.TrigAnim(num, t.MakeMarker(num));
+        t.Steps(1);
+        EXPECT_EQ(t.manager->coins, INT32_MAX) << "trigger " << num;
+        EXPECT_EQ(t.hud->shields, INT32_MAX) << "trigger " << num;
+        EXPECT_EQ(t.hud->coils, INT32_MAX) << "trigger " << num;
+    }
+}
+
 TEST(QuestionMark, EachRewardNumberGivesItsRewardAndNoEffect) {
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();

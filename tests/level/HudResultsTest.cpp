@@ -114,6 +114,18 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
     }
 }
 
+TEST(StageBooking, TheLargestCoinCountStaysAndIsSavedAsSuch) {
+    ResultsFixture t(true);
+    t.manager.coins = INT32_MAX;
+    t.hud->shields = INT32_MAX;
+    t.hud->ShowNextPanel();
+    EXPECT_EQ(t.manager.coins, INT32_MAX);
+    LoadResult saved = ReadSaveFile(t.folder.Path());
+    ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
+    EXPECT_EQ(saved.data.coins, INT32_MAX);
+    EXPECT_EQ(saved.data.shields, INT32_MAX);
+}
+
 TEST(StageBooking, TheNextButtonComesInAfterEightTenthsOfASecond) {
     ResultsFixture t;
     t.hud->ShowNextPanel();

@@ -10,6 +10,7 @@
 #include "game/GameManager.hpp"
 #include "game/SaveFile.hpp"
 #include "level/Hud.hpp"
+#include "menu/RateUs.hpp"
 #include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,31 @@ TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBoo
     EXPECT_EQ(saved.data.endlessDoneCount, 1);
     EXPECT_EQ(saved.data.coins, coinsBeforeBooking + 2);
     EXPECT_TRUE(saved.data.tutoDone);
+}
+
+TEST(BotScenario, ALongRunGoesOnPastTheRatingPromptAfterTheThirdStage) {
+    sr::test::GameStart run("bot-rating");
+    sr::World& world = run.world;
+    game::GameManager* gm = game::GameManager::manager.Get();
+    ASSERT_NE(gm, nullptr);
+    // Two endless stages done: the prompt comes after the next one, and again while "later".
+    gm->tutoDone = true;
+    gm->endlessDoneCount = 2;
+    gm->isRated = false;
+
+    app::bot::Autoplay bot(7);
+    int prompts = 0;
+    bool promptShown = false;
+    for (int frame = 0; frame < 60 * 600 && gm->endlessDoneCount < 4; ++frame) {
+        bot.Play(world);
+        world.Frame(kFrame);
+        bool shown = !world.FindAll<game::RateUs>().empty();
+        if (shown && !promptShown) ++prompts;
+        promptShown = shown;
+    }
+    EXPECT_GE(gm->endlessDoneCount, 4) << "the bot played on past the prompt";
+    EXPECT_GE(prompts, 1);
+    EXPECT_EQ(game::ReadSaveFile(run.data).data.endlessDoneCount, gm->endlessDoneCount);
 }
 
 } // namespace
