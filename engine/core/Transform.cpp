@@ -1,14 +1,21 @@
 #include "engine/core/Transform.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sr {
 namespace {
 uint64_t g_stampCounter = 0;
 // Grows whenever any transform changes its parent.
 uint64_t g_hierarchyEpoch = 0;
+
+/// The very same bits: setting them again changes nothing (a move of zero, a turn of none).
+template <class T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
     auto d = [](float x, float y) { return std::fabs(y) > 1e-12f ? x / y : 0.0f; };
@@ -18,10 +25,12 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::Touch() {
     stamp_ = ++g_stampCounter;
+    if (MoveLog& log = owner_.GetWorld().Moves(); log.Watched()) log.Note(*this);
 }
 
 void Transform::TouchTurn() {
-    stamp_ = turnStamp_ = ++g_stampCounter;
+    turnStamp_ = g_stampCounter + 1;
+    Touch();
 }
 
 uint64_t Transform::HierarchyEpoch() {
@@ -45,15 +54,19 @@ uint64_t Transform::WorldTurnStamp() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Touch();
 }
 void Transform::SetLocalRotation(Quat q) {
-    localRotation_ = q.Normalized();
+    const Quat n = q.Normalized();
+    if (Same(n, localRotation_)) return;
+    localRotation_ = n;
     UpdatePlain();
     TouchTurn();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     UpdatePlain();
     TouchTurn();

@@ -76,7 +76,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
-    /// parent). Systems that mirror transforms compare it with the value they saw last.
+    /// parent; setting the value it already has is no change). Systems that mirror transforms compare it with the value they saw last.
     uint64_t WorldStamp() const;
     /// Like WorldStamp, but grows only when a rotation, a scale or a parent on the chain changed:
     /// while it stays, the world rotation and scale stay, whatever moved.
@@ -88,6 +88,7 @@ public:
 private:
     friend class Object;
     friend class World;
+    friend class MoveLog;
     void Touch();
     void TouchTurn();
     void DetachFromParent();
@@ -103,6 +104,7 @@ private:
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
     uint64_t turnStamp_ = 0;
+    bool logged_ = false; // in its world's move log, not yet taken
 };
 
 } // namespace sr

@@ -25,6 +25,10 @@ size_t PhysicsWorld::JointCount() const {
     return impl_->JointCount();
 }
 
+PhysicsWorld::StepCounts PhysicsWorld::LastStepCounts() const {
+    return impl_->LastStepCounts();
+}
+
 void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
     impl_->Step(dt);
 }

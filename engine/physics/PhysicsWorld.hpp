@@ -61,6 +61,14 @@ public:
     /// Hinge joints whose Bullet constraint exists (both bodies are in the simulation).
     size_t JointCount() const;
 
+    /// What the last step read again from the transforms: the bodies whose pose was pushed and
+    /// the colliders refreshed (a change at or above their transform, or a new size).
+    struct StepCounts {
+        size_t bodiesPushed = 0;
+        size_t collidersRefreshed = 0;
+    };
+    StepCounts LastStepCounts() const;
+
     void PhysicsStep(World& world, float dt) override;
     void Constrain(World& world) override;
 

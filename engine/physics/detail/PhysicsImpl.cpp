@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/PositionConstraint.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -143,6 +144,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
         Log::Write("RigidBody: " + object.Name() + " has a body already; the second one is ignored");
         return;
     }
+    Watch(rb.GetWorld());
     auto record = std::make_unique<BodyRecord>();
     BodyRecord& b = *record;
     b.component = &rb;
@@ -159,6 +161,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
     b.stampSeen = object.GetTransform().WorldStamp();
     rb.record_ = &b;
     bodyByObject_[&object] = &b;
+    onTransform_[&object.GetTransform()].body = &b;
     bodies_.push_back(std::move(record));
 
     // Colliders below that were static or belonged to a body further up now belong to this one.
@@ -181,6 +184,11 @@ void PhysicsImpl::RemoveBody(RigidBody& rb) {
         if (j->bodyA == b || j->bodyB == b) DropConstraint(*j);
     if (b->inWorld) world_->removeRigidBody(b->body.get());
     bodyByObject_.erase(b->object);
+    if (auto it = onTransform_.find(&b->object->GetTransform()); it != onTransform_.end()) {
+        it->second.body = nullptr;
+        if (it->second.colliders.empty()) onTransform_.erase(it);
+    }
+    if (b->queued) std::erase(queuedBodies_, b);
     rb.record_ = nullptr;
     // Its colliders fall to the next body up, or become static.
     const std::vector<ColliderRecord*> orphans = std::move(b->colliders);
@@ -284,6 +292,7 @@ void PhysicsImpl::Touch(ColliderRecord& c) {
 }
 
 void PhysicsImpl::AddCollider(Collider& collider) {
+    Watch(collider.GetWorld());
     auto record = std::make_unique<ColliderRecord>();
     ColliderRecord& c = *record;
     c.component = &collider;
@@ -295,6 +304,7 @@ void PhysicsImpl::AddCollider(Collider& collider) {
     BuildShapes(c, collider.CurrentWorldShape());
     c.world = c.previous = ColliderFrame(collider);
     c.stampSeen = collider.GetTransform().WorldStamp();
+    onTransform_[&collider.GetTransform()].colliders.push_back(&c);
     AttachCollider(c, ResolveBody(collider));
 }
 
@@ -304,8 +314,18 @@ void PhysicsImpl::RemoveCollider(Collider& collider) {
     triggers_.Remove(*c);
     DetachCollider(*c);
     if (c->touched) std::erase(touched_, c);
+    if (c->queued) std::erase(queuedColliders_, c);
+    if (auto it = onTransform_.find(&collider.GetTransform()); it != onTransform_.end()) {
+        std::erase(it->second.colliders, c);
+        if (it->second.colliders.empty() && !it->second.body) onTransform_.erase(it);
+    }
     collider.record_ = nullptr;
     SwapRemove(colliders_, *c);
+}
+
+void PhysicsImpl::Reshaped(ColliderRecord& c) {
+    c.shapeDirty = true;
+    Queue(c);
 }
 
 void PhysicsImpl::AttachCollider(ColliderRecord& c, BodyRecord* body) {

@@ -21,7 +21,9 @@ namespace sr {
 class Collider;
 class HingeJoint;
 class PositionConstraint;
+class MoveLog;
 class RigidBody;
+class Transform;
 class World;
 } // namespace sr
 
@@ -39,6 +41,7 @@ public:
     size_t BodyCount() const { return bodies_.size(); }
     size_t ColliderCount() const { return colliders_.size(); }
     size_t JointCount() const;
+    PhysicsWorld::StepCounts LastStepCounts() const { return counts_; }
 
     // Called by the components while they are live.
     void AddBody(RigidBody& body);
@@ -47,6 +50,8 @@ public:
     void ApplySettings(BodyRecord& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    /// Its size, centre or kind changed: its shape is built again before the next step.
+    void Reshaped(ColliderRecord& c);
     void AddJoint(HingeJoint& joint);
     void RemoveJoint(HingeJoint& joint);
     /// Takes the joining geometry from the transforms now; the constraint follows at the next step.
@@ -71,6 +76,12 @@ private:
     void DropConstraint(JointRecord& j);
     void UpdateJointParameters(JointRecord& j);
 
+    /// Starts reading the world's move log, before the first record takes its stamps.
+    void Watch(World& world);
+    /// Queues the records at or below each transform changed since the last step.
+    void QueueMoved();
+    void Queue(BodyRecord& b);
+    void Queue(ColliderRecord& c);
     void PushPoses();
     void ApplyImpulses();
     void BreakJoints();
@@ -93,7 +104,20 @@ private:
     std::vector<PositionConstraint*> constraints_;
     uint64_t nextSerial_ = 0;
 
+    // The records on each transform, and the move log that says which transforms changed.
+    struct OnTransform {
+        BodyRecord* body = nullptr;
+        std::vector<ColliderRecord*> colliders;
+    };
+    std::unordered_map<const Transform*, OnTransform> onTransform_;
+    MoveLog* moves_ = nullptr;
+    PhysicsWorld::StepCounts counts_;
+    std::vector<BodyRecord*> queuedBodies_;
+    std::vector<ColliderRecord*> queuedColliders_;
+
     // Reused every step.
+    std::vector<Ref<Transform>> changed_;
+    std::vector<const Transform*> walk_;
     std::vector<ColliderRecord*> touched_;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> enters_;
     std::vector<BodyRecord*> writeOrder_;

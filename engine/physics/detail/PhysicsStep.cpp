@@ -53,12 +53,59 @@ void PhysicsImpl::Step(float dt) {
     FindAndDeliverTriggers();
 }
 
+void PhysicsImpl::Watch(World& world) {
+    if (moves_) return;
+    moves_ = &world.Moves();
+    moves_->Watch();
+}
+
+void PhysicsImpl::Queue(BodyRecord& b) {
+    if (b.queued) return;
+    b.queued = true;
+    queuedBodies_.push_back(&b);
+}
+
+void PhysicsImpl::Queue(ColliderRecord& c) {
+    if (c.queued) return;
+    c.queued = true;
+    queuedColliders_.push_back(&c);
+}
+
+void PhysicsImpl::QueueMoved() {
+    if (!moves_) return;
+    // A change reaches every record at or below the transform that changed.
+    moves_->Take(changed_);
+    for (const Ref<Transform>& ref : changed_) {
+        const Transform* t = ref.Get();
+        if (!t) continue;
+        walk_.assign(1, t);
+        while (!walk_.empty()) {
+            const Transform* n = walk_.back();
+            walk_.pop_back();
+            if (auto it = onTransform_.find(n); it != onTransform_.end()) {
+                if (it->second.body) Queue(*it->second.body);
+                for (ColliderRecord* c : it->second.colliders)
+                    Queue(*c);
+            }
+            walk_.insert(walk_.end(), n->Children().begin(), n->Children().end());
+        }
+    }
+}
+
 void PhysicsImpl::PushPoses() {
-    // Only what moved: a transform whose stamp did not grow since the last step costs one read.
-    for (auto& b : bodies_) {
+    // Only what may have moved: the records below a transform that changed since the last step
+    // (the move log), in the order of the records. Their stamps still decide, so the write-back
+    // of the last step, which changed the stamps it saw, is no move by code.
+    QueueMoved();
+    counts_ = {};
+    auto byIndex = [](const auto* x, const auto* y) { return x->index < y->index; };
+    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byIndex);
+    for (BodyRecord* b : queuedBodies_) {
+        b->queued = false;
         const uint64_t stamp = b->object->GetTransform().WorldStamp();
         if (stamp == b->stampSeen) continue;
         b->stampSeen = stamp;
+        ++counts_.bodiesPushed;
         // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
         // move from Bullet, so they push what they meet. One outside Bullet's world (a moving
         // trigger) only needs its pose, for a joint that may hold on to it; no inertia update.
@@ -70,14 +117,19 @@ void PhysicsImpl::PushPoses() {
             b->body->setInterpolationWorldTransform(frame);
         }
     }
-    for (auto& c : colliders_) {
+    queuedBodies_.clear();
+    std::sort(queuedColliders_.begin(), queuedColliders_.end(), byIndex);
+    for (ColliderRecord* c : queuedColliders_) {
+        c->queued = false;
         const uint64_t stamp = c->component->GetTransform().WorldStamp();
         if (stamp == c->stampSeen && !c->shapeDirty) continue;
         c->stampSeen = stamp;
         const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
+        ++counts_.collidersRefreshed;
         RefreshCollider(*c, reshaped);
     }
+    queuedColliders_.clear();
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
 }
