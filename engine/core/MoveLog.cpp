@@ -7,22 +7,30 @@
 namespace sr {
 
 void MoveLog::Note(Transform& t) {
-    if (t.logged_) return;
     t.logged_ = true;
-    changed_.emplace_back(&t);
-    // Long without a reader (play paused, no steps): what was destroyed meanwhile goes.
-    if (changed_.size() >= trimAt_) {
-        std::erase_if(changed_, [](const Ref<Transform>& r) { return !r; });
-        trimAt_ = std::max<size_t>(kTrimAt, changed_.size() * 2);
+    t.logIndex_ = static_cast<uint32_t>(changed_.size());
+    changed_.push_back(&t);
+    ++live_;
+}
+
+void MoveLog::Forget(Transform& t) {
+    if (!t.logged_) return;
+    t.logged_ = false;
+    changed_[t.logIndex_] = nullptr;
+    // Long without a reader (play paused, no steps) while objects come and go: close up.
+    if (--live_ * 2 < changed_.size() && changed_.size() > 1024) {
+        std::erase(changed_, nullptr);
+        for (size_t i = 0; i < changed_.size(); ++i)
+            changed_[i]->logIndex_ = static_cast<uint32_t>(i);
     }
 }
 
-void MoveLog::Take(std::vector<Ref<Transform>>& into) {
+void MoveLog::Take(std::vector<Transform*>& into) {
     into.clear();
     into.swap(changed_);
-    trimAt_ = kTrimAt;
-    for (const Ref<Transform>& ref : into)
-        if (Transform* t = ref.Get()) t->logged_ = false;
+    live_ = 0;
+    for (Transform* t : into)
+        if (t) t->logged_ = false;
 }
 
 } // namespace sr

@@ -3,9 +3,8 @@
 /// system last read them, so that a system mirroring transforms (the physics) visits what moved
 /// instead of every transform it mirrors. Kept only once a system asked for it.
 
-#include "engine/core/Handle.hpp"
-
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace sr {
@@ -19,17 +18,19 @@ public:
     bool Watched() const { return watched_; }
 
     /// Hands over each transform changed since the last call, once, in the order of their first
-    /// change (handles: a transform may be gone by then); `into`'s old contents are dropped.
-    void Take(std::vector<Ref<Transform>>& into);
+    /// change; `into`'s old contents are dropped. Transforms destroyed meanwhile read as null.
+    void Take(std::vector<Transform*>& into);
 
 private:
     friend class Transform;
+    friend class Object;
     void Note(Transform& t);
+    /// The transform is going away: its place in the list empties.
+    void Forget(Transform& t);
 
-    static constexpr size_t kTrimAt = 4096;
     bool watched_ = false;
-    size_t trimAt_ = kTrimAt;
-    std::vector<Ref<Transform>> changed_;
+    std::vector<Transform*> changed_;
+    size_t live_ = 0; // entries not emptied by Forget
 };
 
 } // namespace sr

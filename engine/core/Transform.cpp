@@ -1,7 +1,7 @@
 #include "engine/core/Transform.hpp"
 
 #include "engine/core/Object.hpp"
-#include "engine/core/World.hpp"
+#include "engine/core/MoveLog.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +25,7 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::Touch() {
     stamp_ = ++g_stampCounter;
-    if (MoveLog& log = owner_.GetWorld().Moves(); log.Watched()) log.Note(*this);
+    if (!logged_ && log_.Watched()) log_.Note(*this);
 }
 
 void Transform::TouchTurn() {
@@ -129,8 +129,22 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return SafeDivide(localRotation_.Inverse() * (p - localPosition_), localScale_);
 }
 
+void Transform::SetMirror(TransformMirror* mirror) {
+    const int delta = (mirror != nullptr) - (mirror_ != nullptr);
+    mirror_ = mirror;
+    if (delta == 0) return;
+    mirrorsBelow_ = static_cast<uint32_t>(static_cast<int64_t>(mirrorsBelow_) + delta);
+    CountMirrorsAbove(delta);
+}
+
+void Transform::CountMirrorsAbove(int delta) const {
+    for (Transform* p = parent_; p; p = p->parent_)
+        p->mirrorsBelow_ = static_cast<uint32_t>(static_cast<int64_t>(p->mirrorsBelow_) + delta);
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (mirrorsBelow_) CountMirrorsAbove(-static_cast<int>(mirrorsBelow_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -146,6 +160,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     DetachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    if (mirrorsBelow_) CountMirrorsAbove(static_cast<int>(mirrorsBelow_));
     if (keepWorld) {
         localScale_ = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
         localRotation_ = parent ? (parent->Rotation().Inverse() * worldRot).Normalized() : worldRot;

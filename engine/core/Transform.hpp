@@ -15,11 +15,15 @@
 namespace sr {
 
 class Object;
+class MoveLog;
+/// What a system mirroring transforms keeps for one of them (defined by that system).
+struct TransformMirror;
 
 /// Handled, so game code can hold a `Ref<Transform>` that empties with its object.
 class Transform : public Handled {
 public:
-    explicit Transform(Object& owner) : owner_(owner) {}
+    /// `log` is the owner's world's move log, told of every change.
+    Transform(Object& owner, MoveLog& log) : owner_(owner), log_(log) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -85,6 +89,14 @@ public:
     /// transform holds while it stays the same.
     static uint64_t HierarchyEpoch();
 
+    /// What the system mirroring this transform keeps for it (the physics: the bodies and
+    /// colliders on it), or null. Counted along the chain, so that a walk down from a changed
+    /// transform skips the subtrees nothing mirrors. One system mirrors transforms.
+    void SetMirror(TransformMirror* mirror);
+    TransformMirror* Mirror() const { return mirror_; }
+    /// Mirrored here or anywhere below.
+    bool MirroredAtOrBelow() const { return mirrorsBelow_ > 0; }
+
 private:
     friend class Object;
     friend class World;
@@ -93,8 +105,10 @@ private:
     void TouchTurn();
     void DetachFromParent();
     void UpdatePlain();
+    void CountMirrorsAbove(int delta) const;
 
     Object& owner_;
+    MoveLog& log_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
@@ -105,6 +119,9 @@ private:
     uint64_t stamp_ = 0;
     uint64_t turnStamp_ = 0;
     bool logged_ = false; // in its world's move log, not yet taken
+    uint32_t logIndex_ = 0;
+    uint32_t mirrorsBelow_ = 0; // mirrored transforms here and in the whole subtree
+    TransformMirror* mirror_ = nullptr;
 };
 
 } // namespace sr

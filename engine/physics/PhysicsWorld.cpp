@@ -29,6 +29,10 @@ PhysicsWorld::StepCounts PhysicsWorld::LastStepCounts() const {
     return impl_->LastStepCounts();
 }
 
+PhysicsCensus PhysicsWorld::Census() const {
+    return impl_->Census();
+}
+
 void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
     impl_->Step(dt);
 }

@@ -29,6 +29,7 @@ namespace sr {
 namespace detail {
 class PhysicsImpl;
 }
+struct PhysicsCensus;
 
 struct PhysicsSettings {
     /// World units per second squared.
@@ -68,6 +69,8 @@ public:
         size_t collidersRefreshed = 0;
     };
     StepCounts LastStepCounts() const;
+    /// Every body, collider and joint in the simulation now (PhysicsCensus.hpp).
+    PhysicsCensus Census() const;
 
     void PhysicsStep(World& world, float dt) override;
     void Constrain(World& world) override;

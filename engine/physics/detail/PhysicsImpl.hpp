@@ -3,7 +3,9 @@
 // broadphase, and the records that tie components to both. The order of a step is told in
 // PhysicsWorld.hpp; the reasons for the settings in docs/engine.md ("Physics").
 
+#include "engine/physics/PhysicsCensus.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/detail/IndexSet.hpp"
 #include "engine/physics/detail/Records.hpp"
 #include "engine/physics/detail/TriggerTracker.hpp"
 
@@ -42,6 +44,7 @@ public:
     size_t ColliderCount() const { return colliders_.size(); }
     size_t JointCount() const;
     PhysicsWorld::StepCounts LastStepCounts() const { return counts_; }
+    PhysicsCensus Census() const;
 
     // Called by the components while they are live.
     void AddBody(RigidBody& body);
@@ -88,6 +91,7 @@ private:
     void WriteBack();
     void FindAndDeliverTriggers();
 
+    PhysicsSettings settings_;
     Vec3 gravity_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -104,19 +108,15 @@ private:
     std::vector<PositionConstraint*> constraints_;
     uint64_t nextSerial_ = 0;
 
-    // The records on each transform, and the move log that says which transforms changed.
-    struct OnTransform {
-        BodyRecord* body = nullptr;
-        std::vector<ColliderRecord*> colliders;
-    };
-    std::unordered_map<const Transform*, OnTransform> onTransform_;
+    // The records on each transform (its mirror), and the move log that says which changed.
+    std::unordered_map<const Transform*, TransformMirror> onTransform_;
+    void Mirror(Transform& t, BodyRecord* body, ColliderRecord* collider, bool add);
     MoveLog* moves_ = nullptr;
     PhysicsWorld::StepCounts counts_;
-    std::vector<BodyRecord*> queuedBodies_;
-    std::vector<ColliderRecord*> queuedColliders_;
+    IndexSet queuedBodies_, queuedColliders_; // by place in bodies_ and colliders_
 
     // Reused every step.
-    std::vector<Ref<Transform>> changed_;
+    std::vector<Transform*> changed_;
     std::vector<const Transform*> walk_;
     std::vector<ColliderRecord*> touched_;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> enters_;

@@ -62,32 +62,33 @@ void PhysicsImpl::Watch(World& world) {
 void PhysicsImpl::Queue(BodyRecord& b) {
     if (b.queued) return;
     b.queued = true;
-    queuedBodies_.push_back(&b);
+    queuedBodies_.Insert(b.index);
 }
 
 void PhysicsImpl::Queue(ColliderRecord& c) {
     if (c.queued) return;
     c.queued = true;
-    queuedColliders_.push_back(&c);
+    queuedColliders_.Insert(c.index);
 }
 
 void PhysicsImpl::QueueMoved() {
     if (!moves_) return;
-    // A change reaches every record at or below the transform that changed.
+    // A change reaches every record at or below the transform that changed; subtrees without a
+    // record are not entered.
     moves_->Take(changed_);
-    for (const Ref<Transform>& ref : changed_) {
-        const Transform* t = ref.Get();
-        if (!t) continue;
+    for (const Transform* t : changed_) {
+        if (!t || !t->MirroredAtOrBelow()) continue;
         walk_.assign(1, t);
         while (!walk_.empty()) {
             const Transform* n = walk_.back();
             walk_.pop_back();
-            if (auto it = onTransform_.find(n); it != onTransform_.end()) {
-                if (it->second.body) Queue(*it->second.body);
-                for (ColliderRecord* c : it->second.colliders)
+            if (const TransformMirror* m = n->Mirror()) {
+                if (m->body) Queue(*m->body);
+                for (ColliderRecord* c : m->colliders)
                     Queue(*c);
             }
-            walk_.insert(walk_.end(), n->Children().begin(), n->Children().end());
+            for (const Transform* child : n->Children())
+                if (child->MirroredAtOrBelow()) walk_.push_back(child);
         }
     }
 }
@@ -98,12 +99,11 @@ void PhysicsImpl::PushPoses() {
     // of the last step, which changed the stamps it saw, is no move by code.
     QueueMoved();
     counts_ = {};
-    auto byIndex = [](const auto* x, const auto* y) { return x->index < y->index; };
-    std::sort(queuedBodies_.begin(), queuedBodies_.end(), byIndex);
-    for (BodyRecord* b : queuedBodies_) {
+    queuedBodies_.TakeEach([this](size_t i) {
+        BodyRecord* b = bodies_[i].get();
         b->queued = false;
         const uint64_t stamp = b->object->GetTransform().WorldStamp();
-        if (stamp == b->stampSeen) continue;
+        if (stamp == b->stampSeen) return;
         b->stampSeen = stamp;
         ++counts_.bodiesPushed;
         // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
@@ -116,20 +116,18 @@ void PhysicsImpl::PushPoses() {
             b->body->setWorldTransform(frame);
             b->body->setInterpolationWorldTransform(frame);
         }
-    }
-    queuedBodies_.clear();
-    std::sort(queuedColliders_.begin(), queuedColliders_.end(), byIndex);
-    for (ColliderRecord* c : queuedColliders_) {
+    });
+    queuedColliders_.TakeEach([this](size_t i) {
+        ColliderRecord* c = colliders_[i].get();
         c->queued = false;
         const uint64_t stamp = c->component->GetTransform().WorldStamp();
-        if (stamp == c->stampSeen && !c->shapeDirty) continue;
+        if (stamp == c->stampSeen && !c->shapeDirty) return;
         c->stampSeen = stamp;
         const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
         ++counts_.collidersRefreshed;
         RefreshCollider(*c, reshaped);
-    }
-    queuedColliders_.clear();
+    });
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
 }

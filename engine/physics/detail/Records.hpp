@@ -115,3 +115,11 @@ struct JointRecord {
 };
 
 } // namespace sr::detail
+
+namespace sr {
+/// The physics records on one transform, found from it when it or a transform above it changed.
+struct TransformMirror {
+    detail::BodyRecord* body = nullptr;
+    std::vector<detail::ColliderRecord*> colliders;
+};
+} // namespace sr

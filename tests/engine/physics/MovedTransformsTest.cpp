@@ -84,6 +84,23 @@ TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
     }
 }
 
+TEST(MovedTransforms, AColliderPutUnderAnotherParentFollowsTheNewOneOnly) {
+    Scene s;
+    s.child.GetTransform().SetParent(&s.other.GetTransform(), true);
+    s.t.Step();
+    s.grand.GetTransform().Translate({0, 5, 0});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the old parents";
+    s.other.GetTransform().Translate({0, 0, 0.5f});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 2u) << "the new parent and its own";
+    s.t.world.Destroy(s.child);
+    s.t.Step();
+    s.other.GetTransform().Translate({0, 0, 0.5f});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 1u) << "its own, once the child is gone";
+}
+
 TEST(MovedTransforms, ARefreshedColliderMeetsWhatItMovedInto) {
     // The moved child's box reaches the trigger only through its grandparent's move.
     Scene s;
