@@ -78,6 +78,13 @@ struct Stage10Run {
     }
 };
 
+// The measured parts stand in functions of their own, so that an instruction count can take just
+// them: valgrind --tool=callgrind --toggle-collect='*MeasuredGameFrame*'
+// --toggle-collect='*MeasuredBareStep*' build/bench/sr_bench --benchmark_filter=Stage10
+[[gnu::noinline]] void MeasuredGameFrame(sr::World& world) {
+    world.Frame(kFrame);
+}
+
 void BM_Stage10Game(benchmark::State& state) {
     Stage10Run run;
     sr::World& world = run.session->World();
@@ -86,7 +93,7 @@ void BM_Stage10Game(benchmark::State& state) {
             state.PauseTiming();
             run.session->BeforeFrame();
             state.ResumeTiming();
-            world.Frame(kFrame);
+            MeasuredGameFrame(world);
             state.PauseTiming();
             run.session->AfterFrame();
             state.ResumeTiming();
@@ -272,6 +279,10 @@ public:
     }
 };
 
+[[gnu::noinline]] void MeasuredBareStep(BareWorld& bare) {
+    bare.Step();
+}
+
 void BM_Stage10BareBullet(benchmark::State& state) {
     sr::PhysicsCensus census;
     {
@@ -281,7 +292,7 @@ void BM_Stage10BareBullet(benchmark::State& state) {
     BareWorld bare(census);
     for (auto _ : state)
         for (int s = 0; s < 50; ++s)
-            bare.Step();
+            MeasuredBareStep(bare);
     state.counters["bodies"] = static_cast<double>(census.bodies.size());
     state.counters["colliders"] = static_cast<double>(census.colliders.size());
     state.counters["joints"] = static_cast<double>(census.joints.size());
