@@ -117,6 +117,15 @@ const std::vector<OptionSpec>& Specs() {
              o.windowHeight = h;
              return std::string();
          }},
+        {"--render-scale", "S",
+         "share of the window's width and height the 3D picture is drawn at, 0.5 to 1 (default 1); "
+         "lower still on its own while frames run late",
+         [](Options& o, const std::string& v) {
+             float s = 0;
+             if (!ParseNumber(v, s) || !(s >= 0.5f && s <= 1.0f)) return "--render-scale: not between 0.5 and 1: " + v;
+             o.renderScale = s;
+             return std::string();
+         }},
         {"--fullscreen", nullptr, "open the window at the desktop's resolution",
          [](Options& o, const std::string&) {
              o.fullscreen = true;

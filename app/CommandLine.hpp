@@ -27,6 +27,7 @@ struct Options {
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    float renderScale = 1; ///< the 3D picture's share of the window's pixels per side (the UI: all)
     std::string screenshotPath;
     double screenshotAt = 0;
 };

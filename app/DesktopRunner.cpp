@@ -59,7 +59,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         summary.exitCode = 1;
     }
 
-    std::vector<double> frameMs;
+    // Frames as the player sees them: from one swap to the next, the pacer's wait included; and
+    // the work of each (events, update, draw, swap) on its own.
+    std::vector<double> frameMs, workMs, drawCalls;
     if (summary.exitCode == 0) {
         device.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         if (ui) ui->SetScreenSize(float(window->DrawableWidth()), float(window->DrawableHeight()));
@@ -78,6 +80,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         }
         sr::EventPump pump(*window);
         sr::FramePacer pacer;
+        render.Scale().SetChosen(options.renderScale);
+        auto lastSwap = std::chrono::steady_clock::now();
 
         bool wantShot = !desktop.screenshotPath.empty();
         bool shotEndsRun = wantShot && !options.frames && !options.seconds;
@@ -125,9 +129,14 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 }
             }
             window->Swap();
-            frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - workStart)
-                    .count());
+            const auto swapped = std::chrono::steady_clock::now();
+            workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
+            if (frame > 0) {
+                frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
+                render.Scale().NoteFrame(frameMs.back(), 1000.0 / std::max(1, device.TargetFrameRate()));
+            }
+            lastSwap = swapped;
+            drawCalls.push_back(render.LastFrame().drawCalls);
             if (shotNow && shotEndsRun) break;
         }
         r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -147,7 +156,10 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
     summary.report.update(r);
     if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;
     summary.report["medianFrameMs"] = Median(frameMs);
-    summary.report["drawCalls"] = render.LastFrame().drawCalls;
+    summary.report["medianWorkMs"] = Median(workMs);
+    summary.report["slowFrames"] = std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > 33.0; });
+    summary.report["drawCalls"] = Median(drawCalls);
+    summary.report["renderScale"] = render.Scale().Current();
     return summary;
 }
 

@@ -17,7 +17,11 @@ void MoveCar::OnCreate() {
 
 void MoveCar::OnUpdate() {
     sr::Transform& self = GetTransform();
-    self.Translate(self.Rotation() * sr::Vec3{-kSpeed * GetWorld().GetTime().DeltaTime(), 0, 0});
+    if (const uint64_t turn = self.WorldTurnStamp(); turn != turnSeen_) {
+        turn_ = self.Rotation();
+        turnSeen_ = turn;
+    }
+    self.Translate(turn_ * sr::Vec3{-kSpeed * GetWorld().GetTime().DeltaTime(), 0, 0});
 }
 
 void MoveCar::OnTriggerEnter(sr::Collider& other) {

@@ -5,8 +5,10 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/render/Color.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace sr {
@@ -32,6 +34,11 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
     void OnTriggerEnter(sr::Collider& other) override;
+
+private:
+    // Its world rotation, worked out again only when a turn on its chain changes it.
+    sr::Quat turn_{};
+    uint64_t turnSeen_ = UINT64_MAX;
 };
 
 /// Marks an end of the traffic stretch; a trigger volume on the same object does the rest.

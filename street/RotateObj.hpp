@@ -12,6 +12,13 @@ public:
 
 protected:
     void OnUpdate() override;
+
+private:
+    // The angles last given and the rotation they made: while the transform still holds that
+    // rotation, the next angles follow from these instead of being read back from it.
+    sr::Vec3 angles_{};
+    sr::Quat given_{};
+    bool known_ = false;
 };
 
 } // namespace game

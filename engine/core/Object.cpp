@@ -4,9 +4,11 @@
 
 namespace sr {
 
-Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this, world.Moves()) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    world_.Moves().Forget(transform_);
+}
 
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;

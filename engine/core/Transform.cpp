@@ -1,14 +1,21 @@
 #include "engine/core/Transform.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/MoveLog.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sr {
 namespace {
 uint64_t g_stampCounter = 0;
 // Grows whenever any transform changes its parent.
 uint64_t g_hierarchyEpoch = 0;
+
+/// The very same bits: setting them again changes nothing (a move of zero, a turn of none).
+template <class T> bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
     auto d = [](float x, float y) { return std::fabs(y) > 1e-12f ? x / y : 0.0f; };
@@ -18,10 +25,12 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::Touch() {
     stamp_ = ++g_stampCounter;
+    if (!logged_ && log_.Watched()) log_.Note(*this);
 }
 
 void Transform::TouchTurn() {
-    stamp_ = turnStamp_ = ++g_stampCounter;
+    turnStamp_ = g_stampCounter + 1;
+    Touch();
 }
 
 uint64_t Transform::HierarchyEpoch() {
@@ -45,15 +54,19 @@ uint64_t Transform::WorldTurnStamp() const {
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
+    if (Same(p, localPosition_)) return;
     localPosition_ = p;
     Touch();
 }
 void Transform::SetLocalRotation(Quat q) {
-    localRotation_ = q.Normalized();
+    const Quat n = q.Normalized();
+    if (Same(n, localRotation_)) return;
+    localRotation_ = n;
     UpdatePlain();
     TouchTurn();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (Same(s, localScale_)) return;
     localScale_ = s;
     UpdatePlain();
     TouchTurn();
@@ -116,8 +129,22 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return SafeDivide(localRotation_.Inverse() * (p - localPosition_), localScale_);
 }
 
+void Transform::SetMirror(TransformMirror* mirror) {
+    const int delta = (mirror != nullptr) - (mirror_ != nullptr);
+    mirror_ = mirror;
+    if (delta == 0) return;
+    mirrorsBelow_ = static_cast<uint32_t>(static_cast<int64_t>(mirrorsBelow_) + delta);
+    CountMirrorsAbove(delta);
+}
+
+void Transform::CountMirrorsAbove(int delta) const {
+    for (Transform* p = parent_; p; p = p->parent_)
+        p->mirrorsBelow_ = static_cast<uint32_t>(static_cast<int64_t>(p->mirrorsBelow_) + delta);
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    if (mirrorsBelow_) CountMirrorsAbove(-static_cast<int>(mirrorsBelow_));
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -133,6 +160,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     DetachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    if (mirrorsBelow_) CountMirrorsAbove(static_cast<int>(mirrorsBelow_));
     if (keepWorld) {
         localScale_ = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
         localRotation_ = parent ? (parent->Rotation().Inverse() * worldRot).Normalized() : worldRot;

@@ -15,11 +15,15 @@
 namespace sr {
 
 class Object;
+class MoveLog;
+/// What a system mirroring transforms keeps for one of them (defined by that system).
+struct TransformMirror;
 
 /// Handled, so game code can hold a `Ref<Transform>` that empties with its object.
 class Transform : public Handled {
 public:
-    explicit Transform(Object& owner) : owner_(owner) {}
+    /// `log` is the owner's world's move log, told of every change.
+    Transform(Object& owner, MoveLog& log) : owner_(owner), log_(log) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -76,7 +80,7 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
-    /// parent). Systems that mirror transforms compare it with the value they saw last.
+    /// parent; setting the value it already has is no change). Systems that mirror transforms compare it with the value they saw last.
     uint64_t WorldStamp() const;
     /// Like WorldStamp, but grows only when a rotation, a scale or a parent on the chain changed:
     /// while it stays, the world rotation and scale stay, whatever moved.
@@ -85,15 +89,26 @@ public:
     /// transform holds while it stays the same.
     static uint64_t HierarchyEpoch();
 
+    /// What the system mirroring this transform keeps for it (the physics: the bodies and
+    /// colliders on it), or null. Counted along the chain, so that a walk down from a changed
+    /// transform skips the subtrees nothing mirrors. One system mirrors transforms.
+    void SetMirror(TransformMirror* mirror);
+    TransformMirror* Mirror() const { return mirror_; }
+    /// Mirrored here or anywhere below.
+    bool MirroredAtOrBelow() const { return mirrorsBelow_ > 0; }
+
 private:
     friend class Object;
     friend class World;
+    friend class MoveLog;
     void Touch();
     void TouchTurn();
     void DetachFromParent();
     void UpdatePlain();
+    void CountMirrorsAbove(int delta) const;
 
     Object& owner_;
+    MoveLog& log_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
@@ -103,6 +118,10 @@ private:
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
     uint64_t turnStamp_ = 0;
+    bool logged_ = false; // in its world's move log, not yet taken
+    uint32_t logIndex_ = 0;
+    uint32_t mirrorsBelow_ = 0; // mirrored transforms here and in the whole subtree
+    TransformMirror* mirror_ = nullptr;
 };
 
 } // namespace sr

@@ -14,6 +14,7 @@
 ///  10. systems' Render
 ///  11. due destroys take effect (OnDisable, OnDestroy)
 
+#include "engine/core/MoveLog.hpp"
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Sequence.hpp"
@@ -110,6 +111,8 @@ public:
     /// Pointer and key reports of the current frame; cleared at the end of each frame.
     InputState& GetInput() { return input_; }
     Random& GetRandom() { return random_; }
+    /// Transforms changed since a system last read them (kept once one asks to watch).
+    MoveLog& Moves() { return moves_; }
     /// The device services; asserts when the world was made without one.
     Device& GetDevice() const;
     bool HasDevice() const { return device_ != nullptr; }
@@ -161,6 +164,7 @@ private:
     Random random_;
     InputState input_;
     Time time_;
+    MoveLog moves_;
     double accumulator_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
     std::vector<std::unique_ptr<Object>> objects_;

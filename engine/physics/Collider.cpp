@@ -36,7 +36,7 @@ void Collider::SetCenter(Vec3 center) {
 }
 
 void Collider::ShapeChanged() {
-    if (record_) record_->shapeDirty = true;
+    if (record_) physics_->Reshaped(*record_);
 }
 
 RigidBody* Collider::AttachedRigidBody() const {

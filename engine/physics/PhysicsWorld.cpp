@@ -25,6 +25,14 @@ size_t PhysicsWorld::JointCount() const {
     return impl_->JointCount();
 }
 
+PhysicsWorld::StepCounts PhysicsWorld::LastStepCounts() const {
+    return impl_->LastStepCounts();
+}
+
+PhysicsCensus PhysicsWorld::Census() const {
+    return impl_->Census();
+}
+
 void PhysicsWorld::PhysicsStep(World& /*world*/, float dt) {
     impl_->Step(dt);
 }

@@ -29,6 +29,7 @@ namespace sr {
 namespace detail {
 class PhysicsImpl;
 }
+struct PhysicsCensus;
 
 struct PhysicsSettings {
     /// World units per second squared.
@@ -60,6 +61,16 @@ public:
     size_t ColliderCount() const;
     /// Hinge joints whose Bullet constraint exists (both bodies are in the simulation).
     size_t JointCount() const;
+
+    /// What the last step read again from the transforms: the bodies whose pose was pushed and
+    /// the colliders refreshed (a change at or above their transform, or a new size).
+    struct StepCounts {
+        size_t bodiesPushed = 0;
+        size_t collidersRefreshed = 0;
+    };
+    StepCounts LastStepCounts() const;
+    /// Every body, collider and joint in the simulation now (PhysicsCensus.hpp).
+    PhysicsCensus Census() const;
 
     void PhysicsStep(World& world, float dt) override;
     void Constrain(World& world) override;

@@ -18,6 +18,8 @@ struct FrameStats {
     int cameras = 0;
     /// Quads of the UI drawn over the picture (one call for each run of them on one atlas).
     size_t uiQuads = 0;
+    /// The share of the window's width the 3D picture was drawn at (RenderScale.hpp).
+    float renderScale = 1;
 };
 
 } // namespace sr

@@ -56,7 +56,7 @@ void RenderSystem::Render(World& world) {
     for (ParticleEffect* e : ParticleEffect::Live())
         if (&e->GetWorld() == &world) e->Advance(time.frameDelta);
     if (!gl_ || width_ == 0 || height_ == 0) return;
-    stats_ = gl_->DrawFrame(world, settings_, width_, height_, time.time);
+    stats_ = gl_->DrawFrame(world, settings_, width_, height_, time.time, scale_.Current());
     if (const auto* ui = world.GetSystem<ui::UiSystem>(); ui && ui_) {
         ui_->builder.Build(*ui, ui_->quads);
         stats_.drawCalls +=

@@ -10,6 +10,7 @@
 
 #include "engine/core/System.hpp"
 #include "engine/render/FrameStats.hpp"
+#include "engine/render/RenderScale.hpp"
 #include "engine/render/RenderSettings.hpp"
 
 #include <memory>
@@ -40,6 +41,9 @@ public:
     int DrawableWidth() const { return width_; }
     int DrawableHeight() const { return height_; }
 
+    /// The 3D picture's share of the window's pixels (the UI is always drawn at full size).
+    RenderScale& Scale() { return scale_; }
+
     /// Counts of the frame drawn last (all zero in headless runs).
     const FrameStats& LastFrame() const { return stats_; }
 
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<UiPass> ui_;
     int width_ = 0, height_ = 0;
     FrameStats stats_;
+    RenderScale scale_;
 };
 
 } // namespace sr

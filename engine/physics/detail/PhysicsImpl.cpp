@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/PositionConstraint.hpp"
 #include "engine/physics/RigidBody.hpp"
@@ -28,6 +29,17 @@ template <class T> void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& ite
         list[i]->index = i;
     }
     list.pop_back();
+}
+
+/// The same for a record that may wait for the next step: its place in `queued` goes with it.
+template <class T> void SwapRemove(std::vector<std::unique_ptr<T>>& list, T& item, IndexSet& queued) {
+    const size_t last = list.size() - 1;
+    queued.Erase(item.index);
+    if (list[last]->queued && item.index != last) {
+        queued.Erase(last);
+        queued.Insert(item.index);
+    }
+    SwapRemove(list, item);
 }
 
 /// Bullet scales a velocity by (1 - d)^dt each step; the engine's rule is 1 / (1 + drag dt) per
@@ -86,7 +98,7 @@ btVector3 BoxInertia(btScalar mass, const btVector3& lo, const btVector3& hi) {
 } // namespace
 
 PhysicsImpl::PhysicsImpl(const PhysicsSettings& settings)
-    : gravity_(settings.gravity), configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : settings_(settings), gravity_(settings.gravity), configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), solver_(std::make_unique<JointSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -112,11 +124,13 @@ PhysicsImpl::~PhysicsImpl() {
     for (auto& c : colliders_) {
         triggers_.Remove(*c);
         if (c->staticObject) world_->removeCollisionObject(c->staticObject.get());
+        c->component->GetTransform().SetMirror(nullptr);
         c->component->record_ = nullptr;
         c->component->physics_ = nullptr;
     }
     for (auto& b : bodies_) {
         if (b->inWorld) world_->removeRigidBody(b->body.get());
+        b->object->GetTransform().SetMirror(nullptr);
         b->component->record_ = nullptr;
         b->component->physics_ = nullptr;
     }
@@ -143,6 +157,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
         Log::Write("RigidBody: " + object.Name() + " has a body already; the second one is ignored");
         return;
     }
+    Watch(rb.GetWorld());
     auto record = std::make_unique<BodyRecord>();
     BodyRecord& b = *record;
     b.component = &rb;
@@ -159,6 +174,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
     b.stampSeen = object.GetTransform().WorldStamp();
     rb.record_ = &b;
     bodyByObject_[&object] = &b;
+    Mirror(object.GetTransform(), &b, nullptr, true);
     bodies_.push_back(std::move(record));
 
     // Colliders below that were static or belonged to a body further up now belong to this one.
@@ -181,6 +197,7 @@ void PhysicsImpl::RemoveBody(RigidBody& rb) {
         if (j->bodyA == b || j->bodyB == b) DropConstraint(*j);
     if (b->inWorld) world_->removeRigidBody(b->body.get());
     bodyByObject_.erase(b->object);
+    Mirror(b->object->GetTransform(), b, nullptr, false);
     rb.record_ = nullptr;
     // Its colliders fall to the next body up, or become static.
     const std::vector<ColliderRecord*> orphans = std::move(b->colliders);
@@ -189,7 +206,7 @@ void PhysicsImpl::RemoveBody(RigidBody& rb) {
         c->body = nullptr;
         AttachCollider(*c, ResolveBody(*c->component));
     }
-    SwapRemove(bodies_, *b);
+    SwapRemove(bodies_, *b, queuedBodies_);
 }
 
 void PhysicsImpl::ApplySettings(BodyRecord& b) {
@@ -284,6 +301,7 @@ void PhysicsImpl::Touch(ColliderRecord& c) {
 }
 
 void PhysicsImpl::AddCollider(Collider& collider) {
+    Watch(collider.GetWorld());
     auto record = std::make_unique<ColliderRecord>();
     ColliderRecord& c = *record;
     c.component = &collider;
@@ -295,6 +313,7 @@ void PhysicsImpl::AddCollider(Collider& collider) {
     BuildShapes(c, collider.CurrentWorldShape());
     c.world = c.previous = ColliderFrame(collider);
     c.stampSeen = collider.GetTransform().WorldStamp();
+    Mirror(collider.GetTransform(), nullptr, &c, true);
     AttachCollider(c, ResolveBody(collider));
 }
 
@@ -304,8 +323,31 @@ void PhysicsImpl::RemoveCollider(Collider& collider) {
     triggers_.Remove(*c);
     DetachCollider(*c);
     if (c->touched) std::erase(touched_, c);
+    Mirror(collider.GetTransform(), nullptr, c, false);
     collider.record_ = nullptr;
-    SwapRemove(colliders_, *c);
+    SwapRemove(colliders_, *c, queuedColliders_);
+}
+
+void PhysicsImpl::Mirror(Transform& t, BodyRecord* body, ColliderRecord* collider, bool add) {
+    TransformMirror& m = onTransform_[&t];
+    if (body) m.body = add ? body : nullptr;
+    if (collider) {
+        if (add)
+            m.colliders.push_back(collider);
+        else
+            std::erase(m.colliders, collider);
+    }
+    if (m.body || !m.colliders.empty()) {
+        t.SetMirror(&m);
+    } else {
+        t.SetMirror(nullptr);
+        onTransform_.erase(&t);
+    }
+}
+
+void PhysicsImpl::Reshaped(ColliderRecord& c) {
+    c.shapeDirty = true;
+    Queue(c);
 }
 
 void PhysicsImpl::AttachCollider(ColliderRecord& c, BodyRecord* body) {

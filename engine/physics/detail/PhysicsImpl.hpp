@@ -3,7 +3,9 @@
 // broadphase, and the records that tie components to both. The order of a step is told in
 // PhysicsWorld.hpp; the reasons for the settings in docs/engine.md ("Physics").
 
+#include "engine/physics/PhysicsCensus.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/physics/detail/IndexSet.hpp"
 #include "engine/physics/detail/Records.hpp"
 #include "engine/physics/detail/TriggerTracker.hpp"
 
@@ -21,7 +23,9 @@ namespace sr {
 class Collider;
 class HingeJoint;
 class PositionConstraint;
+class MoveLog;
 class RigidBody;
+class Transform;
 class World;
 } // namespace sr
 
@@ -39,6 +43,8 @@ public:
     size_t BodyCount() const { return bodies_.size(); }
     size_t ColliderCount() const { return colliders_.size(); }
     size_t JointCount() const;
+    PhysicsWorld::StepCounts LastStepCounts() const { return counts_; }
+    PhysicsCensus Census() const;
 
     // Called by the components while they are live.
     void AddBody(RigidBody& body);
@@ -47,6 +53,8 @@ public:
     void ApplySettings(BodyRecord& body);
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
+    /// Its size, centre or kind changed: its shape is built again before the next step.
+    void Reshaped(ColliderRecord& c);
     void AddJoint(HingeJoint& joint);
     void RemoveJoint(HingeJoint& joint);
     /// Takes the joining geometry from the transforms now; the constraint follows at the next step.
@@ -71,12 +79,19 @@ private:
     void DropConstraint(JointRecord& j);
     void UpdateJointParameters(JointRecord& j);
 
+    /// Starts reading the world's move log, before the first record takes its stamps.
+    void Watch(World& world);
+    /// Queues the records at or below each transform changed since the last step.
+    void QueueMoved();
+    void Queue(BodyRecord& b);
+    void Queue(ColliderRecord& c);
     void PushPoses();
     void ApplyImpulses();
     void BreakJoints();
     void WriteBack();
     void FindAndDeliverTriggers();
 
+    PhysicsSettings settings_;
     Vec3 gravity_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -93,7 +108,16 @@ private:
     std::vector<PositionConstraint*> constraints_;
     uint64_t nextSerial_ = 0;
 
+    // The records on each transform (its mirror), and the move log that says which changed.
+    std::unordered_map<const Transform*, TransformMirror> onTransform_;
+    void Mirror(Transform& t, BodyRecord* body, ColliderRecord* collider, bool add);
+    MoveLog* moves_ = nullptr;
+    PhysicsWorld::StepCounts counts_;
+    IndexSet queuedBodies_, queuedColliders_; // by place in bodies_ and colliders_
+
     // Reused every step.
+    std::vector<Transform*> changed_;
+    std::vector<const Transform*> walk_;
     std::vector<ColliderRecord*> touched_;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> enters_;
     std::vector<BodyRecord*> writeOrder_;

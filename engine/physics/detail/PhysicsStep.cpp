@@ -53,12 +53,59 @@ void PhysicsImpl::Step(float dt) {
     FindAndDeliverTriggers();
 }
 
+void PhysicsImpl::Watch(World& world) {
+    if (moves_) return;
+    moves_ = &world.Moves();
+    moves_->Watch();
+}
+
+void PhysicsImpl::Queue(BodyRecord& b) {
+    if (b.queued) return;
+    b.queued = true;
+    queuedBodies_.Insert(b.index);
+}
+
+void PhysicsImpl::Queue(ColliderRecord& c) {
+    if (c.queued) return;
+    c.queued = true;
+    queuedColliders_.Insert(c.index);
+}
+
+void PhysicsImpl::QueueMoved() {
+    if (!moves_) return;
+    // A change reaches every record at or below the transform that changed; subtrees without a
+    // record are not entered.
+    moves_->Take(changed_);
+    for (const Transform* t : changed_) {
+        if (!t || !t->MirroredAtOrBelow()) continue;
+        walk_.assign(1, t);
+        while (!walk_.empty()) {
+            const Transform* n = walk_.back();
+            walk_.pop_back();
+            if (const TransformMirror* m = n->Mirror()) {
+                if (m->body) Queue(*m->body);
+                for (ColliderRecord* c : m->colliders)
+                    Queue(*c);
+            }
+            for (const Transform* child : n->Children())
+                if (child->MirroredAtOrBelow()) walk_.push_back(child);
+        }
+    }
+}
+
 void PhysicsImpl::PushPoses() {
-    // Only what moved: a transform whose stamp did not grow since the last step costs one read.
-    for (auto& b : bodies_) {
+    // Only what may have moved: the records below a transform that changed since the last step
+    // (the move log), in the order of the records. Their stamps still decide, so the write-back
+    // of the last step, which changed the stamps it saw, is no move by code.
+    QueueMoved();
+    counts_ = {};
+    queuedBodies_.TakeEach([this](size_t i) {
+        BodyRecord* b = bodies_[i].get();
+        b->queued = false;
         const uint64_t stamp = b->object->GetTransform().WorldStamp();
-        if (stamp == b->stampSeen) continue;
+        if (stamp == b->stampSeen) return;
         b->stampSeen = stamp;
+        ++counts_.bodiesPushed;
         // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
         // move from Bullet, so they push what they meet. One outside Bullet's world (a moving
         // trigger) only needs its pose, for a joint that may hold on to it; no inertia update.
@@ -69,15 +116,18 @@ void PhysicsImpl::PushPoses() {
             b->body->setWorldTransform(frame);
             b->body->setInterpolationWorldTransform(frame);
         }
-    }
-    for (auto& c : colliders_) {
+    });
+    queuedColliders_.TakeEach([this](size_t i) {
+        ColliderRecord* c = colliders_[i].get();
+        c->queued = false;
         const uint64_t stamp = c->component->GetTransform().WorldStamp();
-        if (stamp == c->stampSeen && !c->shapeDirty) continue;
+        if (stamp == c->stampSeen && !c->shapeDirty) return;
         c->stampSeen = stamp;
         const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
+        ++counts_.collidersRefreshed;
         RefreshCollider(*c, reshaped);
-    }
+    });
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
 }

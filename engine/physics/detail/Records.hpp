@@ -38,6 +38,8 @@ struct BodyRecord {
     uint64_t stampSeen = 0;
     /// The solid colliders changed: the compound is built again before the next step.
     bool compoundDirty = false;
+    /// Its transform or one above it changed since the last step: looked at in the next one.
+    bool queued = false;
     /// Some collider changed: the inertia is worked out again before the next step.
     bool massDirty = false;
     // As last given to Bullet.
@@ -82,6 +84,8 @@ struct ColliderRecord {
     /// The transform's turn stamp when `dims` and the rotation of `world` were last worked out.
     uint64_t turnSeen = UINT64_MAX;
     bool shapeDirty = false;
+    /// Its transform or one above it changed, or its shape did: looked at in the next step.
+    bool queued = false;
     /// Moved, reshaped or new in this step: its trigger pairs are tested again.
     bool touched = false;
     /// Moved by the solver in this step: tested along its path.
@@ -111,3 +115,11 @@ struct JointRecord {
 };
 
 } // namespace sr::detail
+
+namespace sr {
+/// The physics records on one transform, found from it when it or a transform above it changed.
+struct TransformMirror {
+    detail::BodyRecord* body = nullptr;
+    std::vector<detail::ColliderRecord*> colliders;
+};
+} // namespace sr

@@ -89,7 +89,43 @@ bool GlRenderer::Init(std::string& error) {
     return true;
 }
 
+bool GlRenderer::BindOffscreen(int width, int height) {
+    Offscreen& o = offscreen_;
+    if (o.framebuffer && (o.width != width || o.height != height)) DropOffscreen();
+    if (!o.framebuffer) {
+        glGenFramebuffers(1, &o.framebuffer);
+        glGenRenderbuffers(1, &o.color);
+        glGenRenderbuffers(1, &o.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, o.color);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, o.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, o.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, o.depth);
+        o.width = width;
+        o.height = height;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            DropOffscreen();
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, o.framebuffer);
+    return true;
+}
+
+void GlRenderer::DropOffscreen() {
+    Offscreen& o = offscreen_;
+    if (o.framebuffer) glDeleteFramebuffers(1, &o.framebuffer);
+    if (o.color) glDeleteRenderbuffers(1, &o.color);
+    if (o.depth) glDeleteRenderbuffers(1, &o.depth);
+    o = Offscreen{};
+}
+
 GlRenderer::~GlRenderer() {
+    DropOffscreen();
     for (auto& [_, m] : meshes_) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vertices);
@@ -256,9 +292,18 @@ void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameSta
     stats.triangles += vertices.size() / 3;
 }
 
-FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, int width, int height,
-                                 double now) {
+FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, int windowWidth,
+                                 int windowHeight, double now, float scale) {
     FrameStats stats;
+    // A scaled frame draws into a smaller picture, stretched over the window at the end.
+    int width = windowWidth, height = windowHeight;
+    const bool scaled = scale > 0 && scale < 0.999f &&
+                        BindOffscreen(std::max(1, int(std::lround(windowWidth * scale))),
+                                      std::max(1, int(std::lround(windowHeight * scale))));
+    if (scaled) {
+        width = offscreen_.width;
+        height = offscreen_.height;
+    }
     std::vector<Camera*> cameras;
     for (Camera* c : world.FindAll<Camera>())
         if (c->IsActiveAndEnabled()) cameras.push_back(c);
@@ -362,6 +407,15 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glUseProgram(0);
+    if (scaled) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreen_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowWidth, windowHeight);
+        ++stats.drawCalls;
+    }
+    stats.renderScale = scaled ? float(width) / float(windowWidth) : 1.0f;
     if (++frames_ % 120 == 0) DropUnusedMeshes();
     return stats;
 }

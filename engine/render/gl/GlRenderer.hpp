@@ -33,8 +33,11 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Draws every active camera of `world` into a drawable of `width` x `height` pixels.
-    FrameStats DrawFrame(World& world, const RenderSettings& settings, int width, int height, double now);
+    /// Draws every active camera of `world` into a drawable of `width` x `height` pixels. Below a
+    /// `scale` of 1 the picture is drawn into a picture that much smaller per side and stretched
+    /// over the drawable (filtered), so the fill costs the square of the scale.
+    FrameStats DrawFrame(World& world, const RenderSettings& settings, int width, int height, double now,
+                         float scale = 1);
 
 private:
     GlRenderer() = default;
@@ -73,7 +76,16 @@ private:
     void DrawRun(const Run& run, FrameStats& stats);
     void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
 
+    /// The smaller picture of a scaled frame: colour and depth, remade when its size changes.
+    struct Offscreen {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    bool BindOffscreen(int width, int height);
+    void DropOffscreen();
+
     Program mesh_, effect_;
+    Offscreen offscreen_;
     GLuint instanceBuffer_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

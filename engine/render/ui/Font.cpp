@@ -1,5 +1,6 @@
 #include "engine/render/ui/Font.hpp"
 
+#include "engine/render/ui/FontCache.hpp"
 #include "engine/render/ui/Utf8.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -63,7 +64,8 @@ std::optional<std::filesystem::path> Font::FindUiFont() {
     return std::nullopt;
 }
 
-std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error) {
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error,
+                                 const std::optional<std::filesystem::path>& cacheFolder) {
     std::unique_ptr<Font> font(new Font());
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -77,13 +79,48 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string&
         error = path.string() + " is not a TrueType font";
         return nullptr;
     }
+    f.scale = stbtt_ScaleForPixelHeight(&f.info, kBakePixels);
+    std::optional<std::filesystem::path> cache;
+    if (cacheFolder) cache = FontCacheFile(*cacheFolder, f.data);
+    if (cache)
+        if (std::optional<BakedFont> stored = ReadFontCache(*cache); stored && font->Adopt(std::move(*stored)))
+            return font;
     if (!font->Bake(error)) return nullptr;
+    if (cache) WriteFontCache(*cache, font->Baked());
     return font;
+}
+
+bool Font::Adopt(BakedFont&& baked) {
+    glyphs_.clear();
+    for (const Glyph& g : baked.glyphs)
+        glyphs_[g.codepoint] = g;
+    ascent_ = baked.ascent;
+    width_ = baked.width;
+    height_ = baked.height;
+    texels_ = std::move(baked.texels);
+    std::string ignored;
+    return glyphs_.size() == baked.glyphs.size() && FindFallback(ignored);
+}
+
+BakedFont Font::Baked() const {
+    BakedFont b{.ascent = ascent_, .width = width_, .height = height_, .texels = texels_, .glyphs = {}};
+    for (const auto& [c, g] : glyphs_)
+        b.glyphs.push_back(g);
+    return b;
+}
+
+bool Font::FindFallback(std::string& error) {
+    fallback_ = Find(kReplacementCharacter);
+    if (!fallback_) fallback_ = Find(U'?');
+    if (!fallback_) {
+        error = "the font has neither U+FFFD nor a question mark";
+        return false;
+    }
+    return true;
 }
 
 bool Font::Bake(std::string& error) {
     Face& f = *face_;
-    f.scale = stbtt_ScaleForPixelHeight(&f.info, kBakePixels);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
     ascent_ = float(ascent) * f.scale;
@@ -135,13 +172,7 @@ bool Font::Bake(std::string& error) {
         baked[i]->uv = TexelRect(b.x, b.y, b.w, b.h, width_, height_);
         stbtt_FreeSDF(b.pixels, nullptr);
     }
-    fallback_ = Find(kReplacementCharacter);
-    if (!fallback_) fallback_ = Find(U'?');
-    if (!fallback_) {
-        error = "the font has neither U+FFFD nor a question mark";
-        return false;
-    }
-    return true;
+    return FindFallback(error);
 }
 
 const Glyph* Font::Find(char32_t c) const {

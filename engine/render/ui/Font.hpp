@@ -1,7 +1,7 @@
 #pragma once
-/// The UI's typeface: a TrueType file read with stb_truetype, its glyphs baked at start-up into one
+/// The UI's typeface: a TrueType file read with stb_truetype, its glyphs baked into one
 /// single-channel texture of signed distances (0.5 on the outline), so that text stays sharp at
-/// every size from one bake.
+/// every size from one bake. The bake is kept on disk (FontCache.hpp): a machine pays for it once.
 ///
 /// Baked: printable ASCII, Latin-1 and Latin Extended-A, general punctuation the game's texts use
 /// (dashes, quotes, ellipsis, bullet), the euro sign, arrows, the minus and multiplication signs,
@@ -47,7 +47,10 @@ public:
     static const std::vector<std::filesystem::path>& UiFontCandidates();
 
     /// Reads and bakes a TrueType file. Null with `error` set when it cannot be read or parsed.
-    static std::unique_ptr<Font> Load(const std::filesystem::path& path, std::string& error);
+    /// With a cache folder, a bake of the same font by the same code is read from there instead,
+    /// and a new bake is stored there (FontCache.hpp).
+    static std::unique_ptr<Font> Load(const std::filesystem::path& path, std::string& error,
+                                      const std::optional<std::filesystem::path>& cacheFolder = std::nullopt);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -71,6 +74,10 @@ private:
     struct Face;
     Font();
     bool Bake(std::string& error);
+    /// Takes a stored bake; false when it does not fit this face.
+    bool Adopt(struct BakedFont&& baked);
+    struct BakedFont Baked() const;
+    bool FindFallback(std::string& error);
 
     std::unique_ptr<Face> face_;
     float ascent_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/ui/UiArt.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/ui/FontCache.hpp"
 
 namespace sr::uidraw {
 namespace {
@@ -9,7 +10,7 @@ UiArt Make() {
     UiArt art{SpriteAtlas::Generate(), nullptr};
     std::string error;
     if (auto path = Font::FindUiFont()) {
-        art.font = Font::Load(*path, error);
+        art.font = Font::Load(*path, error, FontCacheFolder());
     } else {
         error = "looked for";
         for (const auto& p : Font::UiFontCandidates())

@@ -1,0 +1,37 @@
+#pragma once
+/// The share of the window's pixels the 3D picture is drawn at (the UI always gets all of them):
+/// the player's choice, lowered on its own while frames come late and raised back toward that
+/// choice once they come on time again. The software renderer's cost follows the pixels filled,
+/// so a picture of 0.7 x 0.7 the size costs about half.
+
+#include <cstddef>
+#include <vector>
+
+namespace sr {
+
+class RenderScale {
+public:
+    static constexpr float kMin = 0.5f;
+    /// Frames judged together, and the steps taken.
+    static constexpr size_t kWindow = 30;
+    static constexpr float kStepDown = 0.85f, kStepUp = 1.05f;
+
+    /// The player's choice, clamped to [kMin, 1]; the scale in use never goes above it.
+    void SetChosen(float scale);
+    float Chosen() const { return chosen_; }
+    /// Whether the scale may go below the chosen one when frames run late.
+    void SetAutomatic(bool on) { automatic_ = on; }
+
+    /// One frame's time from swap to swap, against the frame time wanted. After each window of
+    /// frames: a median over 1.15 times the target lowers the scale, one under 0.75 times it
+    /// raises it back toward the chosen one.
+    void NoteFrame(double frameMs, double targetMs);
+    float Current() const { return current_; }
+
+private:
+    float chosen_ = 1, current_ = 1;
+    bool automatic_ = true;
+    std::vector<double> recent_;
+};
+
+} // namespace sr

@@ -1,0 +1,34 @@
+#pragma once
+/// The font's baked distance fields kept on disk, so that only a machine's first start pays for
+/// the bake: $XDG_CACHE_HOME/strandrunner (or ~/.cache/strandrunner), one file per font file and
+/// bake code. The file's name carries a hash of the font's bytes and of the code that bakes
+/// (worked out when the build is configured), so a new font or a changed bake never reads an old
+/// file. A file that is missing, short, oversized or inconsistent is ignored and baked anew.
+
+#include "engine/render/ui/Font.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace sr::uidraw {
+
+/// Everything a bake makes, as stored.
+struct BakedFont {
+    float ascent = 0;
+    int width = 0, height = 0;
+    std::vector<uint8_t> texels;
+    std::vector<Glyph> glyphs;
+};
+
+/// The cache folder of this user, or nothing when neither $XDG_CACHE_HOME nor $HOME is set.
+std::optional<std::filesystem::path> FontCacheFolder();
+/// The cache file for a font of these bytes, in `folder`.
+std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes);
+
+std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file);
+/// Written to a temporary file and renamed into place; false when that fails (nothing is left).
+bool WriteFontCache(const std::filesystem::path& file, const BakedFont& baked);
+
+} // namespace sr::uidraw

@@ -1,0 +1,118 @@
+// Which colliders a step reads again from their transforms: only those at or below a transform
+// that really changed since the last step (or whose shape changed), never the ones left alone or
+// set to the value they already had.
+#include "PhysicsTestWorld.hpp"
+
+#include <functional>
+
+using namespace sr;
+using namespace sr::test;
+
+namespace {
+
+/// A parent with a plain child, a box collider on the child, and a second box collider that
+/// nothing touches; `change` runs between two steps.
+struct Scene {
+    PhysicsTestWorld t;
+    Object& grand = t.world.CreateObject("grand");
+    Object& parent = t.world.CreateObject("parent", &grand);
+    Object& child = t.world.CreateObject("child", &parent);
+    Object& other = t.world.CreateObject("other");
+    Object& body = t.world.CreateObject("body");
+    BoxCollider* box = nullptr;
+    Scene() {
+        parent.GetTransform().SetLocalPosition({0, 3, 40});
+        parent.GetTransform().SetLocalEulerAngles({0, 30, 0});
+        box = &child.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}});
+        other.GetTransform().SetPosition({20, 0, 0});
+        other.AddComponent<BoxCollider>(BoxColliderDef{.size = {2, 2, 2}, .isTrigger = true});
+        // A kinematic body far away: pushed only when it moves.
+        body.GetTransform().SetPosition({-30, 0, 0});
+        body.AddComponent<RigidBody>(RigidBodyDef{.isKinematic = true});
+        body.AddComponent<SphereCollider>();
+    }
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Scene&)> change;
+    size_t refreshed; // colliders
+    size_t pushed;    // bodies
+};
+
+const Case kCases[] = {
+    {"nothing changed", [](Scene&) {}, 0, 0},
+    {"moved by zero", [](Scene& s) { s.child.GetTransform().Translate({0, 0, 0}); }, 0, 0},
+    {"set to its own position, rotation and scale",
+     [](Scene& s) {
+         Transform& p = s.parent.GetTransform();
+         p.SetLocalPosition(p.LocalPosition());
+         p.SetLocalRotation(p.LocalRotation());
+         p.SetLocalScale(p.LocalScale());
+         s.body.GetTransform().SetPosition(s.body.GetTransform().Position());
+     },
+     0, 0},
+    {"a transform with nothing below it moved",
+     [](Scene& s) { s.t.world.CreateObject("loose").GetTransform().Translate({1, 0, 0}); }, 0, 0},
+    {"the collider's own object moved", [](Scene& s) { s.child.GetTransform().Translate({0, 1, 0}); }, 1, 0},
+    {"its parent turned", [](Scene& s) { s.parent.GetTransform().RotateLocal({0, 10, 0}); }, 1, 0},
+    {"its grandparent moved", [](Scene& s) { s.grand.GetTransform().Translate({0, 0, 5}); }, 1, 0},
+    {"it was put under another parent",
+     [](Scene& s) { s.child.GetTransform().SetParent(&s.other.GetTransform(), true); }, 1, 0},
+    {"its size changed", [](Scene& s) { s.box->SetSize({2, 1, 1}); }, 1, 0},
+    {"the body moved", [](Scene& s) { s.body.GetTransform().Translate({0, 0, 1}); }, 1, 1},
+    {"moved away and back before the step",
+     [](Scene& s) {
+         s.other.GetTransform().Translate({1, 0, 0});
+         s.other.GetTransform().Translate({-1, 0, 0});
+     },
+     1, 0},
+};
+
+TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        s.t.Step(2);
+        ASSERT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "a step with no change";
+        c.change(s);
+        s.t.Step();
+        EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, c.refreshed);
+        EXPECT_EQ(s.t.physics.LastStepCounts().bodiesPushed, c.pushed);
+        s.t.Step();
+        EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the change is read once";
+    }
+}
+
+TEST(MovedTransforms, AColliderPutUnderAnotherParentFollowsTheNewOneOnly) {
+    Scene s;
+    s.child.GetTransform().SetParent(&s.other.GetTransform(), true);
+    s.t.Step();
+    s.grand.GetTransform().Translate({0, 5, 0});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the old parents";
+    s.other.GetTransform().Translate({0, 0, 0.5f});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 2u) << "the new parent and its own";
+    s.t.world.Destroy(s.child);
+    s.t.Step();
+    s.other.GetTransform().Translate({0, 0, 0.5f});
+    s.t.Step();
+    EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 1u) << "its own, once the child is gone";
+}
+
+TEST(MovedTransforms, ARefreshedColliderMeetsWhatItMovedInto) {
+    // The moved child's box reaches the trigger only through its grandparent's move.
+    Scene s;
+    s.other.GetTransform().SetPosition({0, 3, 40});
+    s.other.AddComponent<RigidBody>(RigidBodyDef{.isKinematic = true}); // a moving trigger
+    s.grand.GetTransform().SetPosition({0, -100, 0});
+    s.child.AddComponent<TriggerLog>();
+    s.t.Step(2);
+    ASSERT_EQ(PhysicsTestWorld::Hits(s.child), 0);
+    s.grand.GetTransform().SetPosition({0, 0, 0});
+    s.t.Step();
+    EXPECT_EQ(PhysicsTestWorld::Hits(s.child), 1);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The 3D picture's render scale: the player's choice, lowered while frames run late, raised back
+// to that choice (never above it) once they are on time, and left alone when not automatic.
+#include "engine/render/RenderScale.hpp"
+
+#include <gtest/gtest.h>
+
+using sr::RenderScale;
+
+namespace {
+
+constexpr double kTarget = 1000.0 / 60.0;
+
+void Frames(RenderScale& s, double ms, size_t windows) {
+    for (size_t i = 0; i < windows * RenderScale::kWindow; ++i)
+        s.NoteFrame(ms, kTarget);
+}
+
+TEST(RenderScale, LateFramesLowerItAndOnTimeOnesBringItBackToTheChoice) {
+    RenderScale s;
+    s.SetChosen(0.9f);
+    Frames(s, 16.0, 3);
+    EXPECT_FLOAT_EQ(s.Current(), 0.9f) << "frames on time, not early: no change";
+    Frames(s, 30.0, 1);
+    EXPECT_FLOAT_EQ(s.Current(), 0.9f * RenderScale::kStepDown);
+    Frames(s, 30.0, 50);
+    EXPECT_FLOAT_EQ(s.Current(), RenderScale::kMin) << "never below the floor";
+    Frames(s, 8.0, 50);
+    EXPECT_FLOAT_EQ(s.Current(), 0.9f) << "back to the choice, never above it";
+}
+
+TEST(RenderScale, ASpikeInAWindowIsNotALateWindow) {
+    RenderScale s;
+    for (size_t i = 0; i < RenderScale::kWindow; ++i)
+        s.NoteFrame(i % 5 == 0 ? 60.0 : 15.0, kTarget);
+    EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "judged by the median";
+}
+
+TEST(RenderScale, TheChoiceIsClampedAndAFixedScaleStays) {
+    RenderScale s;
+    s.SetChosen(3.0f);
+    EXPECT_FLOAT_EQ(s.Chosen(), 1.0f);
+    s.SetChosen(0.1f);
+    EXPECT_FLOAT_EQ(s.Chosen(), RenderScale::kMin);
+    s.SetChosen(0.75f);
+    s.SetAutomatic(false);
+    Frames(s, 50.0, 5);
+    EXPECT_FLOAT_EQ(s.Current(), 0.75f);
+}
+
+} // namespace

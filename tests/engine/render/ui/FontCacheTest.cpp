@@ -1,0 +1,84 @@
+// The font's stored bake: read back as it was made, named after the font's bytes, and ignored
+// (then made and stored anew) when the file is damaged.
+#include "engine/render/ui/Font.hpp"
+#include "engine/render/ui/FontCache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace sr::uidraw;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFolder {
+    fs::path path = fs::temp_directory_path() / ("sr-fontcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    TempFolder() { fs::create_directories(path); }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void ExpectSameBake(const Font& a, const Font& b) {
+    EXPECT_EQ(a.AtlasWidth(), b.AtlasWidth());
+    EXPECT_EQ(a.AtlasHeight(), b.AtlasHeight());
+    EXPECT_TRUE(a.AtlasTexels() == b.AtlasTexels());
+    EXPECT_EQ(a.GlyphCount(), b.GlyphCount());
+    EXPECT_EQ(a.Ascent(), b.Ascent());
+    for (char32_t c : {U'A', U'g', U' ', U'\u20AC', U'\uFFFD'}) {
+        const Glyph* x = a.Find(c);
+        const Glyph* y = b.Find(c);
+        ASSERT_EQ(x == nullptr, y == nullptr);
+        if (!x) continue;
+        EXPECT_EQ(x->advance, y->advance);
+        EXPECT_EQ(x->uv, y->uv);
+        EXPECT_EQ(x->x0, y->x0);
+        EXPECT_EQ(x->y1, y->y1);
+        EXPECT_EQ(x->visible, y->visible);
+    }
+    EXPECT_EQ(a.Kerning(a.Get(U'A'), a.Get(U'V')), b.Kerning(b.Get(U'A'), b.Get(U'V')));
+}
+
+TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
+    const auto path = Font::FindUiFont();
+    if (!path) GTEST_SKIP() << "no UI font on this machine";
+    TempFolder cache;
+    std::string error;
+    auto baked = Font::Load(*path, error);
+    ASSERT_TRUE(baked) << error;
+
+    auto first = Font::Load(*path, error, cache.path);
+    ASSERT_TRUE(first) << error;
+    std::ifstream in(*path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const fs::path file = FontCacheFile(cache.path, bytes);
+    ASSERT_TRUE(fs::exists(file)) << "the first load stores its bake";
+    ASSERT_TRUE(ReadFontCache(file).has_value());
+
+    auto second = Font::Load(*path, error, cache.path);
+    ASSERT_TRUE(second) << error;
+    ExpectSameBake(*baked, *second);
+
+    for (size_t keep : {size_t(0), size_t(20), size_t(fs::file_size(file) - 1)}) {
+        SCOPED_TRACE("file cut to " + std::to_string(keep) + " bytes");
+        fs::resize_file(file, keep);
+        EXPECT_FALSE(ReadFontCache(file).has_value());
+        auto again = Font::Load(*path, error, cache.path);
+        ASSERT_TRUE(again) << error;
+        ExpectSameBake(*baked, *again);
+        EXPECT_TRUE(ReadFontCache(file).has_value()) << "stored anew";
+    }
+}
+
+TEST(FontCache, TheFileIsNamedAfterTheFontsBytes) {
+    const fs::path folder = "/some/cache";
+    const std::vector<unsigned char> a{1, 2, 3}, b{1, 2, 4};
+    EXPECT_EQ(FontCacheFile(folder, a), FontCacheFile(folder, a));
+    EXPECT_NE(FontCacheFile(folder, a), FontCacheFile(folder, b));
+    EXPECT_EQ(FontCacheFile(folder, a).parent_path(), folder);
+}
+
+} // namespace
