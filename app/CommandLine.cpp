@@ -35,6 +35,11 @@ const std::vector<OptionSpec>& Specs() {
              o.help = true;
              return std::string();
          }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return std::string();
+         }},
         {"--headless", nullptr,
          "no window and no sound; frames advance at a fixed 1/60 s as fast as possible",
          [](Options& o, const std::string&) {
@@ -128,6 +133,13 @@ const std::vector<OptionSpec>& Specs() {
              double s = 0;
              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "--at: not a time: " + v;
              o.screenshotAt = s;
+             return std::string();
+         }},
+        {"--after", "EVENT",
+         "--at counts from the first game event of this name, as --trace writes it (\"bomb thrown\")",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--after: empty event name");
+             o.screenshotAfter = v;
              return std::string();
          }},
     };

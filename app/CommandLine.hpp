@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     int scene = 0;
     std::optional<long long> frames;
@@ -29,6 +30,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshotPath;
     double screenshotAt = 0;
+    std::string screenshotAfter; ///< --at counts from the first game event of this name
 };
 
 struct ParseResult {

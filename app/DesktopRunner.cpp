@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/ShotMoment.hpp"
 #include "content/game/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
@@ -80,6 +81,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         sr::FramePacer pacer;
 
         bool wantShot = !desktop.screenshotPath.empty();
+        ShotMoment shotMoment(desktop.screenshotAt, desktop.screenshotAfter);
         bool shotEndsRun = wantShot && !options.frames && !options.seconds;
         long long maxFrames = options.frames.value_or(-1);
         double maxSeconds = options.seconds.value_or(-1.0);
@@ -88,7 +90,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         for (long long frame = 0;; ++frame) {
             if (maxFrames >= 0 && frame >= maxFrames) break;
             if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) break;
-            if (session.Done()) break;
+            // A stage's end waits for a picture whose moment is already on its way.
+            if (session.Done() && (!wantShot || !shotMoment.Counting() || device.QuitRequested())) break;
 
             double dt = pacer.WaitNextFrame(device.TargetFrameRate());
             auto workStart = std::chrono::steady_clock::now();
@@ -112,7 +115,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 pump.GetGamepads().Rumble(kRumbleStrength, kRumbleMilliseconds);
             }
 
-            bool shotNow = wantShot && world.GetTime().unscaledTime + 1e-9 >= desktop.screenshotAt;
+            bool shotNow = wantShot && shotMoment.Due(world);
             if (shotNow) {
                 wantShot = false;
                 sr::Image picture = sr::ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
@@ -133,8 +136,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r["window"] = std::to_string(render.DrawableWidth()) + "x" + std::to_string(render.DrawableHeight());
         if (wantShot) {
-            sr::Log::Write("screenshot not taken: the run ended before " +
-                           std::to_string(desktop.screenshotAt) + " s");
+            sr::Log::Write("screenshot not taken: the run ended before " + shotMoment.Describe());
             summary.exitCode = 1;
         }
         render.DetachContext();

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("strandrunner %s\n", STRANDRUNNER_VERSION);
+        return 0;
+    }
     sr::Log::SetEcho(true);
     app::RunSummary run =
         o.headless ? app::RunHeadless(o)
@@ -29,7 +33,8 @@ int main(int argc, char** argv) {
                                          .height = o.windowHeight,
                                          .fullscreen = o.fullscreen,
                                          .screenshotPath = o.screenshotPath,
-                                         .screenshotAt = o.screenshotAt});
+                                         .screenshotAt = o.screenshotAt,
+                                         .screenshotAfter = o.screenshotAfter});
     if (!o.reportPath.empty()) {
         std::ofstream out(o.reportPath);
         out << run.report.dump(2) << "\n";

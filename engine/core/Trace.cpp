@@ -22,6 +22,7 @@ bool Trace::OpenFile(const std::string& path) {
 }
 
 void Trace::KeepInMemory(bool on) { State().memory = on; }
+bool Trace::InMemory() { return State().memory; }
 
 void Trace::Close() {
     if (State().file) std::fclose(State().file);

@@ -22,6 +22,7 @@ public:
     static bool OpenFile(const std::string& path);
     /// Keeps events in memory (tests read them with Events()).
     static void KeepInMemory(bool on);
+    static bool InMemory();
     static void Close();
     static bool Enabled();
 
