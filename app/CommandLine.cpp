@@ -83,6 +83,13 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
         {"--trace", "FILE", "write one JSON line per game event",
          [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},
+        {"--record", "FILE",
+         "write every press and release of the run, with its frame and the frame times, for --replay",
+         [](Options& o, const std::string& v) { return FileName("--record", v, o.recordPath); }},
+        {"--replay", "FILE",
+         "play a recording back without a window, at its frame times, to the end it recorded (exit 3 "
+         "when it ends otherwise)",
+         [](Options& o, const std::string& v) { return FileName("--replay", v, o.replayPath); }},
         {"--autoplay", "[expert|novice]",
          "a bot plays, pressing the on-screen controls (seeded by --seed): the expert (the default) "
          "sees every hazard in time; the novice has a person's reaction time and aim",
@@ -110,7 +117,7 @@ const std::vector<OptionSpec>& Specs() {
              o.showCatchBands = true;
              return std::string();
          }},
-        {"--window", "WxH", "size of the game window (default 1280x720)",
+        {"--window", "WxH", "size of the game window (default: as the player left it, or 1280x720)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;
              auto x = v.find('x');
@@ -119,11 +126,13 @@ const std::vector<OptionSpec>& Specs() {
                  return "--window: not a size WxH: " + v;
              o.windowWidth = w;
              o.windowHeight = h;
+             o.windowGiven = true;
              return std::string();
          }},
         {"--fullscreen", nullptr, "open the window at the desktop's resolution",
          [](Options& o, const std::string&) {
              o.fullscreen = true;
+             o.windowGiven = true;
              return std::string();
          }},
         {"--screenshot", "FILE", "write a PNG of the picture (at the time --at gives)",
@@ -187,6 +196,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!r.options.replayPath.empty() && (r.options.autoplay || !r.options.scriptPath.empty()))
+        r.error = "--replay: the recording plays alone, without --autoplay or --script";
     return r;
 }
 

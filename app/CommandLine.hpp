@@ -20,6 +20,8 @@ struct Options {
     std::string reportPath;
     std::string scriptPath;
     std::string tracePath;
+    std::string recordPath; ///< --record: every input of the run, for --replay
+    std::string replayPath; ///< --replay: a recording played back without a window
     bool autoplay = false;       ///< the bot plays through the on-screen controls
     bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
@@ -28,6 +30,8 @@ struct Options {
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    /// --window or --fullscreen was given: the window remembered in the settings file is not used.
+    bool windowGiven = false;
     std::string screenshotPath;
     double screenshotAt = 0;
     std::string screenshotAfter; ///< --at counts from the first game event of this name

@@ -2,6 +2,7 @@
 
 #include "app/GameSession.hpp"
 #include "app/ShotMoment.hpp"
+#include "app/WindowHabits.hpp"
 #include "content/game/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
@@ -79,6 +80,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         }
         sr::EventPump pump(*window);
         sr::FramePacer pacer;
+        WindowHabits habits(*window, desktop.settingsFile);
 
         bool wantShot = !desktop.screenshotPath.empty();
         ShotMoment shotMoment(desktop.screenshotAt, desktop.screenshotAfter);
@@ -102,13 +104,14 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 render.SetDrawableSize(events.width, events.height);
                 if (ui) ui->SetScreenSize(float(events.width), float(events.height));
             }
+            habits.Follow(events, world);
             session.BeforeFrame();
             // An open screen's way back takes the back key before the device does.
             if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||
                  (bindings && bindings->BackKeyPressed(world.GetInput()))) &&
                 !(bindings && bindings->TakeBackKey(world)))
                 device.SetBackKey(true);
-            world.Frame(dt);
+            session.Frame(dt);
             session.AfterFrame();
             if (device.Vibrations() != vibrations) {
                 vibrations = device.Vibrations();
@@ -133,6 +136,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                     .count());
             if (shotNow && shotEndsRun) break;
         }
+        habits.Remember();
         r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r["window"] = std::to_string(render.DrawableWidth()) + "x" + std::to_string(render.DrawableHeight());
         if (wantShot) {

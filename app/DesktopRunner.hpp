@@ -5,6 +5,7 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,9 @@ struct DesktopOptions {
     double screenshotAt = 0;
     /// --after EVENT: `screenshotAt` counts from the frame of the first game event of this name.
     std::string screenshotAfter{};
+    /// The settings file where the window's size and fullscreen choice are remembered when the
+    /// player changes them (WindowHabits); empty: nowhere.
+    std::filesystem::path settingsFile{};
 };
 
 /// Builds the world with the game's scenes and the render system, opens the window and runs

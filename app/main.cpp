@@ -1,7 +1,9 @@
 #include "app/CommandLine.hpp"
 #include "app/DesktopRunner.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/ReplayRunner.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/Settings.hpp"
 #include "engine/core/Log.hpp"
 
 #include <cstdio>
@@ -27,14 +29,24 @@ int main(int argc, char** argv) {
         return 0;
     }
     sr::Log::SetEcho(true);
-    app::RunSummary run =
-        o.headless ? app::RunHeadless(o)
-                   : app::RunDesktop(o, {.width = o.windowWidth,
-                                         .height = o.windowHeight,
-                                         .fullscreen = o.fullscreen,
-                                         .screenshotPath = o.screenshotPath,
-                                         .screenshotAt = o.screenshotAt,
-                                         .screenshotAfter = o.screenshotAfter});
+    app::RunSummary run;
+    if (!o.replayPath.empty()) {
+        run = app::RunReplay(o);
+    } else if (o.headless) {
+        run = app::RunHeadless(o);
+    } else {
+        // The window as the player left it, unless the command line says otherwise.
+        std::filesystem::path settingsFile = app::DefaultSettingsPath();
+        app::WindowSettings window = app::ReadSettings(settingsFile).window;
+        if (o.windowGiven) window = {.width = o.windowWidth, .height = o.windowHeight, .fullscreen = o.fullscreen};
+        run = app::RunDesktop(o, {.width = window.width,
+                                  .height = window.height,
+                                  .fullscreen = window.fullscreen,
+                                  .screenshotPath = o.screenshotPath,
+                                  .screenshotAt = o.screenshotAt,
+                                  .screenshotAfter = o.screenshotAfter,
+                                  .settingsFile = settingsFile});
+    }
     if (!o.reportPath.empty()) {
         std::ofstream out(o.reportPath);
         out << run.report.dump(2) << "\n";
