@@ -18,7 +18,7 @@ struct DesktopOptions {
     /// --fullscreen: at the desktop's resolution.
     bool fullscreen = false;
     /// --screenshot FILE: a PNG of the picture, taken at the first frame at or after `screenshotAt`.
-    std::string screenshotPath;
+    std::string screenshotPath{};
     /// --at SECONDS: when to take the screenshot, in seconds of the run's real clock (the world's
     /// unscaled time, which keeps running while the game is paused).
     double screenshotAt = 0;

@@ -34,6 +34,7 @@ pictures() {
     shot chase          tutoDone=true --scene 1 --autoplay --after "bomb thrown" --at 0.4
     shot failure        tutoDone=true --scene 1 --script "$work/start.txt" --after "failure panel shown" --at 1
     shot finished-stage -             --scene 1 --autoplay --stop-at-stage-end --after "stage booked" --at 2
+    shot arcade-rival   tutoDone=true --scene 2 --autoplay --seed 2 --at 4.4
 }
 
 wanted=("$@")
