@@ -17,7 +17,12 @@ TEST(FocusLoss, PausesPlayWithThePausePanelAndLeavesPanelsAlone) {
     EXPECT_TRUE(ui.FindControl("start")) << "the start panel stays";
 
     ASSERT_TRUE(ui.Click("start"));
-    run.Frames(30);
+    // The bomber's camera shot stands the street still first; the pause button comes after it.
+    run.Frames(1);
+    EXPECT_FALSE(app::InPlay(ui));
+    EXPECT_FALSE(app::PauseForFocusLoss(ui));
+    for (int i = 0; i < 60 * 10 && !app::InPlay(ui); ++i)
+        run.Frames(1);
     ASSERT_TRUE(app::InPlay(ui));
     EXPECT_EQ(run.world.GetTime().timeScale, 1.0f);
     ASSERT_TRUE(app::PauseForFocusLoss(ui));

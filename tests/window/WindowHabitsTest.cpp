@@ -77,6 +77,7 @@ TEST_F(HabitsWindow, CursorHidesInPlayAndShowsOnPanelsAndWhileTheMouseMoves) {
     app::Options options;
     options.headless = true;
     options.scene = 1;
+    options.autoplay = true; // the bot keeps the hero swinging, with no mouse
     options.dataDir = (dir / "data").string();
     std::ostringstream out, err; // a player past the tutorial, whose lessons would cover the street
     ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", options.dataDir}, out, err), 0) << err.str();
@@ -94,11 +95,12 @@ TEST_F(HabitsWindow, CursorHidesInPlayAndShowsOnPanelsAndWhileTheMouseMoves) {
         }
     };
     auto shown = [] { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; };
-    frames(20);
+    frames(2);
     ASSERT_TRUE(ui->FindControl("start"));
     EXPECT_TRUE(shown()) << "the start panel";
-    ASSERT_TRUE(ui->Click("start"));
-    frames(30);
+    // The bot starts; play comes after the bomber's camera shot, which has no pause button.
+    for (int i = 0; i < 60 * 10 && !app::InPlay(*ui); ++i)
+        frames(1);
     ASSERT_TRUE(app::InPlay(*ui));
     frames(2);
     EXPECT_FALSE(shown()) << "in play, with the mouse still";
