@@ -25,16 +25,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Scripted presses some pictures use.
-echo "1 click start" >"$work/start.txt"
+# presses LINE...: a --script file of these lines (SECONDS click|press|release CONTROL).
+presses() {
+    local file
+    file=$(mktemp "$work/script-XXXXXX")
+    printf '%s\n' "$@" >"$file"
+    echo "$file"
+}
 
 pictures() {
+    local menu="lastLevel=12 coins=45 coinStars=[2,2,1,2,1,0,2,1,1,2,1,2]" # some way into the game
     shot main-menu      -             --at 6.5
     shot tutorial-swing -             --scene 1 --autoplay --after "strand stuck" --at 0.6
     shot chase          tutoDone=true --scene 1 --autoplay --after "bomb thrown" --at 0.4
-    shot failure        tutoDone=true --scene 1 --script "$work/start.txt" --after "failure panel shown" --at 1
+    shot failure        tutoDone=true --scene 1 --script "$(presses "1 click start")" --after "failure panel shown" --at 1
     shot finished-stage -             --scene 1 --autoplay --stop-at-stage-end --after "stage booked" --at 2
     shot arcade-rival   tutoDone=true --scene 2 --autoplay --seed 2 --at 4.4
+    shot menu-main      "$menu"       --at 7
+    shot menu-levels    "$menu"       --script "$(presses "6.3 click menu-levels")" --at 7
+    shot menu-city      "$menu"       --script "$(presses "6.3 click menu-levels" "6.5 click city-go" "6.8 click level-left")" --at 7.3
+    shot menu-customize "$menu"       --script "$(presses "6.3 click menu-customize" "6.5 click skin-4" "6.8 click family-light")" --at 7.3
 }
 
 wanted=("$@")
