@@ -35,6 +35,11 @@ const std::vector<OptionSpec>& Specs() {
              o.help = true;
              return std::string();
          }},
+        {"--version", nullptr, "print the version and exit",
+         [](Options& o, const std::string&) {
+             o.version = true;
+             return std::string();
+         }},
         {"--headless", nullptr,
          "no window and no sound; frames advance at a fixed 1/60 s as fast as possible",
          [](Options& o, const std::string&) {
@@ -79,6 +84,13 @@ const std::vector<OptionSpec>& Specs() {
          [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
         {"--trace", "FILE", "write one JSON line per game event",
          [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},
+        {"--record", "FILE",
+         "write every press and release of the run, with its frame and the frame times, for --replay",
+         [](Options& o, const std::string& v) { return FileName("--record", v, o.recordPath); }},
+        {"--replay", "FILE",
+         "play a recording back without a window, at its frame times, to the end it recorded (exit 3 "
+         "when it ends otherwise)",
+         [](Options& o, const std::string& v) { return FileName("--replay", v, o.replayPath); }},
         {"--autoplay", "[expert|novice]",
          "a bot plays, pressing the on-screen controls (seeded by --seed): the expert (the default) "
          "sees every hazard in time; the novice has a person's reaction time and aim",
@@ -106,7 +118,7 @@ const std::vector<OptionSpec>& Specs() {
              o.showCatchBands = true;
              return std::string();
          }},
-        {"--window", "WxH", "size of the game window (default 1280x720)",
+        {"--window", "WxH", "size of the game window (default: as the player left it, or 1280x720)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;
              auto x = v.find('x');
@@ -115,6 +127,7 @@ const std::vector<OptionSpec>& Specs() {
                  return "--window: not a size WxH: " + v;
              o.windowWidth = w;
              o.windowHeight = h;
+             o.windowGiven = true;
              return std::string();
          }},
         {"--render-scale", "S",
@@ -129,6 +142,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--fullscreen", nullptr, "open the window at the desktop's resolution",
          [](Options& o, const std::string&) {
              o.fullscreen = true;
+             o.windowGiven = true;
              return std::string();
          }},
         {"--screenshot", "FILE", "write a PNG of the picture (at the time --at gives)",
@@ -138,6 +152,13 @@ const std::vector<OptionSpec>& Specs() {
              double s = 0;
              if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0) return "--at: not a time: " + v;
              o.screenshotAt = s;
+             return std::string();
+         }},
+        {"--after", "EVENT",
+         "--at counts from the first game event of this name, as --trace writes it (\"bomb thrown\")",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--after: empty event name");
+             o.screenshotAfter = v;
              return std::string();
          }},
     };
@@ -185,6 +206,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!r.options.replayPath.empty() && (r.options.autoplay || !r.options.scriptPath.empty()))
+        r.error = "--replay: the recording plays alone, without --autoplay or --script";
     return r;
 }
 

@@ -10,6 +10,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     int scene = 0;
     std::optional<long long> frames;
@@ -19,6 +20,8 @@ struct Options {
     std::string reportPath;
     std::string scriptPath;
     std::string tracePath;
+    std::string recordPath; ///< --record: every input of the run, for --replay
+    std::string replayPath; ///< --replay: a recording played back without a window
     bool autoplay = false;       ///< the bot plays through the on-screen controls
     bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
@@ -28,8 +31,11 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
     float renderScale = 1; ///< the 3D picture's share of the window's pixels per side (the UI: all)
+    /// --window or --fullscreen was given: the window remembered in the settings file is not used.
+    bool windowGiven = false;
     std::string screenshotPath;
     double screenshotAt = 0;
+    std::string screenshotAfter; ///< --at counts from the first game event of this name
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/ShotMoment.hpp"
+#include "app/WindowHabits.hpp"
 #include "content/game/GameSounds.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/SdlAudioBackend.hpp"
@@ -82,8 +84,10 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         sr::FramePacer pacer;
         render.Scale().SetChosen(options.renderScale);
         auto lastSwap = std::chrono::steady_clock::now();
+        WindowHabits habits(*window, desktop.settingsFile);
 
         bool wantShot = !desktop.screenshotPath.empty();
+        ShotMoment shotMoment(desktop.screenshotAt, desktop.screenshotAfter);
         bool shotEndsRun = wantShot && !options.frames && !options.seconds;
         long long maxFrames = options.frames.value_or(-1);
         double maxSeconds = options.seconds.value_or(-1.0);
@@ -92,7 +96,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         for (long long frame = 0;; ++frame) {
             if (maxFrames >= 0 && frame >= maxFrames) break;
             if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) break;
-            if (session.Done()) break;
+            // A stage's end waits for a picture whose moment is already on its way.
+            if (session.Done() && (!wantShot || !shotMoment.Counting() || device.QuitRequested())) break;
 
             double dt = pacer.WaitNextFrame(device.TargetFrameRate());
             auto workStart = std::chrono::steady_clock::now();
@@ -103,20 +108,21 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 render.SetDrawableSize(events.width, events.height);
                 if (ui) ui->SetScreenSize(float(events.width), float(events.height));
             }
+            habits.Follow(events, world);
             session.BeforeFrame();
             // An open screen's way back takes the back key before the device does.
             if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||
                  (bindings && bindings->BackKeyPressed(world.GetInput()))) &&
                 !(bindings && bindings->TakeBackKey(world)))
                 device.SetBackKey(true);
-            world.Frame(dt);
+            session.Frame(dt);
             session.AfterFrame();
             if (device.Vibrations() != vibrations) {
                 vibrations = device.Vibrations();
                 pump.GetGamepads().Rumble(kRumbleStrength, kRumbleMilliseconds);
             }
 
-            bool shotNow = wantShot && world.GetTime().unscaledTime + 1e-9 >= desktop.screenshotAt;
+            bool shotNow = wantShot && shotMoment.Due(world);
             if (shotNow) {
                 wantShot = false;
                 sr::Image picture = sr::ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
@@ -139,11 +145,11 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             drawCalls.push_back(render.LastFrame().drawCalls);
             if (shotNow && shotEndsRun) break;
         }
+        habits.Remember();
         r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r["window"] = std::to_string(render.DrawableWidth()) + "x" + std::to_string(render.DrawableHeight());
         if (wantShot) {
-            sr::Log::Write("screenshot not taken: the run ended before " +
-                           std::to_string(desktop.screenshotAt) + " s");
+            sr::Log::Write("screenshot not taken: the run ended before " + shotMoment.Describe());
             summary.exitCode = 1;
         }
         render.DetachContext();

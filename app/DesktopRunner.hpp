@@ -5,6 +5,7 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,15 +18,21 @@ struct DesktopOptions {
     /// --fullscreen: at the desktop's resolution.
     bool fullscreen = false;
     /// --screenshot FILE: a PNG of the picture, taken at the first frame at or after `screenshotAt`.
-    std::string screenshotPath;
+    std::string screenshotPath{};
     /// --at SECONDS: when to take the screenshot, in seconds of the run's real clock (the world's
     /// unscaled time, which keeps running while the game is paused).
     double screenshotAt = 0;
+    /// --after EVENT: `screenshotAt` counts from the frame of the first game event of this name.
+    std::string screenshotAfter{};
+    /// The settings file where the window's size and fullscreen choice are remembered when the
+    /// player changes them (WindowHabits); empty: nowhere.
+    std::filesystem::path settingsFile{};
 };
 
 /// Builds the world with the game's scenes and the render system, opens the window and runs
 /// until the window is closed, the game quits, or `--frames` / `--seconds` are used up. With a
-/// screenshot asked for and neither limit given, the run ends once the picture is written.
+/// screenshot asked for and neither limit given, the run ends once the picture is written; the
+/// end of a stage (`--stop-at-stage-end`) waits for a picture whose moment has begun to run.
 ///
 /// Exit codes: 0 done; 1 no window could be opened or the screenshot could not be written (the
 /// log says why); 2 no such scene. The report has the headless runner's fields plus the window

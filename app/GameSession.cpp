@@ -9,6 +9,8 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
 
+#include <cstdio>
+
 namespace app {
 
 GameSession::GameSession(const Options& options)
@@ -25,6 +27,11 @@ GameSession::GameSession(const Options& options)
 }
 
 GameSession::~GameSession() {
+    if (recording_.IsOpen()) {
+        recording_.End(End());
+        if (!recording_.Good()) sr::Log::Write("--record: the recording could not be written whole");
+    }
+    device_.RecordTo(nullptr);
     world_.reset();
     sr::Trace::Close();
 }
@@ -42,6 +49,17 @@ std::string GameSession::Start() {
     }
     if (!options_.tracePath.empty() && !sr::Trace::OpenFile(options_.tracePath))
         return fail("--trace: cannot write " + options_.tracePath);
+    if (!options_.recordPath.empty()) {
+        std::string error;
+        if (!recording_.Open(options_.recordPath, options_.seed, options_.scene,
+                             DataFiles(device_.PersistentDataPath()), error))
+            return fail(error);
+        device_.RecordTo(&recording_);
+        if (auto* ui = world_->GetSystem<sr::ui::UiSystem>())
+            ui->SetRouteWatcher([this, ui](const sr::PointerReport& report) {
+                recording_.Pointer(report, ControlUnder(*ui, report));
+            });
+    }
     // The game always starts in scene 0, which makes the game manager; another scene follows at once.
     world_->LoadScene(world_->HasScene(0) ? 0 : options_.scene);
     sceneAsked_ = !world_->HasScene(0) || options_.scene == 0;
@@ -109,6 +127,13 @@ int GameSession::Finish(int exitCode) {
     return code;
 }
 
+void GameSession::Frame(double seconds) {
+    if (recording_.IsOpen())
+        recording_.Frame(world_->GetTime().frameCount, seconds, device_.ScreenWidth(), device_.ScreenHeight(),
+                         device_.BackKeyPressed());
+    world_->Frame(seconds);
+}
+
 bool GameSession::Done() const {
     return device_.QuitRequested() || (options_.stopAtStageEnd && stageEnded_);
 }
@@ -128,6 +153,27 @@ nlohmann::json GameSession::Report() const {
     if (view_) r["view"] = view_->Summary();
     r["log"] = sr::Log::Lines();
     return r;
+}
+
+} // namespace app
+
+namespace app {
+
+RecordedEnd GameSession::End() const {
+    RecordedEnd end;
+    end.frames = world_->GetTime().frameCount;
+    end.result = stage_.Result();
+    nlohmann::json state;
+    AddGameState(*world_, state);
+    if (state.contains("hero")) {
+        const auto& p = state["hero"]["position"];
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", p[0].get<double>(), p[1].get<double>(), p[2].get<double>());
+        end.hero = buf;
+    }
+    for (const auto& [name, bytes] : DataFiles(device_.PersistentDataPath()))
+        end.files.emplace_back(name, Fingerprint(bytes));
+    return end;
 }
 
 } // namespace app

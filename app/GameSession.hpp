@@ -6,11 +6,12 @@
 #include "app/CommandLine.hpp"
 #include "app/GameReport.hpp"
 #include "app/Novice.hpp"
+#include "app/Recording.hpp"
 #include "app/Script.hpp"
+#include "app/SessionDevice.hpp"
 #include "app/ViewMeasure.hpp"
 
 #include "engine/core/World.hpp"
-#include "engine/device/DesktopDevice.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ public:
     explicit GameSession(const Options& options);
     ~GameSession();
 
-    /// Loads the script and opens the trace; asks for scene 0 (which makes the game manager) and,
+    /// Loads the script, opens the trace and the recording (--record); asks for scene 0 (which makes the game manager) and,
     /// when another scene was asked for, that scene right after it. Returns an error line (and the
     /// exit code 2 in ExitCode()) when the run cannot start.
     std::string Start();
@@ -35,6 +36,9 @@ public:
     /// After each frame: loads the asked scene once scene 0 stands, releases the back key, and
     /// follows the stage's result.
     void AfterFrame();
+    /// Runs one frame of `seconds` (between BeforeFrame and AfterFrame), writing it to the
+    /// recording first.
+    void Frame(double seconds);
 
     /// True once the run should end: the game asked to quit, or, with --stop-at-stage-end, the
     /// first stage came to a result.
@@ -46,17 +50,21 @@ public:
     int Finish(int exitCode);
 
     sr::World& World() { return *world_; }
-    sr::DesktopDevice& Device() { return device_; }
+    SessionDevice& Device() { return device_; }
     int ExitCode() const { return exitCode_; }
 
     /// The report's common fields (scene, frames, times, objects, seed, log, the stage's result and
     /// game time, and the game's state).
     nlohmann::json Report() const;
+    /// How the run stands now, as a recording's end says it (the recording's last lines are
+    /// written when the session ends).
+    RecordedEnd End() const;
 
 private:
     Options options_;
-    sr::DesktopDevice device_;
+    SessionDevice device_;
     std::unique_ptr<sr::World> world_;
+    RecordingWriter recording_;
     ScriptParse script_;
     size_t nextStep_ = 0;
     bool sceneAsked_ = false;

@@ -25,7 +25,7 @@ RunSummary RunHeadless(const Options& options) {
             if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) break;
             if (session.Done()) break;
             session.BeforeFrame();
-            world.Frame(kFrame);
+            session.Frame(kFrame);
             session.AfterFrame();
         }
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,12 +1,15 @@
 #include "app/CommandLine.hpp"
 #include "app/DesktopRunner.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/ReplayRunner.hpp"
 #include "app/ReportFile.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SafeText.hpp"
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 
@@ -24,6 +27,10 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("strandrunner %s\n", STRANDRUNNER_VERSION);
+        return 0;
+    }
     sr::Log::SetEcho(true);
     // A write past the file-size limit then fails as on a full disk, and is reported as such.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -33,13 +40,24 @@ int main(int argc, char** argv) {
             sr::Log::Write(error);
             return 2;
         }
-    app::RunSummary run =
-        o.headless ? app::RunHeadless(o)
-                   : app::RunDesktop(o, {.width = o.windowWidth,
-                                         .height = o.windowHeight,
-                                         .fullscreen = o.fullscreen,
-                                         .screenshotPath = o.screenshotPath,
-                                         .screenshotAt = o.screenshotAt});
+    app::RunSummary run;
+    if (!o.replayPath.empty()) {
+        run = app::RunReplay(o);
+    } else if (o.headless) {
+        run = app::RunHeadless(o);
+    } else {
+        // The window as the player left it, unless the command line says otherwise.
+        std::filesystem::path settingsFile = app::DefaultSettingsPath();
+        app::WindowSettings window = app::ReadSettings(settingsFile).window;
+        if (o.windowGiven) window = {.width = o.windowWidth, .height = o.windowHeight, .fullscreen = o.fullscreen};
+        run = app::RunDesktop(o, {.width = window.width,
+                                  .height = window.height,
+                                  .fullscreen = window.fullscreen,
+                                  .screenshotPath = o.screenshotPath,
+                                  .screenshotAt = o.screenshotAt,
+                                  .screenshotAfter = o.screenshotAfter,
+                                  .settingsFile = settingsFile});
+    }
     if (std::string lost = report.WriteAndClose(run.report); !lost.empty()) {
         sr::Log::Write(lost);
         return run.exitCode != 0 ? run.exitCode : 1;

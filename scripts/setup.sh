@@ -15,6 +15,7 @@ packages=(
     libbenchmark-dev
     mono-mcs mono-runtime    # save-format interop tests (a real reader and writer of the record format)
     xvfb xauth libgl1-mesa-dri  # window tests on the software renderer
+    desktop-file-utils appstream  # checks of the installed desktop entry and metainfo
 )
 
 missing=()

@@ -27,6 +27,7 @@ bool Trace::OpenFile(const std::string& path) {
 }
 
 void Trace::KeepInMemory(bool on) { State().memory = on; }
+bool Trace::InMemory() { return State().memory; }
 
 std::string Trace::Close() {
     auto& s = State();

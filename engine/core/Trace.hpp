@@ -25,6 +25,7 @@ public:
     /// Ends writing to the file. Returns an empty string, or one line saying why some of the
     /// trace was lost (a failed write, flush or close: a full disk, say).
     static std::string Close();
+    static bool InMemory();
     static bool Enabled();
 
     /// Records one event; `values` is a JSON object (may be empty).

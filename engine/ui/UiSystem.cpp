@@ -243,6 +243,7 @@ void UiSystem::SceneUnloaded(World&) {
 }
 
 void UiSystem::Route(const PointerReport& report) {
+    if (watcher_) watcher_(report);
     switch (report.phase) {
     case PointerReport::Phase::Down:
         Down(report);

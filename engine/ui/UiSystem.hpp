@@ -22,6 +22,7 @@
 #include "engine/ui/UiTypes.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
 
     /// Handles one report at once: the path every report takes.
     void Route(const PointerReport& report);
+    /// Called with every report Route takes, before it is handled (a recording of the run's input
+    /// watches here); empty: none.
+    void SetRouteWatcher(std::function<void(const PointerReport&)> watcher) { watcher_ = std::move(watcher); }
 
     struct Hit {
         Object* graphic = nullptr; ///< object of the topmost raycast target, or null
@@ -113,6 +117,7 @@ private:
     std::map<int64_t, Ref<Object>> pressed_; // pointer id -> control it holds
     std::map<int64_t, Ref<Object>> held_;    // presses queued by Press and not yet released
     std::vector<PointerReport> queued_;
+    std::function<void(const PointerReport&)> watcher_;
 };
 
 } // namespace sr::ui

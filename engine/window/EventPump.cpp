@@ -59,14 +59,23 @@ void EventPump::Handle(const SDL_Event& e, InputState& input, PumpResult& result
             result.resized = true;
             result.width = window_.DrawableWidth();
             result.height = window_.DrawableHeight();
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                   e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             ReleaseAll(input);
+            result.focusLost = true;
         }
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (!e.key.repeat) Key(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN, input);
+    case SDL_KEYUP: {
+        SDL_Keycode sym = e.key.keysym.sym;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat) result.toggleFullscreen = true;
+            break;
+        }
+        if (!e.key.repeat) Key(KeyName(sym), e.type == SDL_KEYDOWN, input);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -81,7 +90,9 @@ void EventPump::Handle(const SDL_Event& e, InputState& input, PumpResult& result
         break;
     }
     case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        result.mouseMoved = true;
+        if (!mouseDown_) break;
         mouseX_ = float(e.motion.x) * ScaleX();
         mouseY_ = float(e.motion.y) * ScaleY();
         input.PushPointer({0, PointerReport::Phase::Move, mouseX_, mouseY_});

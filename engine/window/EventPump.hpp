@@ -7,6 +7,9 @@
 /// The mouse reports Move only while its button is held. When the window loses focus everything
 /// held is let go (keys up, pointers up where they were), so nothing sticks down while the
 /// player is in another window.
+///
+/// F11 and Alt+Enter are the window's own: they ask for fullscreen to be switched and never reach
+/// the game as keys (so Alt+Enter does not also press a panel's button).
 
 #include "engine/window/Gamepads.hpp"
 
@@ -27,6 +30,12 @@ struct PumpResult {
     /// The drawable changed size; the new size follows.
     bool resized = false;
     int width = 0, height = 0;
+    /// The window lost the keyboard focus or was minimised (the player went elsewhere).
+    bool focusLost = false;
+    /// F11 or Alt+Enter: switch between fullscreen and the window.
+    bool toggleFullscreen = false;
+    /// The mouse moved over the window (with or without its button held).
+    bool mouseMoved = false;
 };
 
 class EventPump {

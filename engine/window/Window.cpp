@@ -40,6 +40,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         error = std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    w->windowedWidth_ = settings.width > 0 ? settings.width : 1280;
+    w->windowedHeight_ = settings.height > 0 ? settings.height : 720;
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     SDL_DisableScreenSaver();
@@ -79,6 +81,36 @@ int Window::PointHeight() const {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+bool Window::Fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::SetFullscreen(bool on, std::string& error) {
+    if (on == Fullscreen()) return true;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        error = std::string("cannot switch fullscreen: ") + SDL_GetError();
+        return false;
+    }
+    // Some window systems forget the windowed size on the way back.
+    if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    return true;
+}
+
+int Window::WindowedWidth() const {
+    if (!Fullscreen()) return PointWidth();
+    return windowedWidth_;
+}
+
+int Window::WindowedHeight() const {
+    if (!Fullscreen()) return PointHeight();
+    return windowedHeight_;
+}
+
+void Window::ShowCursor(bool shown) {
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 } // namespace sr

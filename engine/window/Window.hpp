@@ -43,12 +43,24 @@ public:
     /// Shows the frame just drawn.
     void Swap();
 
+    /// Fullscreen at the desktop's resolution, or back to the window at its last windowed size.
+    /// False with `error` set when the system refuses.
+    bool SetFullscreen(bool on, std::string& error);
+    bool Fullscreen() const;
+    /// The client area's size in screen points the last time the window was not fullscreen (its
+    /// size now while it is not).
+    int WindowedWidth() const;
+    int WindowedHeight() const;
+    /// Shows or hides the mouse cursor over the window.
+    void ShowCursor(bool shown);
+
     SDL_Window* Handle() const { return window_; }
 
 private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
 };
 
 } // namespace sr

@@ -42,6 +42,7 @@ TEST(CommandLine, BadInputNamesTheProblem) {
         {{"--autoplay=1"}, "--autoplay: not a player: 1"},
         {{"--autoplay", "pro"}, "--autoplay: not a player: pro"},
         {{"--stop-at-stage-end=yes"}, "--stop-at-stage-end: takes no value"},
+        {{"--after="}, "--after: empty event name"},
     };
     for (const auto& [args, error] : cases)
         EXPECT_EQ(app::ParseCommandLine(args).error, error);
@@ -69,7 +70,7 @@ TEST(CommandLine, TheBotIsTheExpertUnlessTheNoviceIsNamed) {
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = app::HelpText();
     for (const char* o : {"--headless", "--scene", "--frames", "--seconds", "--seed", "--data-dir",
-                          "--report", "--autoplay", "--stop-at-stage-end"})
+                          "--report", "--autoplay", "--stop-at-stage-end", "--version", "--after"})
         EXPECT_NE(help.find(o), std::string::npos) << o;
 }
 
@@ -133,6 +134,7 @@ TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
     ASSERT_TRUE(std::filesystem::exists(exe));
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --frames x 2>/dev/null").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --help >/dev/null").c_str())), 0);
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --version | grep -qx 'strandrunner [0-9.]*'").c_str())), 0);
     auto report = std::filesystem::temp_directory_path() / "sr-exe-report.json";
     std::filesystem::remove(report);
     EXPECT_EQ(WEXITSTATUS(std::system(

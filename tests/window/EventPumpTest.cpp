@@ -106,22 +106,57 @@ TEST_F(Pump, MouseAndFingersBecomePointerReports) {
     EXPECT_EQ(p[5].phase, Phase::Up);
 }
 
-TEST_F(Pump, LosingFocusLetsGoOfEverything) {
-    PushKey(SDLK_d, true);
-    PushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
-    PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
-    pump->Pump(input);
-    input.EndFrame();
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&e);
-    pump->Pump(input);
-    EXPECT_FALSE(input.KeyHeld("D"));
-    EXPECT_TRUE(input.KeyReleased("D"));
-    ASSERT_EQ(input.Pointers().size(), 2u);
-    for (const auto& r : input.Pointers())
-        EXPECT_EQ(r.phase, Phase::Up);
+TEST_F(Pump, LosingFocusOrMinimisingLetsGoOfEverythingAndSaysSo) {
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+        PushKey(SDLK_d, true);
+        PushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+        PushFinger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+        EXPECT_FALSE(pump->Pump(input).focusLost);
+        input.EndFrame();
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+        EXPECT_TRUE(pump->Pump(input).focusLost);
+        EXPECT_FALSE(input.KeyHeld("D"));
+        EXPECT_TRUE(input.KeyReleased("D"));
+        ASSERT_EQ(input.Pointers().size(), 2u);
+        for (const auto& r : input.Pointers())
+            EXPECT_EQ(r.phase, Phase::Up);
+        input.EndFrame();
+    }
+}
+
+TEST_F(Pump, F11AndAltEnterSwitchFullscreenAndReachNoControl) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool toggles;
+        const char* reaches; // the key the game sees, or null
+    };
+    const Case cases[] = {{SDLK_F11, KMOD_NONE, true, nullptr},
+                          {SDLK_RETURN, KMOD_LALT, true, nullptr},
+                          {SDLK_KP_ENTER, KMOD_RALT, true, nullptr},
+                          {SDLK_RETURN, KMOD_NONE, false, "Enter"},
+                          {SDLK_RETURN, KMOD_LCTRL, false, "Enter"}};
+    for (const Case& c : cases) {
+        for (bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.sym = c.key;
+            e.key.keysym.mod = c.mod;
+            SDL_PushEvent(&e);
+            PumpResult r = pump->Pump(input);
+            EXPECT_EQ(r.toggleFullscreen, down && c.toggles) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+            if (down && c.reaches) {
+                EXPECT_TRUE(input.KeyPressed(c.reaches));
+            }
+            if (!c.reaches) {
+                EXPECT_FALSE(input.KeyPressed("Enter") || input.KeyPressed("F11"));
+            }
+            input.EndFrame();
+        }
+    }
 }
 
 TEST_F(Pump, QuitAndResize) {

@@ -1,0 +1,107 @@
+#pragma once
+/// A recorded run (--record FILE) and its reading for --replay FILE: everything from outside the
+/// game that a run depends on, frame by frame, as lines of text (docs/recording.md): the seed and
+/// the first scene, the files of the data folder at the start, each frame's length, the screen's
+/// size, every press, move and release that reached the on-screen controls (from the mouse,
+/// fingers, keys, gamepads, a script or the bot), the back key, the clock and network answers
+/// the game asked for, and how the run ended.
+
+#include "engine/input/Input.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace sr::ui {
+class UiSystem;
+}
+
+namespace app {
+
+/// The name of the control a report reaches now (the one under a Down, the one its pointer holds
+/// for a Move or an Up), or "" when none.
+std::string ControlUnder(const sr::ui::UiSystem& ui, const sr::PointerReport& report);
+
+/// One pointer report as the UI took it, with the control it reached ("-": none).
+struct RecordedPointer {
+    sr::PointerReport report;
+    std::string control;
+};
+
+/// How a run ended, as the recording's last lines say and a replay checks.
+struct RecordedEnd {
+    long long frames = 0;
+    std::string result = "running";
+    /// The hero's position in metres, rounded to the centimetre; empty when there was no hero.
+    std::string hero;
+    /// Each file of the data folder at the end: name and a hash of its bytes.
+    std::vector<std::pair<std::string, std::string>> files;
+    bool operator==(const RecordedEnd&) const = default;
+};
+
+struct RecordedFrame {
+    double seconds = 1.0 / 60.0;
+    int screenWidth = 0, screenHeight = 0;
+    bool backKey = false;
+    std::vector<RecordedPointer> pointers;
+};
+
+struct Recording {
+    uint64_t seed = 1;
+    int scene = 0;
+    /// The data folder's files at the start: name and bytes.
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<RecordedFrame> frames;
+    /// The clock's answers (ticks) and the network's, in the order the game asked.
+    std::vector<int64_t> clock;
+    std::vector<int> network;
+    RecordedEnd end;
+    bool ended = false;
+};
+
+struct RecordingParse {
+    Recording recording;
+    /// "recording FILE line N: ..." for the first bad line; empty when it read.
+    std::string error;
+};
+
+RecordingParse ParseRecording(std::istream& in, const std::string& fileName);
+RecordingParse LoadRecording(const std::filesystem::path& file);
+
+/// A file name the data folder may hold in a recording: letters, digits, '.', '-', '_', not
+/// starting with a dot.
+bool PlainFileName(const std::string& name);
+/// The files directly in `folder` a recording keeps (plain names, at most 1 MiB each).
+std::vector<std::pair<std::string, std::string>> DataFiles(const std::filesystem::path& folder);
+/// 64-bit FNV-1a of the bytes, as 16 hex digits.
+std::string Fingerprint(const std::string& bytes);
+
+/// Writes a recording as the run goes; lines reach the file at least once a second of frames.
+class RecordingWriter {
+public:
+    /// False with `error` set when the file cannot be written.
+    bool Open(const std::filesystem::path& file, uint64_t seed, int scene,
+              const std::vector<std::pair<std::string, std::string>>& files, std::string& error);
+    bool IsOpen() const { return out_.is_open(); }
+
+    /// Before frame `frame`: its length, the screen's size and the back key (lines only for changes).
+    void Frame(long long frame, double seconds, int width, int height, bool backKey);
+    void Pointer(const sr::PointerReport& report, const std::string& control);
+    void Clock(int64_t ticks);
+    void Network(int reachability);
+    void End(const RecordedEnd& end);
+    /// False once a write has failed.
+    bool Good() const { return good_; }
+
+private:
+    void Line(const std::string& text);
+    std::ofstream out_;
+    long long frame_ = 0;
+    double seconds_ = -1;
+    int width_ = -1, height_ = -1;
+    bool good_ = true;
+};
+
+} // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+/// The player's settings that belong to this machine rather than to the save file: a small JSON
+/// file, settings.json in $XDG_CONFIG_HOME/strandrunner (~/.config/strandrunner by default).
+///
+///     { "window": { "width": 1280, "height": 720, "fullscreen": false } }
+///
+/// Each section is one member of Settings with its own defaults. A file that cannot be read or
+/// parsed, or a member of the wrong type or out of range, gives the defaults (for that file, or
+/// that member) and one log line; never an error that stops the game. Members this version does
+/// not know are kept and written back, so a newer version's settings survive an older one.
+///
+/// To add a setting: a member with its default, a line in Read and a line in Write (Settings.cpp).
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+struct WindowSettings {
+    /// The window's client area in screen points, when it is not fullscreen.
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool operator==(const WindowSettings&) const = default;
+};
+
+struct Settings {
+    WindowSettings window;
+    /// The file as read, unknown members included; Write updates the known ones in it.
+    nlohmann::json document = nlohmann::json::object();
+};
+
+/// $XDG_CONFIG_HOME/strandrunner/settings.json (an absolute XDG_CONFIG_HOME only), else
+/// ~/.config/strandrunner/settings.json; empty when neither is known.
+std::filesystem::path DefaultSettingsPath();
+
+/// Reads the file; a missing file is the defaults without a word. `quiet`: no log line either
+/// (for a second read of a file whose faults were told at the start).
+Settings ReadSettings(const std::filesystem::path& file, bool quiet = false);
+/// Writes the file whole (through a temporary file beside it, so a crash leaves the old one).
+/// False with `error` set when it cannot be written.
+bool WriteSettings(const Settings& settings, const std::filesystem::path& file, std::string& error);
+
+} // namespace app

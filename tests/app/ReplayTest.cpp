@@ -1,0 +1,193 @@
+// --record and --replay: a recorded run played back without a window reaches the same end.
+
+#include "app/HeadlessRunner.hpp"
+#include "app/Recording.hpp"
+#include "app/ReplayRunner.hpp"
+#include "app/SaveCommand.hpp"
+#include "engine/core/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Folder {
+    fs::path dir;
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "sr-replay-test-XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+bool LogHas(const app::RunSummary& run, const std::string& start) {
+    for (const auto& line : run.report["log"])
+        if (line.get<std::string>().rfind(start, 0) == 0) return true;
+    return false;
+}
+
+// The bot plays endless stage 0 from the main menu, recorded; the replay is compared with it.
+struct RecordedBotRun : ::testing::Test {
+    Folder f;
+    app::RunSummary recorded;
+    void SetUp() override {
+        std::ostringstream out, err;
+        ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err), 0);
+        app::Options o;
+        o.headless = true;
+        o.autoplay = true;
+        o.stopAtStageEnd = true;
+        o.seed = 5;
+        o.seconds = 300;
+        o.dataDir = (f.dir / "a").string();
+        o.recordPath = (f.dir / "run.rec").string();
+        o.tracePath = (f.dir / "a.jsonl").string();
+        recorded = app::RunHeadless(o);
+        ASSERT_EQ(recorded.exitCode, 0);
+        ASSERT_EQ(recorded.report["result"], "finished") << "the bot finishes endless stage 0 with seed 5";
+    }
+    app::RunSummary Replay(const std::string& recording, const std::string& dataDir = "") {
+        app::Options o;
+        o.replayPath = recording;
+        o.dataDir = dataDir;
+        o.tracePath = (f.dir / "b.jsonl").string();
+        return app::RunReplay(o);
+    }
+};
+
+TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
+    app::RunSummary replay = Replay((f.dir / "run.rec").string(), (f.dir / "b").string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(2);
+    EXPECT_TRUE(replay.report["replay"]["reached"].get<bool>());
+    for (const char* field : {"result", "frames", "stageTime"})
+        EXPECT_EQ(replay.report[field], recorded.report[field]) << field;
+    EXPECT_EQ(replay.report["hero"]["position"], recorded.report["hero"]["position"]);
+
+    std::istringstream a(Read(f.dir / "a.jsonl")), b(Read(f.dir / "b.jsonl"));
+    std::string lineA, lineB;
+    int lines = 0;
+    while (std::getline(a, lineA)) {
+        ASSERT_TRUE(std::getline(b, lineB)) << "the replay's trace ends at line " << lines + 1;
+        ASSERT_EQ(lineB, lineA) << "trace line " << lines + 1;
+        ++lines;
+    }
+    EXPECT_FALSE(std::getline(b, lineB)) << "the replay's trace goes on: " << lineB;
+    EXPECT_GT(lines, 50);
+    EXPECT_EQ(Read(f.dir / "b" / "playerInfo.dat"), Read(f.dir / "a" / "playerInfo.dat")) << "the same save";
+
+    // Replayed into the same folder again: refused, the save there stays.
+    std::string before = Read(f.dir / "b" / "playerInfo.dat");
+    app::RunSummary again = Replay((f.dir / "run.rec").string(), (f.dir / "b").string());
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_TRUE(LogHas(again, "replay: the data folder"));
+    EXPECT_EQ(Read(f.dir / "b" / "playerInfo.dat"), before);
+}
+
+TEST_F(RecordedBotRun, AReplayThatEndsOtherwiseSaysSo) {
+    // The first press of the power button a little later: the run goes elsewhere.
+    std::string text = Read(f.dir / "run.rec");
+    std::istringstream in(text);
+    std::string out, line;
+    bool moved = false;
+    while (std::getline(in, line)) {
+        std::istringstream w(line);
+        long long frame = 0;
+        std::string what, id, x, y, control;
+        if (!moved && (w >> frame >> what >> id >> x >> y >> control) && control == "power") {
+            line = std::to_string(frame + 20) + " " + what + " " + id + " " + x + " " + y + " " + control;
+            if (what == "up") moved = true;
+        }
+        out += line + "\n";
+    }
+    ASSERT_TRUE(moved);
+    std::ofstream(f.dir / "late.rec") << out;
+    app::RunSummary replay = Replay((f.dir / "late.rec").string());
+    EXPECT_EQ(replay.exitCode, 3) << replay.report.dump(2);
+    EXPECT_FALSE(replay.report["replay"]["reached"].get<bool>());
+    EXPECT_TRUE(LogHas(replay, "replay: the run ended otherwise: "));
+}
+
+TEST(Recording, BadRecordingsNameTheirLine) {
+    const std::string head = "strandrunner recording 1\nseed 1\nscene 0\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "line 1: not a recording of this version"},
+        {"strandrunner recording 9\n", "line 1: not a recording of this version"},
+        {head + "file ../../etc/passwd 00\n", "line 4: bad file line"},
+        {head + "file save.dat 0g\n", "line 4: bad file line"},
+        {head + "0 seconds -1\n", "line 4: bad frame time"},
+        {head + "0 seconds nan\n", "line 4: bad frame time"},
+        {head + "5 down 1 2 3 power\n3 up 1 2 3 power\n", "line 5: expected FRAME WHAT"},
+        {head + "5 down 1 x 3 power\n", "line 4: bad pointer report"},
+        {head + "5 down 1 inf 3 power\n", "line 4: bad pointer report"},
+        {head + "0 screen 0 720\n", "line 4: bad screen size"},
+        {head + "0 network maybe\n", "line 4: bad network state"},
+        {head + "0 jump\n", "line 4: unknown line"},
+        {head + "10 back\n", "line 4: the recording has no end line"},
+        {head + "10 back\n10 end finished\n", "line 5: presses in a frame that did not run"},
+        {head + "10 end finished\n11 back\n", "line 5: text after the end"},
+    };
+    for (const auto& [text, error] : cases) {
+        std::istringstream in(text);
+        app::RecordingParse r = app::ParseRecording(in, "x.rec");
+        EXPECT_NE(r.error.find("recording x.rec " + error), std::string::npos) << text << "\ngot: " << r.error;
+    }
+}
+
+TEST(Recording, FramesKeepTheTimesAndScreenInForce) {
+    std::istringstream in("strandrunner recording 1\nseed 9\nscene 1\nfile a.dat 00ff\nfile empty.dat\n"
+                          "# a comment\n0 seconds 0.02\n0 screen 800 600\n2 down 7 10.5 20 power\n"
+                          "2 clock 42\n3 seconds 0.05\n3 up 7 10.5 20 power\n3 back\n3 network local\n"
+                          "5 end finished 1.00 2.00 3.00\n5 saved a.dat 0011223344556677\n");
+    app::RecordingParse r = app::ParseRecording(in, "x.rec");
+    ASSERT_EQ(r.error, "");
+    const app::Recording& rec = r.recording;
+    EXPECT_EQ(rec.seed, 9u);
+    EXPECT_EQ(rec.scene, 1);
+    ASSERT_EQ(rec.files.size(), 2u);
+    EXPECT_EQ(rec.files[0].second, std::string("\x00\xff", 2));
+    EXPECT_EQ(rec.files[1].second, "");
+    ASSERT_EQ(rec.frames.size(), 5u);
+    const double seconds[] = {0.02, 0.02, 0.02, 0.05, 0.05};
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(rec.frames[i].seconds, seconds[i]) << i;
+        EXPECT_EQ(rec.frames[i].screenWidth, 800) << i;
+        EXPECT_EQ(rec.frames[i].backKey, i == 3) << i;
+        EXPECT_EQ(rec.frames[i].pointers.size(), i == 2 || i == 3 ? 1u : 0u) << i;
+    }
+    EXPECT_EQ(rec.frames[2].pointers[0].control, "power");
+    EXPECT_FLOAT_EQ(rec.frames[2].pointers[0].report.x, 10.5f);
+    EXPECT_EQ(rec.frames[3].pointers[0].report.phase, sr::PointerReport::Phase::Up);
+    EXPECT_EQ(rec.clock, std::vector<int64_t>{42});
+    EXPECT_EQ(rec.network, std::vector<int>{2});
+    EXPECT_EQ(rec.end.result, "finished");
+    EXPECT_EQ(rec.end.hero, "1.00 2.00 3.00");
+    ASSERT_EQ(rec.end.files.size(), 1u);
+}
+
+TEST(Recording, UnreadableRecordingIsExitTwo) {
+    app::Options o;
+    o.replayPath = "/nonexistent/run.rec";
+    app::RunSummary run = app::RunReplay(o);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(LogHas(run, "recording /nonexistent/run.rec: cannot be read"));
+}
+
+} // namespace
