@@ -1,6 +1,8 @@
 #pragma once
 /// The command line of `strandrunner`.
 
+#include "game/Scenes.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    int scene = 0;
+    int scene = game::kMenuScene;
     std::optional<long long> frames;
     std::optional<double> seconds;
     uint64_t seed = 1;

@@ -8,6 +8,7 @@
 #include "engine/ui/ControlBindings.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 
 #include <cstdio>
 
@@ -60,9 +61,11 @@ std::string GameSession::Start() {
                 recording_.Pointer(report, ControlUnder(*ui, report));
             });
     }
-    // The game always starts in scene 0, which makes the game manager; another scene follows at once.
-    world_->LoadScene(world_->HasScene(0) ? 0 : options_.scene);
-    sceneAsked_ = !world_->HasScene(0) || options_.scene == 0;
+    // The game always starts in the menu scene, which makes the game manager; another scene follows
+    // at once.
+    const bool hasMenu = world_->HasScene(game::kMenuScene);
+    world_->LoadScene(hasMenu ? game::kMenuScene : options_.scene);
+    sceneAsked_ = !hasMenu || options_.scene == game::kMenuScene;
     return {};
 }
 
@@ -103,7 +106,7 @@ void GameSession::BeforeFrame() {
 void GameSession::AfterFrame() {
     backKeyDown_ = false;
     device_.SetBackKey(false);
-    if (!sceneAsked_ && world_->SceneNumber() == 0) {
+    if (!sceneAsked_ && world_->SceneNumber() == game::kMenuScene) {
         sceneAsked_ = true;
         world_->LoadScene(options_.scene);
     }

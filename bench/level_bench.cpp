@@ -10,6 +10,7 @@
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,8 @@ void BM_BuildLevelScene(benchmark::State& state) {
             game::GameManager::manager->tutoDone = true;
             game::GameManager::manager->endlessDoneCount = static_cast<int32_t>(state.range(0));
         }
-        world->RegisterScene(content::level::kLevelScene, content::level::BuildLevelScene);
-        world->LoadScene(content::level::kLevelScene);
+        world->RegisterScene(game::kLevelScene, content::level::BuildLevelScene);
+        world->LoadScene(game::kLevelScene);
         state.ResumeTiming();
         world->Frame(1.0 / 60.0);
         state.PauseTiming();

@@ -5,6 +5,7 @@
 #include "content/game/GameManagerStart.hpp"
 #include "content/menu/MainMenuScene.hpp"
 #include "engine/core/World.hpp"
+#include "game/Scenes.hpp"
 
 namespace content {
 namespace {
@@ -17,9 +18,9 @@ void BuildStartScene(sr::World& world) {
 } // namespace
 
 void RegisterScenes(sr::World& world) {
-    world.RegisterScene(menu::kMainMenuScene, BuildStartScene);
-    world.RegisterScene(level::kLevelScene, level::BuildLevelScene);
-    world.RegisterScene(arcade::kArcadeScene, arcade::BuildArcadeScene);
+    world.RegisterScene(game::kMenuScene, BuildStartScene);
+    world.RegisterScene(game::kLevelScene, level::BuildLevelScene);
+    world.RegisterScene(game::kArcadeScene, arcade::BuildArcadeScene);
 }
 
 } // namespace content

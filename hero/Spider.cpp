@@ -23,9 +23,8 @@
 namespace game {
 namespace {
 
-// Impulses that the rules multiply by dt use the physics step's duration, wherever they are
-// given from (an animation event, a button, a physics step).
-constexpr float kDt = sr::Time::kStep;
+// Impulses that the rules multiply by dt use the physics step's duration, sr::Time::kStep,
+// wherever they are given from (an animation event, a button, a physics step).
 
 constexpr float kCreationPower = 12;
 // The leap into the street, not scaled by dt, and the start run-up's forward push per second.
@@ -65,9 +64,6 @@ constexpr float kFinishShrink = 0.2f;
 constexpr float kFinishSmall = 0.3f;
 // The "Break" force that lets any load free the hero from his joint.
 constexpr float kReleaseBreakForce = 1;
-// Effects player numbers.
-constexpr int32_t kJumpSound = 4;
-constexpr int32_t kTrickSound = 8;
 // Animation layers: the two swing poses and the kick.
 constexpr int kSwingLayer1 = 1, kSwingLayer2 = 2, kFightLayer = 4;
 
@@ -127,7 +123,7 @@ void Spider::StartLevel() {
 }
 
 void Spider::StartForce() {
-    if (rigid) rigid->AddImpulse({0, 0, kStartForce * kDt});
+    if (rigid) rigid->AddImpulse({0, 0, kStartForce * sr::Time::kStep});
     if (playManager) {
         playManager->CreateObs();
         playManager->StartGoblin();
@@ -208,7 +204,7 @@ void Spider::OnPhysicsStep() {
         if (scale.x < kFinishSmall)
             FinishLevel();
         else
-            t.SetLocalScale(scale - sr::Vec3{1, 1, 1} * (kFinishShrink * kDt));
+            t.SetLocalScale(scale - sr::Vec3{1, 1, 1} * (kFinishShrink * sr::Time::kStep));
     }
     if (!isStart || isFinish) return;
     if (rigid) spiderSpeed = rigid->Velocity().Length();
@@ -227,11 +223,11 @@ void Spider::OnPhysicsStep() {
 
     if (flyMod) {
         canSwing = false;
-        if (rigid) rigid->SetVelocity({0, 0, flyspeed * kFlySpeed * kDt});
+        if (rigid) rigid->SetVelocity({0, 0, flyspeed * kFlySpeed * sr::Time::kStep});
         sr::Transform& t = GetTransform();
-        if (upFly) t.Translate(t.TransformDirection({0, kFlyClimb * kDt, 0}));
-        if (downFly) t.Translate(t.TransformDirection({0, -kFlyClimb * kDt, 0}));
-        flyTCnt -= kDt;
+        if (upFly) t.Translate(t.TransformDirection({0, kFlyClimb * sr::Time::kStep, 0}));
+        if (downFly) t.Translate(t.TransformDirection({0, -kFlyClimb * sr::Time::kStep, 0}));
+        flyTCnt -= sr::Time::kStep;
         if (hud && hud->flyTimeSli) hud->flyTimeSli->SetValue(flyTime - flyTCnt);
     }
 
@@ -251,7 +247,7 @@ void Spider::Hang() {
         .massScale = kHangMassScale,
         .connectedMassScale = kHangStrandMassScale,
     });
-    if (rigid) rigid->AddImpulse({0, 0, power * kSwingKick * swingPower * kDt});
+    if (rigid) rigid->AddImpulse({0, 0, power * kSwingKick * swingPower * sr::Time::kStep});
     Invoke(&Spider::EnableJump, kHangSkillDelay);
     Invoke(&Spider::EnableTricster, kHangSkillDelay);
     sr::Trace::Event(GetWorld(), "hero hung",
@@ -265,7 +261,7 @@ void Spider::LeaveWeb() {
     if (auto* follow = web.GetComponent<sr::PositionConstraint>()) follow->SetConstraintActive(false);
     currentWeb = nullptr;
     hinge->SetBreakForce(kReleaseBreakForce);
-    const float scale = power * swingPower * kDt;
+    const float scale = power * swingPower * sr::Time::kStep;
     if (rigid) {
         if (firstWeb) {
             rigid->AddImpulse({0, 0, kReleaseForward * scale});
@@ -287,7 +283,7 @@ void Spider::Jump() {
     if (isJumped) return;
     canSwing = false;
     Invoke(&Spider::EnableSwing, kJumpSwingLock);
-    if (audioM) audioM->PlayThisSound(kJumpSound);
+    if (audioM) audioM->PlayThisSound(kEffectJump);
     if (currentWeb) LeaveWeb();
     if (rigid) {
         rigid->SetVelocity({});
@@ -317,7 +313,7 @@ void Spider::Tricster() {
     if (isTricster) return;
     canSwing = false;
     Invoke(&Spider::EnableSwing, kTrickSwingLock);
-    if (audioM) audioM->PlayThisSound(kTrickSound);
+    if (audioM) audioM->PlayThisSound(kEffectTrick);
     if (currentWeb) LeaveWeb();
     if (rigid) {
         rigid->SetVelocity({});

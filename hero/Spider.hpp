@@ -33,6 +33,7 @@ class Hud;
 class PlayManager;
 class ArcadeManager;
 class AudioManager;
+enum Lesson : int32_t; // tutorial/TutorialSc.hpp
 
 class Spider : public sr::Component {
 public:
@@ -155,7 +156,7 @@ private:
     void QuestionMark(sr::Object& obj);
     void FinishSequence();
     /// The lesson `num` of the HUD, unless its flag of the game manager is already set.
-    void Lesson(int32_t num, bool taken);
+    void OfferLesson(Lesson num, bool taken);
 };
 
 } // namespace game

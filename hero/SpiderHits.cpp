@@ -21,10 +21,6 @@
 namespace game {
 namespace {
 
-constexpr float kDt = sr::Time::kStep;
-
-// Effects player numbers.
-constexpr int32_t kCoilSound = 5, kKnockOutSound = 7;
 // The coil's bounce, not scaled by dt, and how long swings stay blocked after it.
 constexpr sr::Vec3 kCoilBounce{0, 600, 0};
 constexpr float kCoilSwingLock = 1.0f;
@@ -57,7 +53,7 @@ void Spider::FallZone() {
         isStart = false;
         return;
     }
-    if (audioM) audioM->PlayThisSound(kCoilSound);
+    if (audioM) audioM->PlayThisSound(kEffectCoil);
     LeaveWeb();
     if (currentWeb) world.Destroy(*currentWeb);
     if (hinge) world.Destroy(*hinge);
@@ -88,12 +84,12 @@ void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
     if (currentWeb) currentWeb->SetActive(false);
     isFinish = true;
     LeaveWeb();
-    if (audioM) audioM->PlayThisSound(kKnockOutSound);
+    if (audioM) audioM->PlayThisSound(kEffectBombHit);
     if (world.HasDevice()) world.GetDevice().Vibrate();
     if (animator) animator->SetLayerWeight(kKnockOutLayer, 1);
     if (rigid) {
         rigid->SetVelocity({});
-        rigid->AddImpulse({0, 0, -kKnockBack * kDt});
+        rigid->AddImpulse({0, 0, -kKnockBack * sr::Time::kStep});
     }
     if (hud) {
         hud->canSwi = false;

@@ -26,12 +26,6 @@
 namespace game {
 namespace {
 
-constexpr float kDt = sr::Time::kStep;
-
-// Effects player numbers.
-constexpr int32_t kPizzaSound = 0, kCoinSound = 2, kCoilSound = 5;
-// Lesson numbers of the HUD.
-constexpr int32_t kFlightLesson = 1, kCoinLesson = 2, kShieldLesson = 3, kCoilLesson = 4, kPizzaLesson = 5;
 // Question-mark rewards.
 constexpr int32_t kQuesFlight = 0, kQuesCoin = 1, kQuesShield = 2, kQuesCoil = 3;
 // An arcade part marker's number less this is the part it enters (11 enters part 2).
@@ -64,7 +58,7 @@ void Spider::OnTriggerEnter(sr::Collider& other) {
         TrigAnim(marker->trigNum, other.GetObject());
 }
 
-void Spider::Lesson(int32_t num, bool taken) {
+void Spider::OfferLesson(Lesson num, bool taken) {
     if (!taken && hud) hud->TutorialStart(num);
 }
 
@@ -79,7 +73,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
     case Triggerer::kFlight:
         world.Destroy(obj);
         if (manager && !manager->flyTaken) {
-            Lesson(kFlightLesson, false);
+            OfferLesson(kFlightLesson, false);
             if (hud) {
                 hud->ShowFlyPanel(true);
                 hud->ShowJumpButton(false);
@@ -113,15 +107,15 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         break;
     case Triggerer::kCoin:
         world.Destroy(obj);
-        Lesson(kCoinLesson, !manager || manager->coinTaken);
-        if (audioM) audioM->PlayThisSound(kCoinSound);
+        OfferLesson(kCoinLesson, !manager || manager->coinTaken);
+        if (audioM) audioM->PlayThisSound(kEffectCoin);
         if (manager) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         PickupEffect(obj);
         break;
     case Triggerer::kPizza:
         world.Destroy(obj);
-        Lesson(kPizzaLesson, !manager || manager->pizzaTaken);
-        if (audioM) audioM->PlayThisSound(kPizzaSound);
+        OfferLesson(kPizzaLesson, !manager || manager->pizzaTaken);
+        if (audioM) audioM->PlayThisSound(kEffectPizza);
         // The score multiplier belongs to the arcade run manager, which only the arcade scene has.
         if (arcadeManager) arcadeManager->AddCarpan(1);
         PickupEffect(obj);
@@ -141,14 +135,14 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         break;
     case Triggerer::kShield:
         world.Destroy(obj);
-        Lesson(kShieldLesson, !manager || manager->shieldTaken);
+        OfferLesson(kShieldLesson, !manager || manager->shieldTaken);
         if (hud) hud->InventoryCheck(1, 0);
         PickupEffect(obj);
         break;
     case Triggerer::kCoil:
         world.Destroy(obj);
-        Lesson(kCoilLesson, !manager || manager->coilSTaken);
-        if (audioM) audioM->PlayThisSound(kCoilSound);
+        OfferLesson(kCoilLesson, !manager || manager->coilSTaken);
+        if (audioM) audioM->PlayThisSound(kEffectCoil);
         if (hud) hud->InventoryCheck(0, 1);
         PickupEffect(obj);
         break;
@@ -174,14 +168,14 @@ void Spider::QuestionMark(sr::Object& obj) {
         Flying(flyTime);
         break;
     case kQuesCoin:
-        if (audioM) audioM->PlayThisSound(kCoinSound);
+        if (audioM) audioM->PlayThisSound(kEffectCoin);
         if (GameManager* manager = Manager()) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         break;
     case kQuesShield:
         if (hud) hud->InventoryCheck(1, 0);
         break;
     case kQuesCoil:
-        if (audioM) audioM->PlayThisSound(kCoilSound);
+        if (audioM) audioM->PlayThisSound(kEffectCoil);
         if (hud) hud->InventoryCheck(0, 1);
         break;
     default:
@@ -198,7 +192,7 @@ void Spider::FinishSequence() {
     isFinish = true;
     TrailsOn(false);
     if (currentWeb) {
-        const float scale = power * swingPower * kDt;
+        const float scale = power * swingPower * sr::Time::kStep;
         if (rigid) rigid->AddImpulse({0, kFinishUp * scale, kFinishForward * scale});
         if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 #include "hero/Spider.hpp"
 #include "level/ArcadeScore.hpp"
 #include "level/FlyControlBut.hpp"
@@ -26,10 +27,6 @@
 namespace game {
 namespace {
 
-constexpr int kMenuScene = 0;
-constexpr int kLevelScene = 1;
-// Effect played when a stage of the endless street starts.
-constexpr int32_t kEndlessStartSound = 6;
 // The web-angle indicator tilts this many degrees per unit of power.
 constexpr float kDegreesPerPower = 4.0f;
 // Stars of the arcade parts: earned gold (255, 235, 4) and empty grey.
@@ -41,9 +38,6 @@ constexpr int32_t kRatingFromCount = 2;
 constexpr int32_t kStageCoins = 2;
 // The finished-stage panel's next button comes in this long (scaled seconds) after the panel.
 constexpr float kNextButtonDelay = 0.8f;
-// Numbers the failure panels' continue buttons hand to the rewarded video, and back.
-constexpr int32_t kLevelContinue = 3;
-constexpr int32_t kArcadeContinue = 4;
 
 void Activate(const sr::Ref<sr::Object>& object, bool on) {
     if (sr::Object* o = object.Get()) o->SetActive(on);
@@ -74,7 +68,7 @@ void Hud::OnStart() {
     Show(musicImg, manager.musicOn);
     InventoryCheck(manager.shields, manager.coils);
     // The first stage, on the tutorial street, runs alongside the swing lesson.
-    if (!manager.tutoDone) TutorialStart(0);
+    if (!manager.tutoDone) TutorialStart(kSwingLesson);
     // On the endless street the pause button comes with the end of the bomber shot.
     if (OnEndlessStreet()) Activate(settingsB, false);
 }
@@ -109,7 +103,7 @@ void Hud::StartLevel() {
     Activate(buttons, true);
     if (spider) spider->StartLevel();
     if (powerButton) powerButton->pressed = false;
-    if (GameManager::manager->tutoDone && audioManager) audioManager->PlayThisSound(kEndlessStartSound);
+    if (GameManager::manager->tutoDone && audioManager) audioManager->PlayThisSound(kEffectStageStart);
 }
 
 void Hud::StartGame() {

@@ -36,6 +36,11 @@ class AudioManager;
 
 class Hud : public sr::Component {
 public:
+    /// Reward numbers of the failure panels' continue buttons: AdsButtons hands one to the
+    /// rewarded video, and a watched video comes back as RewardEarn with it.
+    static constexpr int32_t kLevelContinue = 3;
+    static constexpr int32_t kArcadeContinue = 4;
+
     sr::ObjectTemplate rateUsPAndroid;
     sr::ObjectTemplate tutoTemplate;
     sr::Ref<sr::Object> settingsB;

@@ -4,6 +4,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScreenRect.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 #include "menu/SceneLoad.hpp"
 #include "menu/Shown.hpp"
 
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t kLevelScene = 1;
 // City 0 holds levels 1 to 9.
 constexpr int32_t kCity0Last = 9;
 

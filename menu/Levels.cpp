@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 #include "menu/SceneLoad.hpp"
 #include "menu/Shown.hpp"
 
@@ -10,8 +11,6 @@
 
 namespace game {
 namespace {
-
-constexpr int32_t kArcadeScene = 2;
 
 sr::Object* Child(sr::Object* parent, size_t index) {
     if (!parent) return nullptr;

@@ -10,7 +10,7 @@ class World;
 
 namespace game {
 
-/// Loads scene `number` in place of the current one (0 main menu, 1 level, 2 arcade). A number
+/// Loads scene `number` (a `Scene`) in place of the current one. A number
 /// the game has no scene for is logged as "LoadLevel: no scene N" and changes nothing.
 void LoadSceneNumber(sr::World& world, int32_t number);
 

@@ -26,8 +26,6 @@
 namespace game {
 namespace {
 
-// Effects player number of a part marker.
-constexpr int32_t kPartSound = 2;
 constexpr int32_t kFirstPart = 1;
 
 constexpr double kMaxInt = std::numeric_limits<int32_t>::max();
@@ -149,7 +147,7 @@ void ArcadeManager::PointDistance(int32_t num) {
 
 void ArcadeManager::LevelUp(int32_t num) {
     if (hud)
-        if (auto* effects = hud->GetComponent<AudioManager>()) effects->PlayThisSound(kPartSound);
+        if (auto* effects = hud->GetComponent<AudioManager>()) effects->PlayThisSound(kEffectCoin);
     partNum = num;
     carpan = Saturate(static_cast<double>(carpan) * num);
     sr::Trace::Event(GetWorld(), "part entered", {{"part", num}, {"carpan", carpan}});

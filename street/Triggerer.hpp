@@ -1,9 +1,6 @@
 #pragma once
 /// A trigger marker: its number tells the hero, the web strands and the bombs what they met.
-///
-/// Numbers: 0 fall zone, 1 flight, 2 finish, 3 time-scale reset, 4 obstacle, 5 coin, 7 pizza,
-/// 8 and 9 the chase segments' middle markers, 10 tutorial step, 11 to 15 arcade parts, 16 shield,
-/// 17 coil, 18 question mark, 100 web breaker. Any other number means nothing.
+/// The numbers are the constants below; any other number means nothing.
 
 #include "engine/core/Component.hpp"
 
@@ -29,8 +26,10 @@ public:
     static constexpr int32_t kCoil = 17;
     static constexpr int32_t kQuestionMark = 18;
     static constexpr int32_t kWebBreaker = 100;
+    /// A number no one handles, the marker's own until the designer sets one.
+    static constexpr int32_t kNothing = 6;
 
-    explicit Triggerer(int32_t number = 6) : trigNum(number) {}
+    explicit Triggerer(int32_t number = kNothing) : trigNum(number) {}
 
     int32_t trigNum; ///< designer: the trigger number
 };

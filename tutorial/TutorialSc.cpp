@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int32_t kSwing = 0, kFly = 1, kCoin = 2, kShield = 3, kCoil = 4, kPizza = 5, kJumpButton = 6;
 // Panels each lesson uses.
 constexpr int32_t kFlyPanels = 3, kCoinPanels = 2, kShieldPanels = 2, kCoilPanels = 2, kPizzaPanels = 3;
 // The swing lesson's last step moves its canvas behind the HUD's.
@@ -36,25 +35,25 @@ void TutorialSc::OnStart() {
 
 void TutorialSc::StartTutorial(int32_t num) {
     switch (num) {
-    case kSwing:
+    case kSwingLesson:
         SwingTut();
         break;
-    case kFly:
+    case kFlightLesson:
         FlyTuto();
         break;
-    case kCoin:
+    case kCoinLesson:
         CoinTuto();
         break;
-    case kShield:
+    case kShieldLesson:
         ShieldTuto();
         break;
-    case kCoil:
+    case kCoilLesson:
         CoilSTuto();
         break;
-    case kPizza:
+    case kPizzaLesson:
         PizzaTuto();
         break;
-    case kJumpButton:
+    case kJumpButtonLesson:
         JumpButtonTuto();
         break;
     default:
@@ -72,7 +71,7 @@ void TutorialSc::Traced() const {
 }
 
 void TutorialSc::SwingTut() {
-    selectedTuto = kSwing;
+    selectedTuto = kSwingLesson;
     if (tutoNum < 0 || tutoNum > 6) return;
     Traced();
     switch (tutoNum) {
@@ -132,27 +131,27 @@ void TutorialSc::Finish(bool GameManager::*flag) {
 }
 
 void TutorialSc::FlyTuto() {
-    PanelLesson(kFly, flyTexts, kFlyPanels, &GameManager::flyTaken);
+    PanelLesson(kFlightLesson, flyTexts, kFlyPanels, &GameManager::flyTaken);
 }
 
 void TutorialSc::CoinTuto() {
-    PanelLesson(kCoin, coinTexts, kCoinPanels, &GameManager::coinTaken);
+    PanelLesson(kCoinLesson, coinTexts, kCoinPanels, &GameManager::coinTaken);
 }
 
 void TutorialSc::ShieldTuto() {
-    PanelLesson(kShield, shieldTexts, kShieldPanels, &GameManager::shieldTaken);
+    PanelLesson(kShieldLesson, shieldTexts, kShieldPanels, &GameManager::shieldTaken);
 }
 
 void TutorialSc::CoilSTuto() {
-    PanelLesson(kCoil, coilTexts, kCoilPanels, &GameManager::coilSTaken);
+    PanelLesson(kCoilLesson, coilTexts, kCoilPanels, &GameManager::coilSTaken);
 }
 
 void TutorialSc::PizzaTuto() {
-    PanelLesson(kPizza, pizzaTexts, kPizzaPanels, &GameManager::pizzaTaken);
+    PanelLesson(kPizzaLesson, pizzaTexts, kPizzaPanels, &GameManager::pizzaTaken);
 }
 
 void TutorialSc::JumpButtonTuto() {
-    selectedTuto = kJumpButton;
+    selectedTuto = kJumpButtonLesson;
     if (tutoNum < 0 || tutoNum > 2) return;
     Traced();
     switch (tutoNum) {

@@ -4,9 +4,9 @@
 /// `tutoNum` and returns; `NextBClick` (the panels' next button, and the hero entering a tutorial
 /// step marker) moves on one step.
 ///
-/// Sequences: 0 swing (never pauses, never ends by itself), 1 flight, 2 coin, 3 shield, 4 coil,
-/// 5 pizza, 6 jump button. All but the swing lesson pause the game at step 0 and, at their last
-/// step, set their flag of the game manager, save, remove the tutorial object and let the game run.
+/// Sequences (`Lesson`): the swing lesson never pauses and never ends by itself; all others
+/// pause the game at step 0 and, at their last step, set their flag of the game manager, save,
+/// remove the tutorial object and let the game run.
 ///
 /// Step 0 runs inside the HUD's TutorialStart, before the object's first frame; the first frame
 /// then sets `tutoNum` back to 0 (which undoes the jump-button lesson's own increment).
@@ -30,6 +30,17 @@ namespace game {
 
 class GameManager;
 
+/// The lessons by number, as the HUD's TutorialStart takes them.
+enum Lesson : int32_t {
+    kSwingLesson = 0,
+    kFlightLesson = 1,
+    kCoinLesson = 2,
+    kShieldLesson = 3,
+    kCoilLesson = 4,
+    kPizzaLesson = 5,
+    kJumpButtonLesson = 6,
+};
+
 class TutorialSc : public sr::Component {
 public:
     /// The guide's line in the jump-button lesson.
@@ -37,7 +48,7 @@ public:
     static constexpr const char* kAirJumpTip = "Click that button when it's red";
 
     int32_t tutoNum = 0;                          ///< the step the running sequence is at
-    int32_t selectedTuto = 0;                     ///< the sequence that ran last, 0 to 6
+    int32_t selectedTuto = kSwingLesson;          ///< the sequence that ran last, a `Lesson`
     sr::Ref<sr::Object> maryP;                    ///< designer: the guide panel
     sr::Ref<sr::Object> jumpTutoTri;              ///< designer: the marker pointing at the air-jump button
     sr::Ref<sr::ui::Text> tipText;                ///< designer: the guide's tip line
@@ -50,12 +61,12 @@ public:
     std::vector<sr::Ref<sr::Object>> coilTexts;   ///< designer: 2 panels
     std::vector<sr::Ref<sr::Object>> pizzaTexts;  ///< designer: 3 panels
 
-    /// Runs sequence `num` (0 to 6) once at the current step; any other number does nothing.
+    /// Runs sequence `num` (a `Lesson`) once at the current step; any other number does nothing.
     void StartTutorial(int32_t num);
     /// One step on: adds 1 to `tutoNum` and runs the sequence in `selectedTuto`.
     void NextBClick();
 
-    // The sequences, numbers 0 to 6.
+    // The sequences, in `Lesson` order.
     void SwingTut();
     void FlyTuto();
     void CoinTuto();

@@ -18,6 +18,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "game/GameManager.hpp"
+#include "game/Scenes.hpp"
 #include "hero/RivalRace.hpp"
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
@@ -131,7 +132,7 @@ void BuildArcadeScene(sr::World& world) {
     arcade.cam = camera.GetComponent<sr::Camera>();
     hud.arcadeManager = &arcade;
     MakeRival(world, street, arcade);
-    sr::Trace::Event(world, "scene loaded", {{"scene", kArcadeScene}});
+    sr::Trace::Event(world, "scene loaded", {{"scene", game::kArcadeScene}});
 }
 
 } // namespace content::arcade

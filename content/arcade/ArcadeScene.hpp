@@ -11,9 +11,6 @@ class World;
 
 namespace content::arcade {
 
-/// The scene's number, as the game loads it.
-inline constexpr int kArcadeScene = 2;
-
 void BuildArcadeScene(sr::World& world);
 
 } // namespace content::arcade

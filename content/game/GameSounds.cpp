@@ -1,6 +1,7 @@
 #include "content/game/GameSounds.hpp"
 
 #include "engine/audio/Synth.hpp"
+#include "game/AudioManager.hpp"
 
 #include <array>
 #include <string>
@@ -34,28 +35,28 @@ sr::ClipRef Effect(const char* name, std::initializer_list<std::pair<const Instr
 }
 
 std::vector<sr::ClipRef> BuildEffects() {
-    std::vector<sr::ClipRef> clips(kEffectCount);
+    std::vector<sr::ClipRef> clips(game::kEffectCount);
     // A rising major arpeggio: a slice of pizza.
-    clips[kEffectPizza] = Effect("pizza", {{kBell, {0.00, 0.06, MidiToHz(72)}},
+    clips[game::kEffectPizza] = Effect("pizza", {{kBell, {0.00, 0.06, MidiToHz(72)}},
                                            {kBell, {0.07, 0.06, MidiToHz(76)}},
                                            {kBell, {0.14, 0.06, MidiToHz(79)}},
                                            {kBell, {0.21, 0.15, MidiToHz(84)}}});
-    clips[kEffectClick] = Effect("click", {{kBlip, {0.0, 0.02, 1200.0f}}});
+    clips[game::kEffectClick] = Effect("click", {{kBlip, {0.0, 0.02, 1200.0f}}});
     // Two quick high notes, the second held: a coin.
-    clips[kEffectCoin] =
+    clips[game::kEffectCoin] =
         Effect("coin", {{kBlip, {0.00, 0.06, MidiToHz(83)}}, {kBlip, {0.07, 0.22, MidiToHz(88)}}});
-    clips[kEffectThud] = Effect("thud", {{kBoom, {0.0, 0.08, 90.0f, 50.0f}}});
-    clips[kEffectJump] = Effect("jump", {{kSweep, {0.0, 0.18, 300.0f, 720.0f}}});
+    clips[game::kEffectThud] = Effect("thud", {{kBoom, {0.0, 0.08, 90.0f, 50.0f}}});
+    clips[game::kEffectJump] = Effect("jump", {{kSweep, {0.0, 0.18, 300.0f, 720.0f}}});
     // A wobbling fall in pitch: the coil springs.
-    clips[kEffectCoil] = Effect("coil", {{kSpring, {0.0, 0.35, 820.0f, 220.0f}}});
-    clips[kEffectStageStart] = Effect("stage start", {{kBrass, {0.00, 0.12, MidiToHz(67)}},
+    clips[game::kEffectCoil] = Effect("coil", {{kSpring, {0.0, 0.35, 820.0f, 220.0f}}});
+    clips[game::kEffectStageStart] = Effect("stage start", {{kBrass, {0.00, 0.12, MidiToHz(67)}},
                                                       {kBrass, {0.14, 0.12, MidiToHz(72)}},
                                                       {kBrass, {0.28, 0.12, MidiToHz(76)}},
                                                       {kBrass, {0.42, 0.45, MidiToHz(79)}}});
     // A burst of noise over a falling boom: a bomb.
-    clips[kEffectBombHit] =
+    clips[game::kEffectBombHit] =
         Effect("bomb hit", {{kNoise, {0.0, 0.35, 1.0f}}, {kBoom, {0.0, 0.4, 130.0f, 38.0f}}});
-    clips[kEffectTrick] =
+    clips[game::kEffectTrick] =
         Effect("trick", {{kNoise, {0.0, 0.25, 1.0f, 0.0f, 0.4f}}, {kSweep, {0.0, 0.3, 420.0f, 1250.0f}}});
     return clips;
 }

@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
+#include "game/Scenes.hpp"
 #include "goblin/GoblinEndless.hpp"
 #include "goblin/GoblinHud.hpp"
 #include "level/CameraSize.hpp"
@@ -286,7 +287,7 @@ void BuildLevelScene(sr::World& world) {
     // Play needs a connection: without one the check stops time behind its panel. Made after the
     // level driver, so its first check comes once the stage has started play.
     world.Instantiate(ConnectionCheckTemplate());
-    sr::Trace::Event(world, "scene loaded", {{"scene", kLevelScene}});
+    sr::Trace::Event(world, "scene loaded", {{"scene", game::kLevelScene}});
 }
 
 } // namespace content::level

@@ -14,9 +14,6 @@ class FollowTarget;
 
 namespace content::level {
 
-/// The scene's number, as the game loads it.
-inline constexpr int kLevelScene = 1;
-
 void BuildLevelScene(sr::World& world);
 
 // Parts the arcade scene shares with this one.

@@ -18,6 +18,7 @@
 #include "engine/ui/ScreenRect.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
+#include "game/Scenes.hpp"
 #include "menu/MainMenu.hpp"
 
 #include <array>
@@ -44,7 +45,6 @@ constexpr float kRowStep = 135;
 constexpr Vec2 kCheckSize{44, 44};
 constexpr Vec2 kVideoFromCorner{80, 60};
 constexpr Vec2 kArcadeFromCorner{kVideoFromCorner.x + kButtonSize.x + 40, kVideoFromCorner.y};
-constexpr int32_t kArcadeSceneNum = 2;
 // The number the video button hands the bridge; in the menu every watched video grants the same.
 constexpr int32_t kVideoRewardNum = 1;
 constexpr Vec2 kLoadingTitleSize{1600, 220};
@@ -96,7 +96,7 @@ MainPanelEntries BuildMainPanel(MenuBuilder& b) {
 
     b.MenuButton(panel, "menu-play", At(Corner::TopRight, {kColumnFromRight, kPlayFromTop}, kPlaySize),
                  palette::kAccent, "PLAY", {.fontSize = kPlayFont, .color = palette::kDark},
-                 &game::MainMenu::LoadLevel, 1);
+                 &game::MainMenu::LoadLevel, game::kLevelScene);
     // The level selection only shows and hides screens: the menu itself has nothing to do.
     sr::Object& levels = b.MenuButton(panel, "menu-levels", MenuBuilder::Row(1), palette::kButton, "LEVELS",
                                       kLabel, &game::MainMenu::GetMainSpiders);
@@ -137,7 +137,7 @@ sr::ui::Button& BuildVideoButton(MenuBuilder& b) {
 void BuildArcadeButton(MenuBuilder& b, const game::GameManager* manager) {
     if (!manager || !manager->tutoDone) return;
     b.MenuButton(*b.menu.menu, "menu-arcade", At(Corner::BottomLeft, kArcadeFromCorner, kButtonSize),
-                 palette::kAccent, "SCORE RUN", kDarkLabel, &game::MainMenu::LoadLevel, kArcadeSceneNum);
+                 palette::kAccent, "SCORE RUN", kDarkLabel, &game::MainMenu::LoadLevel, game::kArcadeScene);
 }
 
 /// The advertising bridge lives across scenes: the first visit of the menu has the game manager
@@ -177,7 +177,7 @@ game::MainMenu& BuildMainMenuScene(sr::World& world) {
     BuildLevelSelection(canvas, main.panel, main.levels);
     BuildLoadingPicture(b);
     PlaceAdvertBridge(manager, video);
-    sr::Trace::Event(world, "scene loaded", {{"scene", kMainMenuScene}});
+    sr::Trace::Event(world, "scene loaded", {{"scene", game::kMenuScene}});
     return menu;
 }
 

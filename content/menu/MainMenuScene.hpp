@@ -17,9 +17,6 @@ class MainMenu;
 
 namespace content::menu {
 
-/// The scene's number, as the game loads it.
-inline constexpr int kMainMenuScene = 0;
-
 /// Names of the main panel's controls: play (the level scene), the level selection, the shop, both
 /// menu heroes, save, the effects and music switches, the rewarded video and the score run. The
 /// other screens list theirs beside their builders (kLevelControlNames, kShopControlNames).

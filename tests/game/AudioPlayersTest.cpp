@@ -87,15 +87,15 @@ TEST(AudioManager, TheLastEffectAskedForInAFrameIsTheOneHeard) {
     ASSERT_EQ(effects.clips.size(), 9u) << "numbers 0 to 8 index the list";
     t.Frames(1);
     auto* source = hud.GetComponent<sr::AudioSource>();
-    effects.PlayThisSound(content::kEffectCoin);
-    effects.PlayThisSound(content::kEffectJump);
-    EXPECT_EQ(source->PlayingClip(), effects.clips[content::kEffectJump]);
+    effects.PlayThisSound(game::kEffectCoin);
+    effects.PlayThisSound(game::kEffectJump);
+    EXPECT_EQ(source->PlayingClip(), effects.clips[game::kEffectJump]);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->output, manager.mixer->FindGroup("Fx"));
 
     effects.PlayThisSound(9);
     EXPECT_TRUE(t.Logged("PlayThisSound: no effect 9"));
-    EXPECT_EQ(source->PlayingClip(), effects.clips[content::kEffectJump]);
+    EXPECT_EQ(source->PlayingClip(), effects.clips[game::kEffectJump]);
 }
 
 TEST(GameSounds, EveryEffectAndTrackHasSound) {

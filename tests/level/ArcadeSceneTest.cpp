@@ -4,6 +4,7 @@
 #include "content/street/StreetTuning.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/Scenes.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
 #include "hero/Web1.hpp"
@@ -30,8 +31,8 @@ struct ArcadeScene : LevelTestWorld {
 
     ArcadeScene() {
         manager.tutoDone = true;
-        world.RegisterScene(content::arcade::kArcadeScene, content::arcade::BuildArcadeScene);
-        world.LoadScene(content::arcade::kArcadeScene);
+        world.RegisterScene(game::kArcadeScene, content::arcade::BuildArcadeScene);
+        world.LoadScene(game::kArcadeScene);
         Frames(3);
         arcade = world.FindFirst<ArcadeManager>();
         hud = world.FindFirst<Hud>();

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "game/Scenes.hpp"
 #include "hero/Spider.hpp"
 #include "level/FollowTarget.hpp"
 #include "level/Hud.hpp"
@@ -39,8 +40,8 @@ struct SceneFixture : LevelTestWorld {
         manager.tutoDone = tutoDone;
         manager.endlessDoneCount = count;
         world.RegisterScene(0, [this](sr::World&) { ++menuLoads; });
-        world.RegisterScene(content::level::kLevelScene, content::level::BuildLevelScene);
-        world.LoadScene(content::level::kLevelScene);
+        world.RegisterScene(game::kLevelScene, content::level::BuildLevelScene);
+        world.LoadScene(game::kLevelScene);
         Frames(2);
     }
     PlayManager& Pm() const { return *world.FindFirst<PlayManager>(); }

@@ -8,6 +8,7 @@
 #include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/SaveFile.hpp"
+#include "game/Scenes.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
 #include "street/ArcadeManager.hpp"
@@ -25,7 +26,7 @@ struct ArcadeRun : sr::test::GameStart {
 
     ArcadeRun() : GameStart("arcade") {
         game::GameManager::manager->tutoDone = true;
-        world.LoadScene(content::arcade::kArcadeScene);
+        world.LoadScene(game::kArcadeScene);
         Frames(10);
         hud = world.FindFirst<game::Hud>();
         arcade = world.FindFirst<game::ArcadeManager>();
@@ -125,6 +126,6 @@ TEST(ArcadeScenario, TheMainMenuOpensTheScoreRunOnceTheFirstStageIsDone) {
     run.Frames(60 * 7); // the loading picture
     ASSERT_TRUE(run.Ui().Click("menu-arcade"));
     run.Frames(3);
-    EXPECT_EQ(run.world.SceneNumber(), content::arcade::kArcadeScene);
+    EXPECT_EQ(run.world.SceneNumber(), game::kArcadeScene);
     EXPECT_NE(run.world.FindFirst<game::ArcadeManager>(), nullptr);
 }

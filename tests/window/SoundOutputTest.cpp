@@ -147,7 +147,7 @@ TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
     }
 
     music.Stop();
-    for (int n = 0; n < content::kEffectCount; ++n) {
+    for (int n = 0; n < game::kEffectCount; ++n) {
         const ClipRef& clip = content::EffectClips()[size_t(n)];
         SCOPED_TRACE(clip->Name());
         effects.PlayThisSound(n);
@@ -165,7 +165,7 @@ TEST_F(GameSound, MusicAndEffectsAreHeardAtSaneLevels) {
     mixer->SetFloat(content::kEffectsVolume, game::GameManager::kSwitchOnDb);
     music.Play();
     size_t from = out.samples.size();
-    for (int n = 0; n < content::kEffectCount; ++n) {
+    for (int n = 0; n < game::kEffectCount; ++n) {
         effects.PlayThisSound(n);
         Run(0.3);
     }
