@@ -26,8 +26,6 @@
 namespace game {
 namespace {
 
-// Question-mark rewards.
-constexpr int32_t kQuesFlight = 0, kQuesCoin = 1, kQuesShield = 2, kQuesCoil = 3;
 // An arcade part marker's number less this is the part it enters (11 enters part 2).
 constexpr int32_t kPartFromMarker = 9;
 // The finish's last push off a strand, per unit of power and swingPower, per second.
@@ -163,18 +161,18 @@ void Spider::QuestionMark(sr::Object& obj) {
     auto* mark = obj.GetComponent<QuesMark>();
     if (!mark) return;
     switch (mark->QuesTake()) {
-    case kQuesFlight:
+    case QuesMark::kFlight:
         if (flySound) flySound->Play();
         Flying(flyTime);
         break;
-    case kQuesCoin:
+    case QuesMark::kCoin:
         if (audioM) audioM->PlayThisSound(kEffectCoin);
         if (GameManager* manager = Manager()) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         break;
-    case kQuesShield:
+    case QuesMark::kShield:
         if (hud) hud->InventoryCheck(1, 0);
         break;
-    case kQuesCoil:
+    case QuesMark::kCoil:
         if (audioM) audioM->PlayThisSound(kEffectCoil);
         if (hud) hud->InventoryCheck(0, 1);
         break;

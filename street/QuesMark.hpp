@@ -2,8 +2,6 @@
 /// The question-mark pickup (trigger number 18): taking it shows one of its reward figures, drawn
 /// at random, and hides the question mark; a second later the pickup switches itself off, which
 /// brings the question mark back for the next time it is shown.
-///
-/// Reward numbers, the index into `takes`: 0 a flight, 1 a coin, 2 a shield, 3 a coil.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -21,6 +19,8 @@ class QuesMark : public sr::Component {
 public:
     /// Seconds from the pickup to its switching off.
     static constexpr float kShowReward = 1.0f;
+    /// Reward numbers, the index into `takes`.
+    static constexpr int32_t kFlight = 0, kCoin = 1, kShield = 2, kCoil = 3;
 
     sr::Ref<sr::Object> ques;               ///< designer: the question-mark figure
     std::vector<sr::Ref<sr::Object>> takes; ///< designer: one reward figure per reward number
