@@ -7,7 +7,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "level/Playing.hpp"
+#include "game/Playing.hpp"
 #include "street/EndlessPart.hpp"
 #include "street/SegmentMove.hpp"
 

@@ -12,6 +12,7 @@
 #include "engine/render/Trail.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/Playing.hpp"
 #include "goblin/GoblinEndless.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
@@ -88,8 +89,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         break;
     case Triggerer::kTimeScaleReset:
         if (!levelFinished) {
-            world.SetTimeScale(1);
-            if (manager) manager->playing = true;
+            SetPlaying(world, 1, true, "TrigAnim");
             levelFinished = true;
         }
         break;

@@ -4,9 +4,9 @@
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/ParticleEffect.hpp"
+#include "game/Playing.hpp"
 #include "goblin/GoblinHud.hpp"
 #include "level/Hud.hpp"
-#include "level/Playing.hpp"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/GameManager.hpp"
-#include "level/Playing.hpp"
+#include "game/Playing.hpp"
 #include "menu/SceneLoad.hpp"
 #include "menu/Shown.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/GameManager.hpp"
-#include "level/Playing.hpp"
+#include "game/Playing.hpp"
 
 namespace game {
 namespace {

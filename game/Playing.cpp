@@ -1,4 +1,4 @@
-#include "level/Playing.hpp"
+#include "game/Playing.hpp"
 
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
