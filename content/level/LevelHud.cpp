@@ -80,7 +80,6 @@ constexpr Vec2 kScoreFromCorner{40, 30};
 constexpr Vec2 kScoreSize{460, 110};
 constexpr Vec2 kScoreTextSize{300, 90};
 constexpr Vec2 kCarpanSize{130, 90};
-constexpr Color kCarpanColor{1.0f, 0.8f, 0.2f, 1};
 constexpr int kStarCount = 5;
 constexpr Vec2 kStarSize{64, 64};
 constexpr float kStarStride = 72;
@@ -251,6 +250,24 @@ void BuildStartAndPause(HudBuilder& b) {
     b.Bind(showHero, &game::Hud::CloseSpider);
 }
 
+/// A failure panel's own part: its title, the continue button (a rewarded video, handed back to
+/// RewardEarn with `video`) and, over that button, the cover that shows it used once a run was
+/// continued (named after the panel). The caller adds the other buttons and the turn-down.
+struct FailPanel {
+    sr::Object& panel;
+    sr::Object& cover;
+};
+FailPanel BuildFailPanel(HudBuilder& b, const std::string& name, float titleY, float continueY, int32_t video) {
+    sr::Object& fail = b.Panel(name);
+    b.Title(fail, "You fell", titleY);
+    sr::Object& resume = b.PanelButton(fail, "continue", continueY, "CONTINUE");
+    b.Bind(resume, &game::Hud::AdsButtons, video);
+    sr::Object& cover = Box(fail, name + "CntBDis", Centred({0, continueY}, kPanelButtonSize), kCover);
+    Label(cover, "USED", kLightLabel);
+    cover.SetActive(false);
+    return {fail, cover};
+}
+
 void BuildRunEndPanels(HudBuilder& b) {
     game::Hud& hud = b.hud;
     sr::Object& nextPanel = b.Panel("nextPanel");
@@ -263,17 +280,9 @@ void BuildRunEndPanels(HudBuilder& b) {
     sr::Object& leaderboard = b.PanelButton(nextPanel, "leaderboard", 260, "BEST SCORES");
     b.Bind(leaderboard, &game::Hud::ShowLeader);
 
-    sr::Object& fail = b.Panel("levelFail");
+    // The title stands above the chase display's distance line, which stays on over the panel.
+    auto [fail, cover] = BuildFailPanel(b, "levelFail", -450, -240, game::Hud::kLevelContinue);
     hud.levelFail = &fail;
-    // Above the chase display's distance line, which stays on over the panel.
-    b.Title(fail, "You fell", -450);
-    sr::Object& resume = b.PanelButton(fail, "continue", -240, "CONTINUE");
-    // A rewarded video, handed back to RewardEarn with the same number.
-    b.Bind(resume, &game::Hud::AdsButtons, 3);
-    // Covers the continue button once a run was continued.
-    sr::Object& cover = Box(fail, "levelFailCntBDis", Centred({0, -240}, kPanelButtonSize), kCover);
-    Label(cover, "USED", kLightLabel);
-    cover.SetActive(false);
     hud.levelFailCntBDis = &cover;
     sr::Object& again = b.PanelButton(fail, "restart-level", -80, "RESTART");
     b.Bind(again, &game::Hud::RestartButton);
@@ -308,7 +317,7 @@ void BuildArcadeDisplays(HudBuilder& b) {
                score ? kScoreTextSize : kCarpanSize),
             score ? "0" : "x1",
             {.fontSize = score ? kTitle.fontSize : kLabel.fontSize,
-             .color = score ? palette::kLight : kCarpanColor,
+             .color = score ? palette::kLight : palette::kGold,
              .alignment = score ? sr::ui::TextAlignment::MiddleLeft : sr::ui::TextAlignment::MiddleRight});
         (score ? hud.scoreText : hud.carpanText) = &text;
     }
@@ -333,15 +342,8 @@ void BuildArcadeDisplays(HudBuilder& b) {
 
 void BuildArcadeEndPanels(HudBuilder& b) {
     game::Hud& hud = b.hud;
-    sr::Object& fail = b.Panel("arcFail");
+    auto [fail, cover] = BuildFailPanel(b, "arcFail", -350, -120, game::Hud::kArcadeContinue);
     hud.arcFail = &fail;
-    b.Title(fail, "You fell", -350);
-    sr::Object& resume = b.PanelButton(fail, "continue", -120, "CONTINUE");
-    // A rewarded video, handed back to RewardEarn with the same number.
-    b.Bind(resume, &game::Hud::AdsButtons, 4);
-    sr::Object& cover = Box(fail, "arcFailCntBDis", Centred({0, -120}, kPanelButtonSize), kCover);
-    Label(cover, "USED", kLightLabel);
-    cover.SetActive(false);
     hud.arcFailCntBDis = &cover;
     sr::Object& giveUp = b.PanelButton(fail, "give-up", 60, "NO, THANKS");
     b.Bind(giveUp, &game::Hud::ShowEndOver);

@@ -1,8 +1,9 @@
 #include "content/menu/LevelScreens.hpp"
 
 #include "content/game/GameManagerStart.hpp"
-#include "content/menu/ScreenKit.hpp"
 #include "content/ui/Layout.hpp"
+#include "content/ui/Palette.hpp"
+#include "content/ui/ScreenBuilder.hpp"
 #include "game/GameManager.hpp"
 #include "menu/City.hpp"
 #include "menu/Levels.hpp"
@@ -14,11 +15,7 @@
 namespace content::menu {
 namespace {
 
-using content::ui::At;
-using content::ui::Centred;
-using content::ui::Corner;
-using sr::ui::Color;
-using sr::ui::Vec2;
+using namespace content::ui;
 
 struct CityLook {
     const char* name;
@@ -39,11 +36,6 @@ constexpr std::array<float, 9> kTowerHeights{120, 200, 90, 250, 160, 210, 110, 1
 
 constexpr Color kBackdrop{0.04f, 0.05f, 0.12f, 0.9f};
 constexpr Color kCarouselBackdrop{0.03f, 0.04f, 0.1f, 1};
-constexpr Color kTitleColor{1, 0.95f, 0.85f, 1};
-constexpr Color kLight{1, 1, 1, 1};
-constexpr Color kDark{0.05f, 0.05f, 0.1f, 1};
-constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
-constexpr Color kArrowColor{0.16f, 0.2f, 0.42f, 0.95f};
 constexpr Color kLockShade{0.02f, 0.02f, 0.05f, 0.72f};
 constexpr Color kLockColor{0.86f, 0.86f, 0.9f, 1};
 constexpr Color kStarColor{1, 0.84f, 0.2f, 1};
@@ -57,7 +49,8 @@ constexpr float kSideShade = 0.55f;
 
 constexpr Vec2 kTitleSize{1400, 120};
 constexpr float kTitleFromTop = 40;
-constexpr int kTitleFont = 84;
+constexpr TextStyle kTitle{.fontSize = 84, .color = palette::kTitle};
+constexpr TextStyle kLabel{.fontSize = 48};
 constexpr Vec2 kBackSize{300, 110};
 constexpr Vec2 kBackFromCorner{60, 50};
 constexpr Vec2 kPictureSize{900, 420};
@@ -87,16 +80,20 @@ Color Shaded(Color c, float by) {
     return {c.r * by, c.g * by, c.b * by, c.a};
 }
 
-/// Full-screen, over the panels before it; it takes every pointer its own controls do not.
-sr::Object& Screen(sr::Object& parent, const char* name, Color color) {
-    sr::Object& o = kit::Group(parent, name);
-    o.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = color});
-    return o;
+void Title(sr::Object& screen, const std::string& text) {
+    Text(screen, "Title", At(Corner::TopLeft, {(1920 - kTitleSize.x) / 2, kTitleFromTop}, kTitleSize), text, kTitle);
 }
 
-void Title(sr::Object& screen, const std::string& text) {
-    auto rect = At(Corner::TopLeft, {(1920 - kTitleSize.x) / 2, kTitleFromTop}, kTitleSize);
-    kit::Label(screen, "Title", &rect, text, kTitleFont, kTitleColor);
+// The selector's and the carousels' buttons: the round arrows, the yellow go and the way back.
+sr::Object& Arrow(sr::Object& screen, const char* name, Vec2 at, const char* direction) {
+    return ArrowButton(screen, name, Centred(at, kArrowSize), palette::kButton, palette::kLight, direction);
+}
+sr::Object& GoButton(sr::Object& screen, const char* name, Vec2 at, const char* label) {
+    return Button(screen, name, Centred(at, kGoSize), palette::kAccent, label,
+                  {.fontSize = kLabel.fontSize, .color = palette::kDark});
+}
+sr::Object& BackButton(sr::Object& screen, const char* name) {
+    return Button(screen, name, At(Corner::TopLeft, kBackFromCorner, kBackSize), palette::kButton, "BACK", kLabel);
 }
 
 int32_t StarsOf(const game::GameManager* manager, int32_t level) {
@@ -108,23 +105,21 @@ int32_t StarsOf(const game::GameManager* manager, int32_t level) {
 /// A city's picture: its skyline, name and levels, and the lock over it while it is closed.
 sr::Object& CityPicture(sr::Object& screen, size_t choice, sr::Ref<sr::Object>* lock) {
     const CityLook& look = kCities[choice];
-    sr::Object& picture = content::ui::Box(screen, "City" + std::to_string(choice), Centred(kPictureAt, kPictureSize),
-                                           Shaded(look.color, 0.8f), "rounded", false);
+    sr::Object& picture = Box(screen, "City" + std::to_string(choice), Centred(kPictureAt, kPictureSize),
+                              Shaded(look.color, 0.8f), "rounded", false);
     for (size_t i = 0; i < kTowerHeights.size(); ++i) {
         const float width = kPictureSize.x / float(kTowerHeights.size());
-        content::ui::Box(picture, "Tower", At(Corner::BottomLeft, {float(i) * width + 6, 0}, {width - 12, kTowerHeights[i]}),
-                         kTower, {}, false);
+        Box(picture, "Tower", At(Corner::BottomLeft, {float(i) * width + 6, 0}, {width - 12, kTowerHeights[i]}), kTower,
+            {}, false);
     }
-    auto name = Centred({0, -60}, {kPictureSize.x, 140});
-    kit::Label(picture, "Name", &name, look.name, kCityFont, kLight);
-    auto sub = Centred({0, 50}, {kPictureSize.x, 70});
-    kit::Label(picture, "Levels", &sub, look.levels, kSubFont, kLight);
+    Text(picture, "Name", Centred({0, -60}, {kPictureSize.x, 140}), look.name, {.fontSize = kCityFont});
+    Text(picture, "Levels", Centred({0, 50}, {kPictureSize.x, 70}), look.levels, {.fontSize = kSubFont});
     if (lock) {
-        sr::Object& cover = content::ui::Box(picture, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
-                                             kLockShade, "rounded", false);
-        kit::Icon(cover, "Padlock", Centred({0, -40}, {150, 150}), kLockColor, "lock");
-        auto text = Centred({0, 100}, {kPictureSize.x, 70});
-        kit::Label(cover, "Opens", &text, look.lockText, kSubFont, kLockColor);
+        sr::Object& cover = Box(picture, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
+                                kLockShade, "rounded", false);
+        Box(cover, "Padlock", Centred({0, -40}, {150, 150}), kLockColor, "lock", false);
+        Text(cover, "Opens", Centred({0, 100}, {kPictureSize.x, 70}), look.lockText,
+             {.fontSize = kSubFont, .color = kLockColor});
         *lock = &cover;
     }
     return picture;
@@ -137,27 +132,25 @@ sr::Object& LevelTile(sr::Object& screen, int index) {
     const float rowWidth = kTilesPerRow * (kTile + kTileGap) - kTileGap;
     const float x = (1920 - rowWidth) / 2 + float(column) * (kTile + kTileGap);
     const float fromBottom = kOverviewFromBottom + float(1 - row) * (kTile + kTileGap);
-    sr::Object& tile = content::ui::Box(screen, "Tile" + std::to_string(index + 1),
-                                        At(Corner::BottomLeft, {x, fromBottom}, {kTile, kTile}), kTileColor,
-                                        "rounded", false);
-    sr::Object& face = kit::Group(tile, "Face");
-    auto number = Centred({0, -10}, {kTile, 50});
-    kit::Label(face, "Number", &number, std::to_string(index + 1), kTileFont, kLight);
-    sr::Object& marks = kit::Group(face, "Marks");
+    sr::Object& tile = Box(screen, "Tile" + std::to_string(index + 1),
+                           At(Corner::BottomLeft, {x, fromBottom}, {kTile, kTile}), kTileColor, "rounded", false);
+    sr::Object& face = Group(tile, "Face");
+    Text(face, "Number", Centred({0, -10}, {kTile, 50}), std::to_string(index + 1), {.fontSize = kTileFont});
+    sr::Object& marks = Group(face, "Marks");
     const Vec2 star{26, 26};
-    sr::Object& empty = kit::Group(marks, "Mark0");
+    sr::Object& empty = Group(marks, "Mark0");
     for (float side : {-1.0f, 1.0f})
-        kit::Icon(empty, "Slot", Centred({side * 15, 24}, star), kSlotColor, "star-empty");
+        Box(empty, "Slot", Centred({side * 15, 24}, star), kSlotColor, "star-empty", false);
     for (int s = 1; s <= 2; ++s) {
-        sr::Object& mark = kit::Icon(marks, "Star" + std::to_string(s), Centred({(s == 1 ? -15.0f : 15.0f), 24}, star),
-                                     kStarColor, "star");
+        sr::Object& mark = Box(marks, "Star" + std::to_string(s), Centred({(s == 1 ? -15.0f : 15.0f), 24}, star),
+                               kStarColor, "star", false);
         mark.SetActive(false);
     }
-    content::ui::Box(tile, "Edge", At(Corner::BottomLeft, {0, 0}, {kTile, 6}), kTileEdge, {}, false);
-    content::ui::Box(tile, "Glint", At(Corner::TopLeft, {10, 6}, {kTile - 20, 4}), Shaded(kLight, 0.9f), {}, false);
-    sr::Object& lock = content::ui::Box(tile, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
-                                        kLockShade, "rounded", false);
-    kit::Icon(lock, "Padlock", Centred({0, 0}, {44, 44}), kLockColor, "lock");
+    Box(tile, "Edge", At(Corner::BottomLeft, {0, 0}, {kTile, 6}), kTileEdge, {}, false);
+    Box(tile, "Glint", At(Corner::TopLeft, {10, 6}, {kTile - 20, 4}), Shaded(palette::kLight, 0.9f), {}, false);
+    sr::Object& lock = Box(tile, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}, kLockShade,
+                           "rounded", false);
+    Box(lock, "Padlock", Centred({0, 0}, {44, 44}), kLockColor, "lock", false);
     lock.SetActive(false);
     return tile;
 }
@@ -167,27 +160,29 @@ sr::Object& LevelTile(sr::Object& screen, int index) {
 sr::Object& LevelPanel(sr::Object& carousel, const CityLook& look, int32_t level, const std::string& endText,
                        const game::GameManager* manager) {
     const bool end = !endText.empty();
-    sr::Object& panel = content::ui::Box(carousel, end ? "End" : "Level" + std::to_string(level),
-                                         Centred({0, 0}, game::City::kSideSize), look.color, "rounded", false);
+    sr::Object& panel = Box(carousel, end ? "End" : "Level" + std::to_string(level),
+                            Centred({0, 0}, game::City::kSideSize), look.color, "rounded", false);
     const int32_t lastLevel = manager ? manager->lastLevel : 0;
+    const TextStyle title{.fontSize = kPanelTitleFont, .color = palette::kDark};
     if (end) {
-        auto text = Centred({0, 0}, {400, 200});
-        kit::Label(panel, "Name", &text, endText, kPanelTitleFont, kDark);
+        Text(panel, "Name", Centred({0, 0}, {400, 200}), endText, title);
     } else {
         // Placed from the panel's top and bottom edges, so they fit the middle and the side size.
-        const sr::ui::ScreenRectDef title{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                          .anchoredPosition = {0, 18}, .size = {400, 60}};
-        kit::Label(panel, "Title", &title, "LEVEL", kPanelTitleFont, kDark);
-        auto number = Centred({0, 0}, {400, 170});
-        kit::Label(panel, "Number", &number, std::to_string(level), kPanelNumberFont, kDark);
+        Text(panel, "Title",
+             sr::ui::ScreenRectDef{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
+                                   .anchoredPosition = {0, 18}, .size = {400, 60}},
+             "LEVEL", title);
+        Text(panel, "Number", Centred({0, 0}, {400, 170}), std::to_string(level),
+             {.fontSize = kPanelNumberFont, .color = palette::kDark});
         const int32_t stars = StarsOf(manager, level);
         for (int s = 0; s < 2; ++s) {
             const sr::ui::ScreenRectDef star{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
                                              .anchoredPosition = {s == 0 ? -45.0f : 45.0f, -16}, .size = kPanelStar};
-            kit::Icon(panel, "Star", star, s < stars ? kStarColor : kPanelSlotColor, s < stars ? "star" : "star-empty");
+            Box(panel, "Star", star, s < stars ? kStarColor : kPanelSlotColor, s < stars ? "star" : "star-empty", false);
         }
         // Open once the level before it is finished.
-        if (level > lastLevel + 1) kit::Icon(panel, "Lock", At(Corner::TopRight, {16, 16}, {70, 70}), kDark, "lock");
+        if (level > lastLevel + 1)
+            Box(panel, "Lock", At(Corner::TopRight, {16, 16}, {70, 70}), palette::kDark, "lock", false);
     }
     panel.SetActive(false);
     return panel;
@@ -196,7 +191,7 @@ sr::Object& LevelPanel(sr::Object& carousel, const CityLook& look, int32_t level
 /// City `cityNum`'s carousel, hidden, over the selector.
 sr::Object& BuildCarousel(sr::Object& selector, int cityNum, const game::GameManager* manager) {
     const CityLook& look = kCities[static_cast<size_t>(cityNum)];
-    sr::Object& screen = Screen(selector, (std::string("city") + std::to_string(cityNum)).c_str(), kCarouselBackdrop);
+    sr::Object& screen = Shade(selector, "city" + std::to_string(cityNum), kCarouselBackdrop);
     screen.SetActive(false);
     Title(screen, std::string(look.name) + "  -  " + look.levels);
     auto& city = screen.AddComponent<game::City>();
@@ -206,22 +201,19 @@ sr::Object& BuildCarousel(sr::Object& selector, int cityNum, const game::GameMan
     city.rightOnePos = {kSlotApart, kSideLower, 0};
     city.selectedOneC = look.color;
     city.sidesC = Shaded(look.color, kSideShade);
-    sr::Object& panels = kit::Group(screen, "Levels");
+    sr::Object& panels = Group(screen, "Levels");
     const int32_t count = look.lastLevel - look.firstLevel + 1;
     city.levels.emplace_back(&LevelPanel(panels, look, 0, look.name, manager));
     for (int32_t i = 0; i < count; ++i)
         city.levels.emplace_back(&LevelPanel(panels, look, look.firstLevel + i, {}, manager));
     const std::string next = std::string("ON TO ") + kCities[static_cast<size_t>(cityNum) + 1].name;
     city.levels.emplace_back(&LevelPanel(panels, look, 0, next, manager));
-    kit::ArrowButton(screen, "level-left", Centred({-kCarouselArrowApart, kCarouselButtonsAt}, kArrowSize), kArrowColor,
-                     kLight, "left", city, &game::City::LeftButton);
-    kit::ArrowButton(screen, "level-right", Centred({kCarouselArrowApart, kCarouselButtonsAt}, kArrowSize), kArrowColor,
-                     kLight, "right", city, &game::City::RightButton);
-    city.nexButton = &kit::Button(screen, "level-go", Centred({0, kCarouselButtonsAt}, kGoSize), kPlayColor, "PLAY",
-                                  kDark, city, &game::City::GoButton);
-    sr::Object& back = kit::PlainButton(screen, "level-back", At(Corner::TopLeft, kBackFromCorner, kBackSize),
-                                        kArrowColor, "BACK", kLight);
-    content::ui::ToggleOnClick(back, screen, false);
+    OnClick(Arrow(screen, "level-left", {-kCarouselArrowApart, kCarouselButtonsAt}, "left"), city,
+            &game::City::LeftButton);
+    OnClick(Arrow(screen, "level-right", {kCarouselArrowApart, kCarouselButtonsAt}, "right"), city,
+            &game::City::RightButton);
+    city.nexButton = &OnClick(GoButton(screen, "level-go", {0, kCarouselButtonsAt}, "PLAY"), city, &game::City::GoButton);
+    ToggleOnClick(BackButton(screen, "level-back"), screen, false);
     return screen;
 }
 
@@ -229,7 +221,7 @@ sr::Object& BuildCarousel(sr::Object& selector, int cityNum, const game::GameMan
 
 sr::Object& BuildLevelSelection(sr::Object& canvas, sr::Object& mainPanel, sr::Object& entry) {
     const game::GameManager* manager = game::GameManager::manager.Get();
-    sr::Object& selector = Screen(canvas, "levels", kBackdrop);
+    sr::Object& selector = Shade(canvas, "levels", kBackdrop);
     selector.SetActive(false);
     auto& levels = selector.AddComponent<game::Levels>();
     Title(selector, "CHOOSE WHERE TO SWING");
@@ -240,23 +232,22 @@ sr::Object& BuildLevelSelection(sr::Object& canvas, sr::Object& mainPanel, sr::O
                                                   : nullptr;
         levels.citySelectionArrowImgs.emplace_back(&CityPicture(selector, choice, lock));
     }
-    kit::ArrowButton(selector, "city-left", Centred({kPictureAt.x - kArrowApart, kPictureAt.y}, kArrowSize), kArrowColor,
-                     kLight, "left", levels, &game::Levels::CitySelectionLeftButton);
-    kit::ArrowButton(selector, "city-right", Centred({kPictureAt.x + kArrowApart, kPictureAt.y}, kArrowSize), kArrowColor,
-                     kLight, "right", levels, &game::Levels::CitySelectionRightButton);
-    levels.nextButton = &kit::Button(selector, "city-go", Centred(kGoAt, kGoSize), kPlayColor, "GO", kDark, levels,
-                                     &game::Levels::CitySelectionPanelGoButton);
+    OnClick(Arrow(selector, "city-left", {kPictureAt.x - kArrowApart, kPictureAt.y}, "left"), levels,
+            &game::Levels::CitySelectionLeftButton);
+    OnClick(Arrow(selector, "city-right", {kPictureAt.x + kArrowApart, kPictureAt.y}, "right"), levels,
+            &game::Levels::CitySelectionRightButton);
+    levels.nextButton =
+        &OnClick(GoButton(selector, "city-go", kGoAt, "GO"), levels, &game::Levels::CitySelectionPanelGoButton);
     for (int i = 0; i < kLevelCount; ++i)
         levels.indLevels.emplace_back(&LevelTile(selector, i));
-    sr::Object& back =
-        kit::PlainButton(selector, "city-back", At(Corner::TopLeft, kBackFromCorner, kBackSize), kArrowColor, "BACK", kLight);
-    content::ui::ToggleOnClick(back, selector, false);
-    content::ui::ToggleOnClick(back, mainPanel, true);
+    sr::Object& back = BackButton(selector, "city-back");
+    ToggleOnClick(back, selector, false);
+    ToggleOnClick(back, mainPanel, true);
     // The carousels lie over the selector, the way back on top of each.
     for (int city = 0; city < 3; ++city)
         levels.cityPanels.emplace_back(&BuildCarousel(selector, city, manager));
-    content::ui::ToggleOnClick(entry, selector, true);
-    content::ui::ToggleOnClick(entry, mainPanel, false);
+    ToggleOnClick(entry, selector, true);
+    ToggleOnClick(entry, mainPanel, false);
     return selector;
 }
 

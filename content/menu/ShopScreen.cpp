@@ -3,8 +3,10 @@
 #include "content/hero/FamilyGear.hpp"
 #include "content/hero/HeroFigure.hpp"
 #include "content/hero/OutfitDesigns.hpp"
-#include "content/menu/ScreenKit.hpp"
 #include "content/ui/Layout.hpp"
+#include "content/ui/Palette.hpp"
+#include "content/ui/ScreenBuilder.hpp"
+#include "engine/core/World.hpp"
 #include "game/GameManager.hpp"
 #include "menu/CustomChar.hpp"
 #include "menu/FamilyOutfit.hpp"
@@ -14,33 +16,26 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace content::menu {
 namespace {
 
-using content::ui::At;
-using content::ui::Centred;
-using content::ui::Corner;
-using sr::ui::Color;
-using sr::ui::Vec2;
+using namespace content::ui;
 
 constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.86f};
-constexpr Color kTitleColor{1, 0.95f, 0.85f, 1};
-constexpr Color kLight{1, 1, 1, 1};
-constexpr Color kDark{0.05f, 0.05f, 0.08f, 1};
-constexpr Color kPlayColor{0.95f, 0.8f, 0.2f, 1};
-constexpr Color kButtonColor{0.16f, 0.2f, 0.42f, 0.95f};
+constexpr Color kButtonColor = WithAlpha(palette::kButton, 0.95f);
 constexpr Color kChosenColor{0.32f, 0.5f, 0.95f, 1};
-constexpr Color kCoinColor{1, 0.8f, 0.2f, 1};
 constexpr Color kRingColor{1, 0.85f, 0.25f, 1};
 constexpr Color kNoticeColor{0.55f, 0.1f, 0.16f, 0.97f};
 constexpr Color kTurnHint{1, 1, 1, 0.7f};
 
 constexpr Vec2 kShopSize{700, 980};
 constexpr Vec2 kShopFromCorner{80, 50};
-constexpr int kTitleFont = 72;
+constexpr TextStyle kTitle{.fontSize = 72, .color = palette::kTitle};
 constexpr int kSmallFont = 36;
+constexpr TextStyle kLabel{.fontSize = 48};
 constexpr Vec2 kSkinSize{200, 120};
 constexpr float kSkinGap = 20;
 constexpr float kSkinsFromTop = 220;
@@ -104,14 +99,10 @@ protected:
     }
 };
 
-Color Ui(sr::Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
 /// Dark text on light colours, light text on dark ones.
 Color Readable(sr::Color on) {
     const float luminance = 0.3f * on.r + 0.59f * on.g + 0.11f * on.b;
-    return luminance > 0.6f ? kDark : kLight;
+    return luminance > 0.6f ? palette::kDark : palette::kLight;
 }
 
 /// Dresses every hero shown after a family or outfit button has stored the choice.
@@ -130,55 +121,53 @@ void BuildSkinButtons(sr::Object& shop, game::Upgrades& upgrades, ShopMarks& mar
                              {40 + float(column) * (kSkinSize.x + kSkinGap), kSkinsFromTop + float(row) * (kSkinSize.y + kSkinGap)},
                              kSkinSize);
         // The ring of the selected skin lies behind its button.
-        sr::Object& ring = content::ui::Box(shop, "Ring", At(Corner::TopLeft, {rect.anchoredPosition.x - 8, rect.anchoredPosition.y - 8},
-                                                             {kSkinSize.x + 16, kSkinSize.y + 16}),
-                                            kRingColor, "rounded", false);
-        sr::Object& button = kit::Button(shop, "skin-" + std::to_string(i), rect, Ui(look.suit), "", kLight, upgrades,
-                                         &game::Upgrades::TryNewSkin, int32_t{i});
-        content::ui::Box(button, "Accent", At(Corner::BottomLeft, {0, 0}, {kSkinSize.x, 30}), Ui(look.accent), {}, false);
-        auto name = Centred({0, 0}, {kSkinSize.x, 60});
-        kit::Label(button, "Name", &name, look.name, kSmallFont, Readable(look.suit));
-        sr::Object& tag = kit::Group(button, "Price");
-        kit::Icon(tag, "Coin", At(Corner::TopRight, {52, 6}, {34, 34}), kCoinColor, "coin");
-        auto price = At(Corner::TopRight, {6, 6}, {46, 34});
-        kit::Label(tag, "Amount", &price, std::to_string(game::Upgrades::kSkinPrice), 28, Readable(look.suit));
+        sr::Object& ring = Box(shop, "Ring", At(Corner::TopLeft, {rect.anchoredPosition.x - 8, rect.anchoredPosition.y - 8},
+                                                {kSkinSize.x + 16, kSkinSize.y + 16}),
+                               kRingColor, "rounded", false);
+        sr::Object& button = Button(shop, "skin-" + std::to_string(i), rect, Ui(look.suit), "", kLabel);
+        OnClick(button, upgrades, &game::Upgrades::TryNewSkin, int32_t{i});
+        Box(button, "Accent", At(Corner::BottomLeft, {0, 0}, {kSkinSize.x, 30}), Ui(look.accent), {}, false);
+        Text(button, "Name", Centred({0, 0}, {kSkinSize.x, 60}), look.name,
+             {.fontSize = kSmallFont, .color = Readable(look.suit)});
+        sr::Object& tag = Group(button, "Price");
+        Box(tag, "Coin", At(Corner::TopRight, {52, 6}, {34, 34}), palette::kGold, "coin", false);
+        Text(tag, "Amount", At(Corner::TopRight, {6, 6}, {46, 34}), std::to_string(game::Upgrades::kSkinPrice),
+             {.fontSize = 28, .color = Readable(look.suit)});
         marks.priceTags.emplace_back(&tag);
         marks.rings.emplace_back(&ring);
     }
 }
 
 void BuildFamilyChoice(sr::Object& shop, game::CustomChar& customChar, ShopMarks& marks) {
-    auto heading = At(Corner::TopLeft, {40, kFamilyFromTop - 58}, {620, 50});
-    kit::Label(shop, "Family", &heading, "HERO FAMILY", kSmallFont, kTitleColor);
+    Text(shop, "Family", At(Corner::TopLeft, {40, kFamilyFromTop - 58}, {620, 50}), "HERO FAMILY",
+         {.fontSize = kSmallFont, .color = palette::kTitle});
     for (int f = 0; f < game::CustomChar::kFamilyCount; ++f) {
-        sr::Object& button = kit::Button(shop, kFamilyControls[static_cast<size_t>(f)],
-                                         At(Corner::TopLeft, {40 + float(f) * (kFamilySize.x + kSkinGap), kFamilyFromTop}, kFamilySize),
-                                         kButtonColor, kFamilyNames[static_cast<size_t>(f)], kLight, customChar,
-                                         &game::CustomChar::FamilyButton, int32_t{f});
+        sr::Object& button = Button(shop, kFamilyControls[static_cast<size_t>(f)],
+                                    At(Corner::TopLeft, {40 + float(f) * (kFamilySize.x + kSkinGap), kFamilyFromTop}, kFamilySize),
+                                    kButtonColor, kFamilyNames[static_cast<size_t>(f)], kLabel);
+        OnClick(button, customChar, &game::CustomChar::FamilyButton, int32_t{f});
         DressAllAfterClick(button);
         marks.families[static_cast<size_t>(f)] = button.GetComponent<sr::ui::Image>();
     }
-    sr::Object& left = kit::ArrowButton(shop, "outfit-left", At(Corner::TopLeft, {40, kOutfitFromTop}, kStepSize),
-                                        kButtonColor, kLight, "left", customChar, &game::CustomChar::OutfitButton, int32_t{-1});
-    sr::Object& right =
-        kit::ArrowButton(shop, "outfit-right", At(Corner::TopRight, {40, kOutfitFromTop}, kStepSize), kButtonColor,
-                         kLight, "right", customChar, &game::CustomChar::OutfitButton, int32_t{1});
-    DressAllAfterClick(left);
-    DressAllAfterClick(right);
-    auto label = At(Corner::TopLeft, {160, kOutfitFromTop}, {380, kStepSize.y});
-    marks.outfitText = &kit::Label(shop, "Outfit", &label, "OUTFIT 1 / 3", kit::kLabelFont, kLight);
+    for (const auto& [name, corner, step] : {std::tuple{"outfit-left", Corner::TopLeft, -1},
+                                             std::tuple{"outfit-right", Corner::TopRight, 1}}) {
+        sr::Object& arrow = ArrowButton(shop, name, At(corner, {40, kOutfitFromTop}, kStepSize), kButtonColor,
+                                        palette::kLight, step < 0 ? "left" : "right");
+        OnClick(arrow, customChar, &game::CustomChar::OutfitButton, int32_t{step});
+        DressAllAfterClick(arrow);
+    }
+    marks.outfitText = &Text(shop, "Outfit", At(Corner::TopLeft, {160, kOutfitFromTop}, {380, kStepSize.y}),
+                             "OUTFIT 1 / 3", kLabel);
     marks.customChar = &customChar;
 }
 
 /// The notice of too few coins over the shop; a press or a few seconds close it.
 sr::Object& BuildNoCoinsNotice(sr::Object& shop) {
-    sr::Object& notice = kit::PlainButton(shop, "no-coins", Centred({0, 60}, kNoticeSize), kNoticeColor, "", kLight);
-    auto title = Centred({0, -60}, {kNoticeSize.x, 80});
-    kit::Label(notice, "Title", &title, "NOT ENOUGH COINS", 56, kLight);
-    auto line = Centred({0, 40}, {kNoticeSize.x - 40, 120});
-    kit::Label(notice, "Text", &line,
-               "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) + " coins.", kSmallFont, kLight);
-    content::ui::ToggleOnClick(notice, notice, false);
+    sr::Object& notice = Button(shop, "no-coins", Centred({0, 60}, kNoticeSize), kNoticeColor, "", kLabel);
+    Text(notice, "Title", Centred({0, -60}, {kNoticeSize.x, 80}), "NOT ENOUGH COINS", {.fontSize = 56});
+    Text(notice, "Text", Centred({0, 40}, {kNoticeSize.x - 40, 120}),
+         "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) + " coins.", {.fontSize = kSmallFont});
+    ToggleOnClick(notice, notice, false);
     notice.AddComponent<NoticeTimeout>();
     notice.SetActive(false);
     return notice;
@@ -187,7 +176,7 @@ sr::Object& BuildNoCoinsNotice(sr::Object& shop) {
 } // namespace
 
 void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainPanel, sr::Object& customize) {
-    sr::Object& screen = kit::Group(canvas, "upgrades");
+    sr::Object& screen = Group(canvas, "upgrades");
     menu.upgrades = &screen;
     auto& upgrades = screen.AddComponent<game::Upgrades>();
     menu.upgradesSc = &upgrades;
@@ -198,37 +187,37 @@ void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainP
     auto& customChar = *preview.GetComponent<game::CustomChar>();
 
     // The turntable lies beside the shop, over the hero.
-    sr::Object& turn = content::ui::Box(screen, "shop-turn", At(Corner::TopLeft, kTurnFromCorner, kTurnSize),
-                                        Color{0, 0, 0, 0});
+    sr::Object& turn = Box(screen, "shop-turn", At(Corner::TopLeft, kTurnFromCorner, kTurnSize), Color{0, 0, 0, 0});
     turn.AddComponent<game::RotateCustomizeSpider>().customizeSp = &preview;
-    auto hint = At(Corner::BottomLeft, {0, 0}, {kTurnSize.x, 60});
-    kit::Label(turn, "Hint", &hint, "HOLD TO TURN", kSmallFont, kTurnHint);
+    Text(turn, "Hint", At(Corner::BottomLeft, {0, 0}, {kTurnSize.x, 60}), "HOLD TO TURN",
+         {.fontSize = kSmallFont, .color = kTurnHint});
 
-    sr::Object& shop = content::ui::Box(screen, "Shop", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
+    sr::Object& shop = Box(screen, "Shop", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
     auto& marks = shop.AddComponent<ShopMarks>();
-    auto title = At(Corner::TopLeft, {0, 30}, {kShopSize.x, 100});
-    kit::Label(shop, "Title", &title, "CUSTOMIZE", kTitleFont, kTitleColor);
-    kit::Icon(shop, "Coin", At(Corner::TopLeft, {250, 140}, {60, 60}), kCoinColor, "coin");
-    auto coins = At(Corner::TopLeft, {320, 140}, {200, 60});
-    upgrades.coinText = &kit::Label(shop, "Coins", &coins, "0", 52, kLight, sr::ui::TextAlignment::MiddleLeft);
+    Text(shop, "Title", At(Corner::TopLeft, {0, 30}, {kShopSize.x, 100}), "CUSTOMIZE", kTitle);
+    Box(shop, "Coin", At(Corner::TopLeft, {250, 140}, {60, 60}), palette::kGold, "coin", false);
+    upgrades.coinText = &Text(shop, "Coins", At(Corner::TopLeft, {320, 140}, {200, 60}), "0",
+                              {.fontSize = 52, .alignment = sr::ui::TextAlignment::MiddleLeft});
     BuildSkinButtons(shop, upgrades, marks);
     BuildFamilyChoice(shop, customChar, marks);
 
-    sr::Object& buy = kit::Button(shop, "skin-buy", At(Corner::BottomLeft, {40, kBottomFromBottom}, kBottomSize),
-                                  kPlayColor, "BUY " + std::to_string(game::Upgrades::kSkinPrice), kDark, upgrades,
-                                  &game::Upgrades::BuyButton);
-    kit::Icon(buy, "Coin", At(Corner::TopRight, {22, 33}, {44, 44}), kCoinColor, "coin");
+    sr::Object& buy = Button(shop, "skin-buy", At(Corner::BottomLeft, {40, kBottomFromBottom}, kBottomSize),
+                             palette::kAccent, "BUY " + std::to_string(game::Upgrades::kSkinPrice),
+                             {.fontSize = kLabel.fontSize, .color = palette::kDark});
+    OnClick(buy, upgrades, &game::Upgrades::BuyButton);
+    Box(buy, "Coin", At(Corner::TopRight, {22, 33}, {44, 44}), palette::kGold, "coin", false);
     upgrades.bottomO = &buy;
     buy.SetActive(false);
-    sr::Object& back = kit::Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
-                                   kButtonColor, "BACK", kLight, menu, &game::MainMenu::GetMainSpiders);
+    sr::Object& back = Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
+                              kButtonColor, "BACK", kLabel);
+    OnClick(back, menu, &game::MainMenu::GetMainSpiders);
     upgrades.noCoinO = &BuildNoCoinsNotice(shop);
 
-    content::ui::ToggleOnClick(back, screen, false);
-    content::ui::ToggleOnClick(back, mainPanel, true);
+    ToggleOnClick(back, screen, false);
+    ToggleOnClick(back, mainPanel, true);
     screen.SetActive(false);
-    content::ui::ToggleOnClick(customize, screen, true);
-    content::ui::ToggleOnClick(customize, mainPanel, false);
+    ToggleOnClick(customize, screen, true);
+    ToggleOnClick(customize, mainPanel, false);
 }
 
 } // namespace content::menu

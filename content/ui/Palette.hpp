@@ -38,6 +38,8 @@ inline constexpr Color kCheck{0.2f, 0.9f, 0.3f, 1};
 inline constexpr Color kCard{0.08f, 0.1f, 0.2f, 0.97f};
 /// The shade over the game behind a panel or a card; each screen picks its alpha.
 inline constexpr Color kShade{0.02f, 0.02f, 0.06f, 0.75f};
+/// Gold: the coin icons and the arcade score's multiplier.
+inline constexpr Color kGold{1, 0.8f, 0.2f, 1};
 
 /// The pickups and their icons on the HUD.
 inline constexpr sr::Color kShield{0.3f, 0.8f, 1.0f};

@@ -52,6 +52,13 @@ sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRec
     return o;
 }
 
+sr::Object& ArrowButton(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
+                        sr::ui::Color color, sr::ui::Color arrowColor, const std::string& direction) {
+    sr::Object& o = Button(parent, std::move(name), rect, color, "", {}, "button-round");
+    Box(o, "Arrow", {.size = {rect.size.x * 0.5f, rect.size.y * 0.5f}}, arrowColor, "arrow-" + direction, false);
+    return o;
+}
+
 sr::ui::Slider& Bar(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
                     sr::ui::Color color, float max) {
     sr::Object& o = Box(parent, std::move(name), rect, color, "bar", false);

@@ -55,6 +55,10 @@ sr::ui::Text& Label(sr::Object& parent, std::string text, const TextStyle& style
 /// A box with a button and, unless `label` is empty, its label; wire it with OnClick.
 sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
                    std::string label, const TextStyle& labelStyle, std::string sprite = "rounded");
+/// A round button with an arrow in `arrowColor` pointing `direction` ("left", "right"), as the
+/// carousels step with; wire it with OnClick.
+sr::Object& ArrowButton(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
+                        Color arrowColor, const std::string& direction);
 /// A display bar (a slider nobody drags) from 0 to `max`. It is no raycast target, so it never
 /// catches a finger meant for a button.
 sr::ui::Slider& Bar(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect, Color color,
