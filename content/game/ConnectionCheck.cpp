@@ -1,5 +1,6 @@
 #include "content/game/ConnectionCheck.hpp"
 
+#include "content/ui/Palette.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -24,7 +25,7 @@ sr::ObjectTemplate ConnectionCheckTemplate() {
                 panel.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = kDimColor});
                 sr::Object& line = world.CreateObject("Message", &panel);
                 line.AddComponent<sr::ui::Text>(
-                    sr::ui::TextDef{.text = kMessage, .color = {1, 1, 1, 1}, .fontSize = kFontSize});
+                    sr::ui::TextDef{.text = kMessage, .color = ui::palette::kLight, .fontSize = kFontSize});
                 panel.SetActive(false);
                 root.AddComponent<game::NeedInternet>().connectionErrorPanel = &panel;
             }};

@@ -1,5 +1,6 @@
 #include "content/game/SystemMessageBox.hpp"
 
+#include "content/ui/Palette.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -13,7 +14,7 @@ constexpr int kSortingOrder = 1000;
 constexpr sr::ui::Vec2 kStripSize{900, 120};
 // From the bottom edge of the 1920 x 1080 layout up to the strip's centre.
 constexpr float kStripAboveBottom = 160;
-constexpr sr::ui::Color kStripColor{0.05f, 0.05f, 0.08f, 0.8f};
+constexpr sr::ui::Color kStripColor = ui::WithAlpha(ui::palette::kDark, 0.8f);
 constexpr int kFontSize = 48;
 } // namespace
 
@@ -32,7 +33,7 @@ sr::ObjectTemplate SystemMessageTemplate() {
                     sr::ui::ImageDef{.color = kStripColor, .raycastTarget = false});
                 sr::Object& line = world.CreateObject("Line", &strip);
                 auto& text = line.AddComponent<sr::ui::Text>(
-                    sr::ui::TextDef{.color = {1, 1, 1, 1}, .fontSize = kFontSize});
+                    sr::ui::TextDef{.color = ui::palette::kLight, .fontSize = kFontSize});
                 root.AddComponent<game::SystemMessager>().messageBoxT = &text;
             }};
 }

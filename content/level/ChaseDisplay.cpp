@@ -1,5 +1,6 @@
 #include "content/level/ChaseDisplay.hpp"
 
+#include "content/ui/Palette.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -16,7 +17,6 @@ using sr::ui::Vec2;
 constexpr Vec2 kDistanceFromTop{0, 145};
 constexpr Vec2 kDistanceSize{360, 70};
 constexpr int kDistanceFont = 52;
-constexpr sr::ui::Color kDistanceColor{1, 1, 1, 1};
 // The warning: a red disc just above the bomber, big enough to catch the eye in 0.15 s.
 constexpr Vec2 kWarningSize{90, 90};
 constexpr sr::ui::Color kWarningColor{1, 0.2f, 0.1f, 0.9f};
@@ -38,7 +38,7 @@ game::GoblinHud& BuildChaseDisplay(game::Hud& hud, sr::Camera& camera) {
                                                                     .anchoredPosition = kDistanceFromTop,
                                                                     .size = kDistanceSize});
     chase.finishT = &distance.AddComponent<sr::ui::Text>(
-        sr::ui::TextDef{.text = "", .color = kDistanceColor, .fontSize = kDistanceFont});
+        sr::ui::TextDef{.text = "", .color = ui::palette::kLight, .fontSize = kDistanceFont});
     distance.SetActive(false);
     chase.finishDisO = &distance;
 
