@@ -141,9 +141,14 @@ TEST(TimeScaleReset, ActsOncePerStart) {
     sr::Object& marker = t.MakeMarker(Triggerer::kTimeScaleReset);
     t.world.SetTimeScale(0.5f);
     t.manager->playing = false;
+    const size_t changes = sr::Trace::EventsNamed("time scale changed").size();
     hero.TrigAnim(Triggerer::kTimeScaleReset, marker);
     EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
     EXPECT_TRUE(t.manager->playing);
+    // Resumed the way every other rule resumes play, so the trace shows who did it.
+    const auto traced = sr::Trace::EventsNamed("time scale changed");
+    ASSERT_EQ(traced.size(), changes + 1);
+    EXPECT_EQ(traced.back().at("by"), "TrigAnim");
     t.world.SetTimeScale(0.5f);
     hero.TrigAnim(Triggerer::kTimeScaleReset, marker);
     EXPECT_EQ(t.world.GetTime().timeScale, 0.5f);
