@@ -38,9 +38,9 @@ std::vector<sr::ClipRef> BuildEffects() {
     std::vector<sr::ClipRef> clips(game::kEffectCount);
     // A rising major arpeggio: a slice of pizza.
     clips[game::kEffectPizza] = Effect("pizza", {{kBell, {0.00, 0.06, MidiToHz(72)}},
-                                           {kBell, {0.07, 0.06, MidiToHz(76)}},
-                                           {kBell, {0.14, 0.06, MidiToHz(79)}},
-                                           {kBell, {0.21, 0.15, MidiToHz(84)}}});
+                                                 {kBell, {0.07, 0.06, MidiToHz(76)}},
+                                                 {kBell, {0.14, 0.06, MidiToHz(79)}},
+                                                 {kBell, {0.21, 0.15, MidiToHz(84)}}});
     clips[game::kEffectClick] = Effect("click", {{kBlip, {0.0, 0.02, 1200.0f}}});
     // Two quick high notes, the second held: a coin.
     clips[game::kEffectCoin] =
@@ -50,9 +50,9 @@ std::vector<sr::ClipRef> BuildEffects() {
     // A wobbling fall in pitch: the coil springs.
     clips[game::kEffectCoil] = Effect("coil", {{kSpring, {0.0, 0.35, 820.0f, 220.0f}}});
     clips[game::kEffectStageStart] = Effect("stage start", {{kBrass, {0.00, 0.12, MidiToHz(67)}},
-                                                      {kBrass, {0.14, 0.12, MidiToHz(72)}},
-                                                      {kBrass, {0.28, 0.12, MidiToHz(76)}},
-                                                      {kBrass, {0.42, 0.45, MidiToHz(79)}}});
+                                                            {kBrass, {0.14, 0.12, MidiToHz(72)}},
+                                                            {kBrass, {0.28, 0.12, MidiToHz(76)}},
+                                                            {kBrass, {0.42, 0.45, MidiToHz(79)}}});
     // A burst of noise over a falling boom: a bomb.
     clips[game::kEffectBombHit] =
         Effect("bomb hit", {{kNoise, {0.0, 0.35, 1.0f}}, {kBoom, {0.0, 0.4, 130.0f, 38.0f}}});

@@ -257,7 +257,8 @@ struct FailPanel {
     sr::Object& panel;
     sr::Object& cover;
 };
-FailPanel BuildFailPanel(HudBuilder& b, const std::string& name, float titleY, float continueY, int32_t video) {
+FailPanel BuildFailPanel(HudBuilder& b, const std::string& name, float titleY, float continueY,
+                         int32_t video) {
     sr::Object& fail = b.Panel(name);
     b.Title(fail, "You fell", titleY);
     sr::Object& resume = b.PanelButton(fail, "continue", continueY, "CONTINUE");

@@ -23,17 +23,17 @@ constexpr Color kTitleColor{1, 0.9f, 0.6f, 1};
 void BuildComebackPanel(sr::Object& mainPanel) {
     // The timer runs with the main panel; it hides only its panel.
     sr::Object& timerObject = Group(mainPanel, "ComebackTimer");
-    sr::Object& panel = Box(timerObject, "comeback", At(Corner::TopRight, kPanelFromCorner, kPanelSize), kPanelColor,
-                            "rounded", false);
+    sr::Object& panel = Box(timerObject, "comeback", At(Corner::TopRight, kPanelFromCorner, kPanelSize),
+                            kPanelColor, "rounded", false);
     const TextStyle heading{.fontSize = 40, .color = kTitleColor, .alignment = TextAlignment::MiddleLeft};
     Text(panel, "Title", At(Corner::TopLeft, {30, 16}, {360, 60}), "COME BACK GIFT", heading);
     Box(panel, "Coin", At(Corner::TopRight, {120, 14}, {60, 60}), palette::kGold, "coin", false);
-    Text(panel, "Amount", At(Corner::TopRight, {30, 16}, {90, 60}), std::to_string(game::ComebackTimer::kReward),
-         {.fontSize = 44});
+    Text(panel, "Amount", At(Corner::TopRight, {30, 16}, {90, 60}),
+         std::to_string(game::ComebackTimer::kReward), {.fontSize = 44});
     Text(panel, "In", At(Corner::BottomLeft, {30, 18}, {120, 70}), "IN", heading);
     auto& timer = timerObject.AddComponent<game::ComebackTimer>();
-    timer.remainingTimeT = &Text(panel, "remainingTime", At(Corner::BottomLeft, {110, 14}, {420, 76}), "23:59:59",
-                                 {.fontSize = 64, .alignment = TextAlignment::MiddleLeft});
+    timer.remainingTimeT = &Text(panel, "remainingTime", At(Corner::BottomLeft, {110, 14}, {420, 76}),
+                                 "23:59:59", {.fontSize = 64, .alignment = TextAlignment::MiddleLeft});
     timer.comeBackTimerPanel = &panel;
 }
 

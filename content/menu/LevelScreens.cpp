@@ -81,7 +81,8 @@ Color Shaded(Color c, float by) {
 }
 
 void Title(sr::Object& screen, const std::string& text) {
-    Text(screen, "Title", At(Corner::TopLeft, {(1920 - kTitleSize.x) / 2, kTitleFromTop}, kTitleSize), text, kTitle);
+    Text(screen, "Title", At(Corner::TopLeft, {(1920 - kTitleSize.x) / 2, kTitleFromTop}, kTitleSize), text,
+         kTitle);
 }
 
 // The selector's and the carousels' buttons: the round arrows, the yellow go and the way back.
@@ -93,11 +94,13 @@ sr::Object& GoButton(sr::Object& screen, const char* name, Vec2 at, const char* 
                   {.fontSize = kLabel.fontSize, .color = palette::kDark});
 }
 sr::Object& BackButton(sr::Object& screen, const char* name) {
-    return Button(screen, name, At(Corner::TopLeft, kBackFromCorner, kBackSize), palette::kButton, "BACK", kLabel);
+    return Button(screen, name, At(Corner::TopLeft, kBackFromCorner, kBackSize), palette::kButton, "BACK",
+                  kLabel);
 }
 
 int32_t StarsOf(const game::GameManager* manager, int32_t level) {
-    if (!manager || !manager->coinStars || level < 1 || static_cast<size_t>(level) > manager->coinStars->size())
+    if (!manager || !manager->coinStars || level < 1 ||
+        static_cast<size_t>(level) > manager->coinStars->size())
         return 0;
     return (*manager->coinStars)[static_cast<size_t>(level - 1)];
 }
@@ -109,8 +112,9 @@ sr::Object& CityPicture(sr::Object& screen, size_t choice, sr::Ref<sr::Object>* 
                               Shaded(look.color, 0.8f), "rounded", false);
     for (size_t i = 0; i < kTowerHeights.size(); ++i) {
         const float width = kPictureSize.x / float(kTowerHeights.size());
-        Box(picture, "Tower", At(Corner::BottomLeft, {float(i) * width + 6, 0}, {width - 12, kTowerHeights[i]}), kTower,
-            {}, false);
+        Box(picture, "Tower",
+            At(Corner::BottomLeft, {float(i) * width + 6, 0}, {width - 12, kTowerHeights[i]}), kTower, {},
+            false);
     }
     Text(picture, "Name", Centred({0, -60}, {kPictureSize.x, 140}), look.name, {.fontSize = kCityFont});
     Text(picture, "Levels", Centred({0, 50}, {kPictureSize.x, 70}), look.levels, {.fontSize = kSubFont});
@@ -132,8 +136,9 @@ sr::Object& LevelTile(sr::Object& screen, int index) {
     const float rowWidth = kTilesPerRow * (kTile + kTileGap) - kTileGap;
     const float x = (1920 - rowWidth) / 2 + float(column) * (kTile + kTileGap);
     const float fromBottom = kOverviewFromBottom + float(1 - row) * (kTile + kTileGap);
-    sr::Object& tile = Box(screen, "Tile" + std::to_string(index + 1),
-                           At(Corner::BottomLeft, {x, fromBottom}, {kTile, kTile}), kTileColor, "rounded", false);
+    sr::Object& tile =
+        Box(screen, "Tile" + std::to_string(index + 1),
+            At(Corner::BottomLeft, {x, fromBottom}, {kTile, kTile}), kTileColor, "rounded", false);
     sr::Object& face = Group(tile, "Face");
     Text(face, "Number", Centred({0, -10}, {kTile, 50}), std::to_string(index + 1), {.fontSize = kTileFont});
     sr::Object& marks = Group(face, "Marks");
@@ -142,14 +147,15 @@ sr::Object& LevelTile(sr::Object& screen, int index) {
     for (float side : {-1.0f, 1.0f})
         Box(empty, "Slot", Centred({side * 15, 24}, star), kSlotColor, "star-empty", false);
     for (int s = 1; s <= 2; ++s) {
-        sr::Object& mark = Box(marks, "Star" + std::to_string(s), Centred({(s == 1 ? -15.0f : 15.0f), 24}, star),
-                               kStarColor, "star", false);
+        sr::Object& mark = Box(marks, "Star" + std::to_string(s),
+                               Centred({(s == 1 ? -15.0f : 15.0f), 24}, star), kStarColor, "star", false);
         mark.SetActive(false);
     }
     Box(tile, "Edge", At(Corner::BottomLeft, {0, 0}, {kTile, 6}), kTileEdge, {}, false);
-    Box(tile, "Glint", At(Corner::TopLeft, {10, 6}, {kTile - 20, 4}), Shaded(palette::kLight, 0.9f), {}, false);
-    sr::Object& lock = Box(tile, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}, kLockShade,
-                           "rounded", false);
+    Box(tile, "Glint", At(Corner::TopLeft, {10, 6}, {kTile - 20, 4}), Shaded(palette::kLight, 0.9f), {},
+        false);
+    sr::Object& lock = Box(tile, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
+                           kLockShade, "rounded", false);
     Box(lock, "Padlock", Centred({0, 0}, {44, 44}), kLockColor, "lock", false);
     lock.SetActive(false);
     return tile;
@@ -169,16 +175,23 @@ sr::Object& LevelPanel(sr::Object& carousel, const CityLook& look, int32_t level
     } else {
         // Placed from the panel's top and bottom edges, so they fit the middle and the side size.
         Text(panel, "Title",
-             sr::ui::ScreenRectDef{.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0},
-                                   .anchoredPosition = {0, 18}, .size = {400, 60}},
+             sr::ui::ScreenRectDef{.anchorMin = {0.5f, 0},
+                                   .anchorMax = {0.5f, 0},
+                                   .pivot = {0.5f, 0},
+                                   .anchoredPosition = {0, 18},
+                                   .size = {400, 60}},
              "LEVEL", title);
         Text(panel, "Number", Centred({0, 0}, {400, 170}), std::to_string(level),
              {.fontSize = kPanelNumberFont, .color = palette::kDark});
         const int32_t stars = StarsOf(manager, level);
         for (int s = 0; s < 2; ++s) {
-            const sr::ui::ScreenRectDef star{.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
-                                             .anchoredPosition = {s == 0 ? -45.0f : 45.0f, -16}, .size = kPanelStar};
-            Box(panel, "Star", star, s < stars ? kStarColor : kPanelSlotColor, s < stars ? "star" : "star-empty", false);
+            const sr::ui::ScreenRectDef star{.anchorMin = {0.5f, 1},
+                                             .anchorMax = {0.5f, 1},
+                                             .pivot = {0.5f, 1},
+                                             .anchoredPosition = {s == 0 ? -45.0f : 45.0f, -16},
+                                             .size = kPanelStar};
+            Box(panel, "Star", star, s < stars ? kStarColor : kPanelSlotColor,
+                s < stars ? "star" : "star-empty", false);
         }
         // Open once the level before it is finished.
         if (level > lastLevel + 1)
@@ -212,7 +225,8 @@ sr::Object& BuildCarousel(sr::Object& selector, int cityNum, const game::GameMan
             &game::City::LeftButton);
     OnClick(Arrow(screen, "level-right", {kCarouselArrowApart, kCarouselButtonsAt}, "right"), city,
             &game::City::RightButton);
-    city.nexButton = &OnClick(GoButton(screen, "level-go", {0, kCarouselButtonsAt}, "PLAY"), city, &game::City::GoButton);
+    city.nexButton =
+        &OnClick(GoButton(screen, "level-go", {0, kCarouselButtonsAt}, "PLAY"), city, &game::City::GoButton);
     ToggleOnClick(BackButton(screen, "level-back"), screen, false);
     return screen;
 }
@@ -236,8 +250,8 @@ sr::Object& BuildLevelSelection(sr::Object& canvas, sr::Object& mainPanel, sr::O
             &game::Levels::CitySelectionLeftButton);
     OnClick(Arrow(selector, "city-right", {kPictureAt.x + kArrowApart, kPictureAt.y}, "right"), levels,
             &game::Levels::CitySelectionRightButton);
-    levels.nextButton =
-        &OnClick(GoButton(selector, "city-go", kGoAt, "GO"), levels, &game::Levels::CitySelectionPanelGoButton);
+    levels.nextButton = &OnClick(GoButton(selector, "city-go", kGoAt, "GO"), levels,
+                                 &game::Levels::CitySelectionPanelGoButton);
     for (int i = 0; i < kLevelCount; ++i)
         levels.indLevels.emplace_back(&LevelTile(selector, i));
     sr::Object& back = BackButton(selector, "city-back");

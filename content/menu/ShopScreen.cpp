@@ -25,7 +25,6 @@ namespace {
 using namespace content::ui;
 
 constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.86f};
-constexpr Color kButtonColor = WithAlpha(palette::kButton, 0.95f);
 constexpr Color kChosenColor{0.32f, 0.5f, 0.95f, 1};
 constexpr Color kRingColor{1, 0.85f, 0.25f, 1};
 constexpr Color kNoticeColor{0.55f, 0.1f, 0.16f, 0.97f};
@@ -53,8 +52,8 @@ constexpr Vec2 kNoticeSize{640, 300};
 constexpr float kNoticeSeconds = 3;
 
 constexpr std::array<const char*, game::CustomChar::kFamilyCount> kFamilyNames{"POLICE", "GHOST", "LIGHT"};
-constexpr std::array<const char*, game::CustomChar::kFamilyCount> kFamilyControls{"family-police", "family-ghost",
-                                                                                  "family-light"};
+constexpr std::array<const char*, game::CustomChar::kFamilyCount> kFamilyControls{
+    "family-police", "family-ghost", "family-light"};
 
 /// Hides its notice a few seconds after it is shown (in real time: the menu may stand paused).
 class NoticeTimeout : public sr::Component {
@@ -89,12 +88,12 @@ protected:
         const auto family = game::CustomChar::FamilyOf(m.selectedChar);
         for (size_t f = 0; f < families.size(); ++f)
             if (sr::ui::Image* image = families[f].Get())
-                image->color = f == static_cast<size_t>(family) ? kChosenColor : kButtonColor;
+                image->color = f == static_cast<size_t>(family) ? kChosenColor : palette::kButton;
         if (sr::ui::Text* text = outfitText.Get(); text && customChar) {
             const int32_t count = customChar->OutfitCount(family);
             const int32_t outfit = customChar->SelectedOutfit();
-            text->text = "OUTFIT " + std::to_string((outfit >= 0 && outfit < count ? outfit : 0) + 1) + " / " +
-                         std::to_string(count);
+            text->text = "OUTFIT " + std::to_string((outfit >= 0 && outfit < count ? outfit : 0) + 1) +
+                         " / " + std::to_string(count);
         }
     }
 };
@@ -118,11 +117,13 @@ void BuildSkinButtons(sr::Object& shop, game::Upgrades& upgrades, ShopMarks& mar
         const int row = i / 3, column = i % 3;
         const hero::SkinSwatch look = hero::Swatch(i);
         const auto rect = At(Corner::TopLeft,
-                             {40 + float(column) * (kSkinSize.x + kSkinGap), kSkinsFromTop + float(row) * (kSkinSize.y + kSkinGap)},
+                             {40 + float(column) * (kSkinSize.x + kSkinGap),
+                              kSkinsFromTop + float(row) * (kSkinSize.y + kSkinGap)},
                              kSkinSize);
         // The ring of the selected skin lies behind its button.
-        sr::Object& ring = Box(shop, "Ring", At(Corner::TopLeft, {rect.anchoredPosition.x - 8, rect.anchoredPosition.y - 8},
-                                                {kSkinSize.x + 16, kSkinSize.y + 16}),
+        sr::Object& ring = Box(shop, "Ring",
+                               At(Corner::TopLeft, {rect.anchoredPosition.x - 8, rect.anchoredPosition.y - 8},
+                                  {kSkinSize.x + 16, kSkinSize.y + 16}),
                                kRingColor, "rounded", false);
         sr::Object& button = Button(shop, "skin-" + std::to_string(i), rect, Ui(look.suit), "", kLabel);
         OnClick(button, upgrades, &game::Upgrades::TryNewSkin, int32_t{i});
@@ -131,8 +132,8 @@ void BuildSkinButtons(sr::Object& shop, game::Upgrades& upgrades, ShopMarks& mar
              {.fontSize = kSmallFont, .color = Readable(look.suit)});
         sr::Object& tag = Group(button, "Price");
         Box(tag, "Coin", At(Corner::TopRight, {52, 6}, {34, 34}), palette::kGold, "coin", false);
-        Text(tag, "Amount", At(Corner::TopRight, {6, 6}, {46, 34}), std::to_string(game::Upgrades::kSkinPrice),
-             {.fontSize = 28, .color = Readable(look.suit)});
+        Text(tag, "Amount", At(Corner::TopRight, {6, 6}, {46, 34}),
+             std::to_string(game::Upgrades::kSkinPrice), {.fontSize = 28, .color = Readable(look.suit)});
         marks.priceTags.emplace_back(&tag);
         marks.rings.emplace_back(&ring);
     }
@@ -142,17 +143,18 @@ void BuildFamilyChoice(sr::Object& shop, game::CustomChar& customChar, ShopMarks
     Text(shop, "Family", At(Corner::TopLeft, {40, kFamilyFromTop - 58}, {620, 50}), "HERO FAMILY",
          {.fontSize = kSmallFont, .color = palette::kTitle});
     for (int f = 0; f < game::CustomChar::kFamilyCount; ++f) {
-        sr::Object& button = Button(shop, kFamilyControls[static_cast<size_t>(f)],
-                                    At(Corner::TopLeft, {40 + float(f) * (kFamilySize.x + kSkinGap), kFamilyFromTop}, kFamilySize),
-                                    kButtonColor, kFamilyNames[static_cast<size_t>(f)], kLabel);
+        sr::Object& button = Button(
+            shop, kFamilyControls[static_cast<size_t>(f)],
+            At(Corner::TopLeft, {40 + float(f) * (kFamilySize.x + kSkinGap), kFamilyFromTop}, kFamilySize),
+            palette::kButton, kFamilyNames[static_cast<size_t>(f)], kLabel);
         OnClick(button, customChar, &game::CustomChar::FamilyButton, int32_t{f});
         DressAllAfterClick(button);
         marks.families[static_cast<size_t>(f)] = button.GetComponent<sr::ui::Image>();
     }
-    for (const auto& [name, corner, step] : {std::tuple{"outfit-left", Corner::TopLeft, -1},
-                                             std::tuple{"outfit-right", Corner::TopRight, 1}}) {
-        sr::Object& arrow = ArrowButton(shop, name, At(corner, {40, kOutfitFromTop}, kStepSize), kButtonColor,
-                                        palette::kLight, step < 0 ? "left" : "right");
+    for (const auto& [name, corner, step] :
+         {std::tuple{"outfit-left", Corner::TopLeft, -1}, std::tuple{"outfit-right", Corner::TopRight, 1}}) {
+        sr::Object& arrow = ArrowButton(shop, name, At(corner, {40, kOutfitFromTop}, kStepSize),
+                                        palette::kButton, palette::kLight, step < 0 ? "left" : "right");
         OnClick(arrow, customChar, &game::CustomChar::OutfitButton, int32_t{step});
         DressAllAfterClick(arrow);
     }
@@ -187,12 +189,14 @@ void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainP
     auto& customChar = *preview.GetComponent<game::CustomChar>();
 
     // The turntable lies beside the shop, over the hero.
-    sr::Object& turn = Box(screen, "shop-turn", At(Corner::TopLeft, kTurnFromCorner, kTurnSize), Color{0, 0, 0, 0});
+    sr::Object& turn =
+        Box(screen, "shop-turn", At(Corner::TopLeft, kTurnFromCorner, kTurnSize), Color{0, 0, 0, 0});
     turn.AddComponent<game::RotateCustomizeSpider>().customizeSp = &preview;
     Text(turn, "Hint", At(Corner::BottomLeft, {0, 0}, {kTurnSize.x, 60}), "HOLD TO TURN",
          {.fontSize = kSmallFont, .color = kTurnHint});
 
-    sr::Object& shop = Box(screen, "Shop", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
+    sr::Object& shop =
+        Box(screen, "Shop", At(Corner::TopRight, kShopFromCorner, kShopSize), kShopShade, "rounded");
     auto& marks = shop.AddComponent<ShopMarks>();
     Text(shop, "Title", At(Corner::TopLeft, {0, 30}, {kShopSize.x, 100}), "CUSTOMIZE", kTitle);
     Box(shop, "Coin", At(Corner::TopLeft, {250, 140}, {60, 60}), palette::kGold, "coin", false);
@@ -208,8 +212,9 @@ void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainP
     Box(buy, "Coin", At(Corner::TopRight, {22, 33}, {44, 44}), palette::kGold, "coin", false);
     upgrades.bottomO = &buy;
     buy.SetActive(false);
-    sr::Object& back = Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
-                              kButtonColor, "BACK", kLabel);
+    sr::Object& back =
+        Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
+               palette::kButton, "BACK", kLabel);
     OnClick(back, menu, &game::MainMenu::GetMainSpiders);
     upgrades.noCoinO = &BuildNoCoinsNotice(shop);
 

@@ -55,7 +55,8 @@ sr::Object& Button(sr::Object& parent, std::string name, const sr::ui::ScreenRec
 sr::Object& ArrowButton(sr::Object& parent, std::string name, const sr::ui::ScreenRectDef& rect,
                         sr::ui::Color color, sr::ui::Color arrowColor, const std::string& direction) {
     sr::Object& o = Button(parent, std::move(name), rect, color, "", {}, "button-round");
-    Box(o, "Arrow", {.size = {rect.size.x * 0.5f, rect.size.y * 0.5f}}, arrowColor, "arrow-" + direction, false);
+    Box(o, "Arrow", {.size = {rect.size.x * 0.5f, rect.size.y * 0.5f}}, arrowColor, "arrow-" + direction,
+        false);
     return o;
 }
 
