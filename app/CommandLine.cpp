@@ -139,6 +139,20 @@ const std::vector<OptionSpec>& Specs() {
              o.renderScale = s;
              return std::string();
          }},
+        {"--fixed-render-scale", nullptr, "keep the 3D picture at --render-scale, never lower on its own",
+         [](Options& o, const std::string&) {
+             o.fixedRenderScale = true;
+             return std::string();
+         }},
+        {"--fps", "N",
+         "frames a second the window keeps to (default: the game's own, 60); 0 for no limit (to measure "
+         "what the machine can draw)",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0 || n > 1000) return "--fps: not a frame rate from 0 to 1000: " + v;
+             o.fps = n;
+             return std::string();
+         }},
         {"--fullscreen", nullptr, "open the window at the desktop's resolution",
          [](Options& o, const std::string&) {
              o.fullscreen = true;

@@ -33,6 +33,9 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
     float renderScale = 1; ///< the 3D picture's share of the window's pixels per side (the UI: all)
+    bool fixedRenderScale = false; ///< --fixed-render-scale: never lowered on its own
+    /// --fps N: frames a second the window keeps to instead of the game's own; 0: no limit.
+    std::optional<int> fps;
     /// --window or --fullscreen was given: the window remembered in the settings file is not used.
     bool windowGiven = false;
     std::string screenshotPath;

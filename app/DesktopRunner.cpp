@@ -83,6 +83,7 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
         sr::EventPump pump(*window);
         sr::FramePacer pacer;
         render.Scale().SetChosen(options.renderScale);
+        render.Scale().SetAutomatic(!options.fixedRenderScale);
         auto lastSwap = std::chrono::steady_clock::now();
         WindowHabits habits(*window, desktop.settingsFile);
 
@@ -99,7 +100,8 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             // A stage's end waits for a picture whose moment is already on its way.
             if (session.Done() && (!wantShot || !shotMoment.Counting() || device.QuitRequested())) break;
 
-            double dt = pacer.WaitNextFrame(device.TargetFrameRate());
+            double dt = options.fps == 0 ? pacer.NextFrameNow()
+                                         : pacer.WaitNextFrame(options.fps.value_or(device.TargetFrameRate()));
             auto workStart = std::chrono::steady_clock::now();
             sr::PumpResult events = pump.Pump(world.GetInput());
             if (events.quit) break;
@@ -139,7 +141,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
             if (frame > 0) {
                 frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
-                render.Scale().NoteFrame(frameMs.back(), 1000.0 / std::max(1, device.TargetFrameRate()));
+                // Without a limit, late still means later than the game's own rate.
+                const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
+                render.Scale().NoteFrame(frameMs.back(), 1000.0 / std::max(1, wanted));
             }
             lastSwap = swapped;
             drawCalls.push_back(render.LastFrame().drawCalls);

@@ -1,6 +1,7 @@
 #include "engine/render/Occlusion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,10 @@ namespace {
 
 // Corners nearer than this along the view are treated as behind the eye.
 constexpr float kMinDepth = 1e-3f;
+
+struct Point {
+    float x, y;
+};
 
 struct Rect {
     float x0, y0, x1, y1;
@@ -20,42 +25,43 @@ struct Rect {
     }
 };
 
-float Cross(const float (&o)[2], const float (&a)[2], const float (&b)[2]) {
-    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+float Cross(Point o, Point a, Point b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-/// Whether (x, y) lies inside the convex quad q (corners in order around it, either way).
-bool InsideQuad(const float (&q)[4][2], float x, float y) {
-    const float p[2] = {x, y};
-    bool positive = false, negative = false;
-    for (int i = 0; i < 4; ++i) {
-        float c = Cross(q[i], q[(i + 1) % 4], p);
-        positive |= c > 0;
-        negative |= c < 0;
-    }
-    return !(positive && negative);
+/// The convex hull of `points`, counter-clockwise (Andrew's monotone chain); returns its corner
+/// count, written to the front of `hull`.
+int Hull(std::array<Point, 8> points, std::array<Point, 17>& hull) {
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    int n = 0;
+    auto push = [&](Point q, int floor) {
+        while (n >= floor + 2 && Cross(hull[size_t(n - 2)], hull[size_t(n - 1)], q) <= 0)
+            --n;
+        hull[size_t(n++)] = q;
+    };
+    for (Point q : points)
+        push(q, 0);
+    const int lower = n - 1;
+    for (int k = 6; k >= 0; --k)
+        push(points[size_t(k)], lower);
+    return std::max(0, n - 1); // the last corner is the first again
 }
 
-/// A rectangle inside the projected face: between the middle two of its x and of its y
-/// coordinates, kept only when all its corners are inside the face.
-bool InnerRect(const float (&q)[4][2], Rect& out) {
-    float xs[4], ys[4];
-    for (int i = 0; i < 4; ++i) {
-        xs[i] = q[i][0];
-        ys[i] = q[i][1];
-    }
-    std::sort(xs, xs + 4);
-    std::sort(ys, ys + 4);
-    Rect r{xs[1], ys[1], xs[2], ys[2]};
-    if (r.x1 <= r.x0 || r.y1 <= r.y0) return false;
-    for (float x : {r.x0, r.x1})
-        for (float y : {r.y0, r.y1})
-            if (!InsideQuad(q, x, y)) return false;
-    out = r;
+/// Whether `p` lies inside (or on) the convex polygon of the first `n` corners of `hull`.
+bool InsideHull(const std::array<Point, 17>& hull, int n, Point p) {
+    for (int k = 0; k < n; ++k)
+        if (Cross(hull[size_t(k)], hull[size_t((k + 1) % n)], p) < 0) return false;
     return true;
 }
 
 } // namespace
+
+CellRect CellRect::Union(const CellRect& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
 
 void OcclusionGrid::Begin(const Mat4& viewProjection, int columns, int rows) {
     viewProjection_ = viewProjection;
@@ -81,45 +87,51 @@ void OcclusionGrid::AddOccluder(const Bounds& local, const Mat4& model) {
     Projected p[8];
     if (!Corners(local, model, p)) return;
     float farthest = 0;
-    for (const Projected& c : p)
-        farthest = std::max(farthest, c.depth);
-    // The six faces by their corner numbers, each in order around the face.
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
-                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
-    Rect best{};
-    float bestArea = 0;
-    for (const auto& face : kFaces) {
-        float q[4][2];
-        for (int i = 0; i < 4; ++i) {
-            q[i][0] = p[face[i]].x;
-            q[i][1] = p[face[i]].y;
-        }
-        Rect r;
-        if (!InnerRect(q, r)) continue;
-        float area = (r.x1 - r.x0) * (r.y1 - r.y0);
-        if (area > bestArea) {
-            bestArea = area;
-            best = r;
-        }
+    std::array<Point, 8> corners;
+    for (int k = 0; k < 8; ++k) {
+        farthest = std::max(farthest, p[k].depth);
+        corners[size_t(k)] = {p[k].x, p[k].y};
     }
-    if (bestArea <= 0) return;
-    best = best.InPicture();
-    // Only the cells wholly inside the rectangle.
+    // The box's outline on the picture is the convex hull of its corners (all in front of the
+    // eye); a cell is covered for certain when its four corners lie inside it.
+    std::array<Point, 17> hull;
+    const int n = Hull(corners, hull);
+    if (n < 3) return;
+    Rect r{hull[0].x, hull[0].y, hull[0].x, hull[0].y};
+    for (int k = 1; k < n; ++k) {
+        const Point q = hull[size_t(k)];
+        r = {std::min(r.x0, q.x), std::min(r.y0, q.y), std::max(r.x1, q.x), std::max(r.y1, q.y)};
+    }
+    r = r.InPicture();
+    // The cells wholly inside the outline's box: those are the candidates.
     const float cw = 2.0f / float(columns_), ch = 2.0f / float(rows_);
-    int i0 = std::max(0, int(std::ceil((best.x0 + 1) / cw))),
-        i1 = std::min(columns_, int(std::floor((best.x1 + 1) / cw)));
-    int j0 = std::max(0, int(std::ceil((best.y0 + 1) / ch))),
-        j1 = std::min(rows_, int(std::floor((best.y1 + 1) / ch)));
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) {
-            float& d = depth_[size_t(j) * size_t(columns_) + size_t(i)];
-            d = std::min(d, farthest);
-        }
+    const int i0 = std::max(0, int(std::ceil((r.x0 + 1) / cw)));
+    const int i1 = std::min(columns_, int(std::floor((r.x1 + 1) / cw)));
+    const int j0 = std::max(0, int(std::ceil((r.y0 + 1) / ch)));
+    const int j1 = std::min(rows_, int(std::floor((r.y1 + 1) / ch)));
+    if (i1 <= i0 || j1 <= j0) return;
+    // Which cell corners lie inside, two rows of corners at a time.
+    const size_t width = size_t(i1 - i0 + 1);
+    inside_.assign(width * 2, 0);
+    for (int j = j0; j <= j1; ++j) {
+        uint8_t* row = inside_.data() + size_t((j - j0) % 2) * width;
+        const uint8_t* below = inside_.data() + size_t((j - j0 + 1) % 2) * width;
+        const float y = float(j) * ch - 1;
+        for (int i = i0; i <= i1; ++i)
+            row[i - i0] = InsideHull(hull, n, {float(i) * cw - 1, y}) ? 1 : 0;
+        if (j == j0) continue;
+        for (int i = i0; i < i1; ++i)
+            if (row[i - i0] && row[i - i0 + 1] && below[i - i0] && below[i - i0 + 1]) {
+                float& d = depth_[size_t(j - 1) * size_t(columns_) + size_t(i)];
+                d = std::min(d, farthest);
+            }
+    }
 }
 
-bool OcclusionGrid::Hidden(const Bounds& local, const Mat4& model) const {
+CellRect OcclusionGrid::OpenCells(const Bounds& local, const Mat4& model) const {
+    if (depth_.empty()) return {};
     Projected p[8];
-    if (depth_.empty() || !Corners(local, model, p)) return false;
+    if (!Corners(local, model, p)) return {0, 0, columns_, rows_};
     Rect r{p[0].x, p[0].y, p[0].x, p[0].y};
     float nearest = p[0].depth;
     for (const Projected& c : p) {
@@ -133,10 +145,12 @@ bool OcclusionGrid::Hidden(const Bounds& local, const Mat4& model) const {
     int i1 = std::clamp(int(std::floor((r.x1 + 1) / cw)), 0, columns_ - 1);
     int j0 = std::clamp(int(std::floor((r.y0 + 1) / ch)), 0, rows_ - 1);
     int j1 = std::clamp(int(std::floor((r.y1 + 1) / ch)), 0, rows_ - 1);
+    CellRect open;
     for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i)
-            if (!(depth_[size_t(j) * size_t(columns_) + size_t(i)] < nearest)) return false;
-    return true;
+            if (!(depth_[size_t(j) * size_t(columns_) + size_t(i)] < nearest))
+                open = open.Union({i, j, i + 1, j + 1});
+    return open;
 }
 
 } // namespace sr

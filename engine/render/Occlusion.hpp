@@ -8,15 +8,30 @@
 /// Conservative by construction: an occluder counts only where one of its faces is seen whole
 /// in front of the eye, and a box reaching behind the eye is never hidden.
 ///
-/// Usage, per camera: `Begin`, `AddOccluder` for every solid instance in view, then `Hidden` for
-/// every instance.
+/// Usage, per camera: `Begin`, `AddOccluder` for every solid instance in view, then `Hidden` or
+/// `OpenCells` for every instance. `OpenCells` also tells where the rest of an instance may show:
+/// drawn with the scissor cut to those cells, the covered part of a tall backdrop box that
+/// peeks out over the street is never rasterised.
 
 #include "engine/render/Matrix.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace sr {
+
+
+/// Cells of the grid, columns [x0, x1) and rows [y0, y1), row 0 at the bottom of the picture.
+struct CellRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    int Area() const { return Empty() ? 0 : (x1 - x0) * (y1 - y0); }
+    /// The smallest rectangle holding both (an empty one adds nothing).
+    CellRect Union(const CellRect& o) const;
+    bool operator==(const CellRect&) const = default;
+};
 
 class OcclusionGrid {
 public:
@@ -26,7 +41,13 @@ public:
     /// Marks the cells that the box `local` (in the space that `model` places) covers for certain.
     void AddOccluder(const Bounds& local, const Mat4& model);
     /// True when each cell that the box may reach is covered by an occluder wholly in front of it.
-    bool Hidden(const Bounds& local, const Mat4& model) const;
+    bool Hidden(const Bounds& local, const Mat4& model) const { return OpenCells(local, model).Empty(); }
+    /// The smallest rectangle of cells holding every cell the box may reach that is not covered
+    /// by an occluder wholly in front of it: outside it, none of the box's pixels can show.
+    /// Empty when the box is hidden; the whole grid when it reaches behind the eye.
+    CellRect OpenCells(const Bounds& local, const Mat4& model) const;
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
 
 private:
     /// A corner in normalised picture coordinates (-1..1) with its depth along the view.
@@ -40,6 +61,8 @@ private:
     int columns_ = 0, rows_ = 0;
     /// Per cell: the farthest depth of the nearest occluder covering it (+infinity: none).
     std::vector<float> depth_;
+    /// Scratch: which cell corners of two rows lie inside an occluder's outline.
+    std::vector<uint8_t> inside_;
 };
 
 } // namespace sr

@@ -30,4 +30,12 @@ double FramePacer::WaitNextFrame(int fps) {
     return seconds;
 }
 
+double FramePacer::NextFrameNow() {
+    const Clock::time_point now = Clock::now();
+    const double seconds = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
+    started_ = true;
+    due_ = last_ = now;
+    return seconds;
+}
+
 } // namespace sr

@@ -18,6 +18,8 @@ public:
     /// Sleeps until the next frame is due at `fps` frames a second and returns the real seconds
     /// since the previous call (0 at the first).
     double WaitNextFrame(int fps);
+    /// Starts the next frame at once, with no limit on the rate; returns as WaitNextFrame does.
+    double NextFrameNow();
 
     /// When the frame after one due at `previous` is due, at `now`: one period later, unless that
     /// has been missed by a whole period or more, in which case now.

@@ -28,6 +28,13 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_TRUE(r.options.stopAtStageEnd);
     EXPECT_FALSE(app::ParseCommandLine({"--headless"}).options.autoplay);
+
+    auto w = app::ParseCommandLine({"--fps", "0", "--render-scale", "0.7", "--fixed-render-scale"});
+    ASSERT_EQ(w.error, "");
+    EXPECT_EQ(w.options.fps, 0);
+    EXPECT_FLOAT_EQ(w.options.renderScale, 0.7f);
+    EXPECT_TRUE(w.options.fixedRenderScale);
+    EXPECT_FALSE(app::ParseCommandLine({}).options.fps.has_value());
 }
 
 TEST(CommandLine, BadInputNamesTheProblem) {
@@ -43,6 +50,8 @@ TEST(CommandLine, BadInputNamesTheProblem) {
         {{"--autoplay", "pro"}, "--autoplay: not a player: pro"},
         {{"--stop-at-stage-end=yes"}, "--stop-at-stage-end: takes no value"},
         {{"--after="}, "--after: empty event name"},
+        {{"--fps", "-1"}, "--fps: not a frame rate from 0 to 1000: -1"},
+        {{"--fps", "60.5"}, "--fps: not a frame rate from 0 to 1000: 60.5"},
     };
     for (const auto& [args, error] : cases)
         EXPECT_EQ(app::ParseCommandLine(args).error, error);

@@ -13,6 +13,7 @@
 #include "engine/render/gl/Shaders.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -218,7 +219,7 @@ void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const Ma
     for (const sr::DrawBatch& batch : batches) {
         if (batch.instances.empty() || batch.mesh->indices.empty()) continue;
         GpuMesh& g = Upload(batch.mesh);
-        Run run{.batch = &batch, .mesh = &g, .begin = visible_.size()};
+        Run run{.batch = &batch, .mesh = &g, .begin = visible_.size(), .count = 0, .cells = {}, .nearest = 0};
         for (const InstanceData& d : batch.instances) {
             const Mat4& m = d.model;
             Vec3 c = m.MultiplyPoint(g.centre);
@@ -239,24 +240,51 @@ void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const Ma
     }
 
     // Solid boxes in view hide whatever lies wholly behind them (the backdrop's far rows behind
-    // the street's buildings); the kept instances close up in place.
+    // the street's buildings); the kept instances close up in place, each with the cells where it
+    // may still show.
     occlusion_.Begin(viewProjection);
     for (const Run& run : runs_)
         if (!run.batch->transparent && run.batch->mesh->solid)
             for (size_t i = run.begin; i < run.begin + run.count; ++i)
                 occlusion_.AddOccluder(*run.batch->mesh->solid, visible_[i].model);
+    open_.clear();
     size_t kept = 0;
     for (Run& run : runs_) {
         size_t begin = kept;
-        for (size_t i = run.begin; i < run.begin + run.count; ++i)
-            if (!occlusion_.Hidden(run.mesh->bounds, visible_[i].model)) visible_[kept++] = visible_[i];
+        for (size_t i = run.begin; i < run.begin + run.count; ++i) {
+            CellRect cells = occlusion_.OpenCells(run.mesh->bounds, visible_[i].model);
+            if (cells.Empty()) continue;
+            visible_[kept++] = visible_[i];
+            open_.push_back(cells);
+        }
         run.begin = begin;
         run.count = kept - begin;
-        if (run.count > 0) run.nearest = Distance(visible_[begin].model.MultiplyPoint(run.mesh->centre), eye);
     }
     visible_.resize(kept);
-    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](const Run& r) { return r.count == 0; }),
-                runs_.end());
+
+    // Opaque batches split by where their instances show; see-through ones stay whole, in their
+    // far-to-near order.
+    split_.clear();
+    grouped_.clear();
+    for (const Run& run : runs_) {
+        if (run.count == 0) continue;
+        if (!run.batch->transparent) {
+            SplitByCells(run, split_);
+            continue;
+        }
+        Run whole = run;
+        whole.begin = grouped_.size();
+        whole.cells = {};
+        for (size_t i = run.begin; i < run.begin + run.count; ++i) {
+            whole.cells = whole.cells.Union(open_[i]);
+            grouped_.push_back(visible_[i]);
+        }
+        split_.push_back(whole);
+    }
+    runs_.swap(split_);
+    visible_.swap(grouped_);
+    for (Run& run : runs_)
+        run.nearest = Distance(visible_[run.begin].model.MultiplyPoint(run.mesh->centre), eye);
 
     // Opaque batches near to far as well: what the street's buildings hide of the far rows is
     // then turned away by the depth test before it is shaded. See-through ones stay last, in
@@ -267,7 +295,49 @@ void GlRenderer::CullBatches(const std::vector<sr::DrawBatch>& batches, const Ma
                      [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
 }
 
+void GlRenderer::SplitByCells(const Run& run, std::vector<Run>& out) {
+    // A few runs at most: each further call costs the CPU more than a little fill saves.
+    constexpr size_t kMaxRuns = 8;
+    std::array<CellRect, kMaxRuns> cells;
+    size_t runs = 0;
+    groupOf_.assign(run.count, 0);
+    for (size_t k = 0; k < run.count; ++k) {
+        const CellRect& r = open_[run.begin + k];
+        size_t best = kMaxRuns;
+        int bestGrowth = 0;
+        for (size_t g = 0; g < runs; ++g) {
+            int growth = cells[g].Union(r).Area() - cells[g].Area();
+            if (best == kMaxRuns || growth < bestGrowth) {
+                best = g;
+                bestGrowth = growth;
+            }
+        }
+        // Joined when the joint cells are not much more than the two apart.
+        const bool join = best < kMaxRuns &&
+                          (runs == kMaxRuns ||
+                           cells[best].Union(r).Area() <= (cells[best].Area() + r.Area()) * 5 / 4 + 4);
+        if (!join) best = runs++;
+        cells[best] = cells[best].Union(r);
+        groupOf_[k] = int(best);
+    }
+    for (size_t g = 0; g < runs; ++g) {
+        Run part = run;
+        part.begin = grouped_.size();
+        part.cells = cells[g];
+        for (size_t k = 0; k < run.count; ++k)
+            if (groupOf_[k] == int(g)) grouped_.push_back(visible_[run.begin + k]);
+        part.count = grouped_.size() - part.begin;
+        out.push_back(part);
+    }
+}
+
 void GlRenderer::DrawRun(const Run& run, FrameStats& stats) {
+    // The scissor keeps the call to the cells where its instances may show.
+    const PixelRect& v = viewport_;
+    const int columns = occlusion_.Columns(), rows = occlusion_.Rows();
+    const int x0 = v.x + run.cells.x0 * v.width / columns, x1 = v.x + (run.cells.x1 * v.width + columns - 1) / columns;
+    const int y0 = v.y + run.cells.y0 * v.height / rows, y1 = v.y + (run.cells.y1 * v.height + rows - 1) / rows;
+    glScissor(x0, y0, x1 - x0, y1 - y0);
     glUniform1i(mesh_.unlit, run.batch->shading == Shading::Unlit ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // Orphan and refill: the driver hands out fresh storage instead of waiting for the last draw.
@@ -350,6 +420,7 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
         ++stats.cameras;
         glViewport(px.x, px.y, px.width, px.height);
         glScissor(px.x, px.y, px.width, px.height);
+        viewport_ = px;
         Color bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glDepthMask(GL_TRUE);
@@ -383,6 +454,7 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
             }
             DrawRun(run, stats);
         }
+        glScissor(px.x, px.y, px.width, px.height);
 
         effectVertices.clear();
         Vec3 right = view.rotation * Vec3::Right(), up = view.rotation * Vec3::Up();

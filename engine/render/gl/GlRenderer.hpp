@@ -5,6 +5,7 @@
 #include "engine/render/FrameStats.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Occlusion.hpp"
+#include "engine/render/Projection.hpp"
 
 #include <epoxy/gl.h>
 
@@ -60,19 +61,25 @@ private:
     bool Init(std::string& error);
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DropUnusedMeshes();
-    /// The visible instances of one batch: a stretch of `visible_`.
+    /// Visible instances of one batch, drawn in one call: a stretch of `visible_`, and the cells
+    /// of the occlusion grid outside which none of them can show (the scissor of the call).
     struct Run {
         const sr::DrawBatch* batch = nullptr;
         GpuMesh* mesh = nullptr;
         size_t begin = 0, count = 0;
+        CellRect cells;
         /// From the eye to the centre of the nearest visible instance.
         float nearest = 0;
     };
 
     /// Keeps each batch's instances whose bounds reach into the view of `viewProjection` and are
-    /// not hidden behind solid boxes, and orders the resulting runs for drawing: opaque ones by
-    /// their nearest instance, then see-through ones.
+    /// not hidden behind solid boxes, splits an opaque batch into runs of instances that show in
+    /// the same part of the picture, and orders the runs for drawing: opaque ones by their
+    /// nearest instance, then see-through ones.
     void CullBatches(const std::vector<sr::DrawBatch>& batches, const Mat4& viewProjection, Vec3 eye);
+    /// Splits the opaque run `run` (its instances near to far, each with its open cells in
+    /// `open_`) into runs appended to `out`, each over cells not much larger than its instances'.
+    void SplitByCells(const Run& run, std::vector<Run>& out);
     void DrawRun(const Run& run, FrameStats& stats);
     void DrawEffects(const std::vector<EffectVertex>& vertices, FrameStats& stats);
 
@@ -89,9 +96,13 @@ private:
     GLuint instanceBuffer_ = 0;
     GLuint effectVao_ = 0, effectBuffer_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
-    std::vector<InstanceData> visible_;
-    std::vector<Run> runs_;
+    std::vector<InstanceData> visible_, grouped_;
+    std::vector<CellRect> open_;
+    std::vector<int> groupOf_;
+    std::vector<Run> runs_, split_;
     OcclusionGrid occlusion_;
+    /// The camera's part of the drawable, in pixels.
+    PixelRect viewport_;
     uint64_t frames_ = 0;
 };
 

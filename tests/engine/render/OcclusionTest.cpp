@@ -49,4 +49,30 @@ TEST_F(OcclusionTest, AnOccluderReachingBehindTheEyeHidesNothing) {
     EXPECT_FALSE(grid.Hidden(Box({1, 1, 1}), Mat4::TRS({0, 0, 100}, {}, {1, 1, 1})));
 }
 
+TEST_F(OcclusionTest, ABoxSeenAtASlantCoversItsWholeOutline) {
+    // A block turned 45 degrees shows two faces meeting at its front edge; a box right behind
+    // that edge lies across both faces, inside neither alone, and is hidden all the same.
+    grid.Begin(PerspectiveMatrix(60, 16.0f / 9.0f, 0.3f, 1000) * ViewMatrix({0, 0, 0}, {}));
+    grid.AddOccluder(Box({10, 12, 10}), Mat4::TRS({0, 0, 30}, Quat::Euler({0, 45, 0}), {1, 1, 1}));
+    EXPECT_TRUE(grid.Hidden(Box({2, 2, 1}), Mat4::TRS({0, 0, 60}, {}, {1, 1, 1})));
+    EXPECT_FALSE(grid.Hidden(Box({2, 2, 1}), Mat4::TRS({0, 14, 60}, {}, {1, 1, 1}))) << "above it";
+}
+
+TEST_F(OcclusionTest, OpenCellsAreWhereABoxPeeksOutFromBehind) {
+    // A tall box behind the wall shows only above it: its open cells start at the wall's top row.
+    const Bounds tall = Box({2, 30, 1});
+    const Mat4 tallAt = Mat4::TRS({0, 8, 20}, {}, {1, 1, 1});
+    const CellRect behind = grid.OpenCells(tall, tallAt);
+    grid.Begin(PerspectiveMatrix(60, 16.0f / 9.0f, 0.3f, 1000) * ViewMatrix({0, 0, 0}, {}));
+    const CellRect alone = grid.OpenCells(tall, tallAt);
+    ASSERT_FALSE(behind.Empty());
+    EXPECT_EQ(behind.x0, alone.x0);
+    EXPECT_EQ(behind.x1, alone.x1);
+    EXPECT_EQ(behind.y1, alone.y1);
+    EXPECT_GT(behind.y0, alone.y0 + 5) << "the rows the wall covers are left out";
+    EXPECT_EQ(grid.OpenCells(Box({1, 1, 40}), Mat4::TRS({0, 0, 0}, {}, {1, 1, 1})),
+              (CellRect{0, 0, grid.Columns(), grid.Rows()}))
+        << "a box reaching behind the eye may show anywhere";
+}
+
 } // namespace
