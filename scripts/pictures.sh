@@ -63,7 +63,8 @@ shot() {
         "$bin" save edit "${fields[@]}" --data-dir "$dir/data" >/dev/null
     fi
     # Each run in a fresh data and settings folder, so the player's own save and window stay out.
-    if ! XDG_CONFIG_HOME="$dir/config" timeout 600 "$bin" --data-dir "$dir/data" \
+    # The whole picture at the window's full resolution, however slowly this machine draws it.
+    if ! XDG_CONFIG_HOME="$dir/config" timeout 600 "$bin" --data-dir "$dir/data" --fixed-render-scale \
         --screenshot "$out/$name.png" "$@" >"$dir/log" 2>&1; then
         echo "pictures: $name failed; its log:" >&2
         tail -n 20 "$dir/log" >&2
