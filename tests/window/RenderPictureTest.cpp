@@ -122,6 +122,26 @@ TEST_F(RenderPicture, LetterboxBarsStayBlack) {
     EXPECT_NEAR(cam.WorldToScreenPoint({0, 0, 5}).x, 640, 0.5f) << "centred in the viewport";
 }
 
+TEST_F(RenderPicture, WhatPeeksOutFromBehindAWallIsDrawnWhereItShows) {
+    // A wall near the eye hides the middle of two tall boxes behind it: their tops above it and
+    // the one's side beside it still show, through a viewport off the picture's corner so that
+    // the cells where they show must land on the right pixels.
+    const Color sky{0.2f, 0.3f, 0.4f, 1}, wallColor{0.8f, 0.8f, 0.2f, 1}, tallColor{0.9f, 0.2f, 0.5f, 1},
+        sideColor{0.2f, 0.8f, 0.9f, 1};
+    Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 0}, sky);
+    cam.viewport = {0.1f, 0.125f, 0.8f, 0.75f};
+    Add(std::make_shared<const Mesh>(meshes::Box({8, 6, 1})), {0, 0, 10}, wallColor);
+    Add(std::make_shared<const Mesh>(meshes::Box({2, 30, 1})), {0, 6, 30}, tallColor);
+    Add(std::make_shared<const Mesh>(meshes::Box({8, 2, 1})), {10, 0, 25}, sideColor);
+    Image img = Draw();
+    Keep(img, "peeking-boxes.png");
+    EXPECT_EQ(render.LastFrame().instances, 3u) << "both peek out, so neither is left out";
+    EXPECT_TRUE(Near(PixelAt(img, cam.WorldToScreenPoint({0, 0, 9.5f})), ToRgb(wallColor))) << "the wall";
+    EXPECT_TRUE(Near(PixelAt(img, cam.WorldToScreenPoint({0, 12, 29.5f})), ToRgb(tallColor))) << "the top";
+    EXPECT_TRUE(Near(PixelAt(img, cam.WorldToScreenPoint({12, 0, 24.5f})), ToRgb(sideColor))) << "the side";
+    EXPECT_TRUE(Near(PixelAt(img, cam.WorldToScreenPoint({-6, 12, 30})), ToRgb(sky))) << "the sky";
+}
+
 TEST_F(RenderPicture, LightShadesAndFogCovers) {
     const Color sky{0, 0, 0, 1}, white{1, 1, 1, 1}, fog{0.6f, 0.2f, 0.8f, 1};
     Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 0}, sky);
@@ -182,7 +202,7 @@ TEST_F(RenderPicture, TrailsAndParticlesShow) {
     EXPECT_EQ(render.LastFrame().drawCalls, 1) << "trails and particles share one call";
 }
 
-TEST_F(RenderPicture, TwoThousandInstancedBoxesInOneCall) {
+TEST_F(RenderPicture, TwoThousandInstancedBoxesInAFewCalls) {
     // The street's background: 2,000 alike boxes of varied colours, drawn instanced.
     const Color sky{0.5f, 0.7f, 0.9f, 1};
     Camera& cam = MakeCamera({0, 20, -40}, {20, 0, 0}, sky);
@@ -202,7 +222,9 @@ TEST_F(RenderPicture, TwoThousandInstancedBoxesInOneCall) {
     }
     Image img = Draw();
     Keep(img, "instanced-boxes.png");
-    EXPECT_EQ(render.LastFrame().drawCalls, 1);
+    // Alike boxes go out together: a few calls, each cut to the part of the picture where its
+    // boxes are not hidden behind nearer ones.
+    EXPECT_LE(render.LastFrame().drawCalls, 8);
     // The grid is wider than the picture: boxes wholly outside it are culled, the rest drawn.
     EXPECT_LT(render.LastFrame().instances, 2000u);
     EXPECT_GT(render.LastFrame().instances, 1500u);
