@@ -20,13 +20,6 @@ constexpr int32_t kFirstArrayId = 3;
 template <class... Fs> struct Overloaded : Fs... { using Fs::operator()...; };
 template <class... Fs> Overloaded(Fs...) -> Overloaded<Fs...>;
 
-nrbf::DateTime ToRecord(DateTime t) {
-    return {t.ticks, static_cast<nrbf::DateTimeKind>(t.kind)};
-}
-DateTime FromRecord(nrbf::DateTime t) {
-    return {t.ticks, static_cast<DateTimeKind>(t.kind)};
-}
-
 std::string DescribeValue(const nrbf::Value& value, const nrbf::Message& message) {
     if (std::holds_alternative<nrbf::Null>(value)) return "null";
     if (auto* p = std::get_if<nrbf::Primitive>(&value)) return nrbf::WithArticle(p->Type());
@@ -66,7 +59,7 @@ nrbf::Message ToMessage(const PlayerData& data) {
                 [&](DateTime PlayerData::*f) -> nrbf::Member {
                     return {{},
                             MemberType::Of(PrimitiveType::DateTime),
-                            nrbf::Primitive::Time(ToRecord(data.*f))};
+                            nrbf::Primitive::Time(data.*f)};
                 },
                 [&](IntArray PlayerData::*f) {
                     return array(data.*f, PrimitiveType::Int32,
@@ -143,7 +136,7 @@ nrbf::Result<PlayerData> FromMessage(const nrbf::Message& message) {
                            [&](DateTime PlayerData::*f) -> std::optional<Error> {
                                auto v = primitive ? primitive->AsDateTime() : std::nullopt;
                                if (!v) return wrong("a DateTime");
-                               data.*f = FromRecord(*v);
+                               data.*f = *v;
                                return std::nullopt;
                            },
                            [&](IntArray PlayerData::*f) {

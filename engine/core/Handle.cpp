@@ -1,6 +1,14 @@
 #include "engine/core/Handle.hpp"
 
+#include "engine/core/Fatal.hpp"
+
+#include <string>
+
 namespace sr::detail {
+
+void EmptyHandleFollowed(const char* where) {
+    Fatal(std::string("an empty handle (never set, or its target destroyed) was followed in ") + where);
+}
 
 std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
     static std::vector<Slot> slots;

@@ -32,6 +32,9 @@ private:
     static std::vector<Slot>& Slots();
     static std::vector<uint32_t>& FreeList();
 };
+
+/// Ends the program: `->` or `*` of an empty `Ref` (`where` names the handle's type).
+[[noreturn]] void EmptyHandleFollowed(const char* where);
 } // namespace detail
 
 /// Base of everything a `Ref` can point at. Registers on construction, expires on destruction.
@@ -47,7 +50,9 @@ private:
     HandleId handleId_;
 };
 
-/// Weak handle. Empty by default; reads as empty once the target has been destroyed.
+/// Weak handle. Empty by default; reads as empty once the target has been destroyed. `->` and `*`
+/// end the program with a message when the handle is empty: test it (or use `Get`) wherever the
+/// target may be gone.
 template <class T>
 class Ref {
 public:
@@ -62,14 +67,20 @@ public:
 
     /// The target, or nullptr once it is destroyed.
     T* Get() const { return ptr_ && detail::HandleRegistry::Alive(id_) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Target(); }
+    T& operator*() const { return *Target(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { *this = Ref(); }
 
 private:
+    T* Target() const {
+        T* target = Get();
+        // The function's name carries T, so the line says which kind of handle it was.
+        if (!target) detail::EmptyHandleFollowed(__PRETTY_FUNCTION__);
+        return target;
+    }
     T* ptr_ = nullptr;
     HandleId id_{};
 };

@@ -2,19 +2,6 @@
 
 namespace game::nrbf {
 
-uint64_t DateTime::Bits() const {
-    constexpr uint64_t kTickMask = (uint64_t{1} << 62) - 1;
-    return (static_cast<uint64_t>(ticks) & kTickMask) | (static_cast<uint64_t>(kind) << 62);
-}
-
-DateTime DateTime::FromBits(uint64_t bits) {
-    constexpr uint64_t kTickMask = (uint64_t{1} << 62) - 1;
-    uint64_t kind = bits >> 62;
-    return {static_cast<int64_t>(bits & kTickMask), kind == 0   ? DateTimeKind::Unspecified
-                                                    : kind == 1 ? DateTimeKind::Utc
-                                                                : DateTimeKind::Local};
-}
-
 std::optional<int32_t> Primitive::AsInt32() const {
     if (type_ != PrimitiveType::Int32) return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(bits_));

@@ -1,8 +1,10 @@
 #pragma once
 /// The value model of one message: libraries, class objects with named members, primitive
-/// values (with DateTime and its kind), arrays of primitives, strings, and references between
-/// them by object identifier. The writer turns a `Message` into bytes and the reader back.
+/// values (a DateTime is the game's own, game/DateTime.hpp), arrays of primitives, strings, and
+/// references between them by object identifier. The writer turns a `Message` into bytes and the
+/// reader back.
 
+#include "game/DateTime.hpp"
 #include "game/nrbf/Records.hpp"
 
 #include <cstdint>
@@ -15,23 +17,6 @@
 #include <vector>
 
 namespace game::nrbf {
-
-enum class DateTimeKind : uint8_t { Unspecified = 0, Utc = 1, Local = 2 };
-
-/// A date and time as the format stores it: ticks of 100 ns since 0001-01-01 00:00 and a kind.
-struct DateTime {
-    /// 9999-12-31 23:59:59.9999999, the last tick a DateTime can hold.
-    static constexpr int64_t kMaxTicks = 3155378975999999999;
-
-    int64_t ticks = 0;
-    DateTimeKind kind = DateTimeKind::Unspecified;
-
-    bool operator==(const DateTime&) const = default;
-    /// The 8 stored bytes as one number: ticks in the low 62 bits, the kind in the top 2.
-    uint64_t Bits() const;
-    /// Splits stored bits; kind 3 reads as local time.
-    static DateTime FromBits(uint64_t bits);
-};
 
 /// A primitive value. Fixed-size types keep their little-endian bits; Char keeps its UTF-8
 /// bytes and Decimal its text.

@@ -156,6 +156,17 @@ TEST(Handles, StaleHandleStaysEmptyWhenTheSlotIsReused) {
     EXPECT_TRUE(Ref<Object>(&reused));
 }
 
+TEST(HandlesDeathTest, FollowingAnEmptyHandleEndsTheProgramNamingTheHandle) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CoreTestWorld t;
+    Ref<Object> never;
+    Ref<Object> destroyed(&t.world.CreateObject("gone"));
+    t.world.Destroy(*destroyed);
+    t.Frames(1);
+    EXPECT_DEATH((void)never->Name(), "fatal: an empty handle .* followed in .*T = sr::Object");
+    EXPECT_DEATH((void)*destroyed, "fatal: an empty handle .* followed in .*T = sr::Object");
+}
+
 TEST(Lookups, ChildrenParentsSubtreeAndScene) {
     CoreTestWorld t;
     struct A : Component {};
