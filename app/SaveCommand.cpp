@@ -79,15 +79,14 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return fail("save edit: a game is running on " + save.dataDir.string() +
                         " and would overwrite the edit at its next save; close it first",
                     2);
-    game::LoadResult loaded = game::ReadSaveFile(save.dataDir);
-    if (loaded.status == game::LoadResult::Status::Unreadable)
-        return fail("save " + save.verb + ": " + file + " cannot be read: " + loaded.error, 2);
+    sr::Result<game::LoadedSave> loaded = game::ReadSaveFile(save.dataDir);
+    if (!loaded && !loaded.Missing())
+        return fail("save " + save.verb + ": " + file + " cannot be read: " + loaded.GetError().message, 2);
 
     if (save.verb == "show") {
-        if (loaded.status == game::LoadResult::Status::Missing)
-            return fail("save show: no save file at " + file, 2);
+        if (loaded.Missing()) return fail("save show: no save file at " + file, 2);
         // One member a line, each value compact, so that long arrays stay on their line.
-        const nlohmann::ordered_json json = game::ToJson(loaded.data);
+        const nlohmann::ordered_json json = game::ToJson(loaded.Value().data);
         out << "{\n";
         for (auto it = json.begin(); it != json.end(); ++it)
             out << "  " << nlohmann::json(it.key()).dump() << ": " << it.value().dump()
@@ -96,18 +95,18 @@ int RunSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
 
-    game::PlayerData data =
-        loaded.status == game::LoadResult::Status::Loaded ? loaded.data : content::StartingRecord();
+    game::PlayerData data = loaded ? loaded.Value().data : content::StartingRecord();
     for (const auto& [member, value] : save.assignments)
-        if (std::string error = game::SetMemberFromJson(data, member, value); !error.empty())
-            return fail("save edit: " + error, 2);
+        if (sr::Result<> set = game::SetMemberFromJson(data, member, value); !set)
+            return fail("save edit: " + set.GetError().message, 2);
     // A newer version's members would be lost: its file is kept aside, as the game keeps it.
-    game::SaveResult written = game::WriteSaveFile(
-        save.dataDir, data, {.keepExistingAside = !loaded.unknownMembers.empty(), .asideSuffix = game::kNewerSuffix});
-    if (!written.ok) return fail("save edit: " + file + " not written: " + written.error, 1);
-    if (!written.keptAside.empty())
+    const bool newer = loaded && !loaded.Value().unknownMembers.empty();
+    sr::Result<game::WrittenSave> written = game::WriteSaveFile(
+        save.dataDir, data, {.keepExistingAside = newer, .asideSuffix = game::kNewerSuffix});
+    if (!written) return fail("save edit: " + file + " not written: " + written.GetError().message, 1);
+    if (!written.Value().keptAside.empty())
         err << "strandrunner: save edit: the file held members of a newer version; it is kept as "
-            << sr::SafeText(written.keptAside.string()) << "\n";
+            << sr::SafeText(written.Value().keptAside.string()) << "\n";
     return 0;
 }
 

@@ -55,14 +55,13 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
 }
 
 ScriptParse LoadScript(const std::string& path) {
-    sr::files::ReadResult file = sr::files::ReadSmallFile(path, kMaxScriptBytes, "a script");
-    if (file.status != sr::files::ReadResult::Status::Read) {
+    sr::Result<std::vector<uint8_t>> file = sr::files::ReadSmallFile(path, kMaxScriptBytes, "a script");
+    if (!file) {
         ScriptParse r;
-        r.error = "script " + path + ": cannot be read: " +
-                  (file.status == sr::files::ReadResult::Status::Missing ? "no such file" : file.error);
+        r.error = "script " + path + ": cannot be read: " + file.GetError().message;
         return r;
     }
-    return ParseScript(std::string(file.bytes.begin(), file.bytes.end()), path);
+    return ParseScript(std::string(file.Value().begin(), file.Value().end()), path);
 }
 
 } // namespace app

@@ -62,7 +62,8 @@ void GameManager::LockDataFolder() {
     // they fail, if they do.
     if (!folderLock_->Busy()) return;
     savesOff_ = true;
-    sr::Log::Write(folder.string() + ": another game is using this data folder, so this one runs without saving");
+    sr::Log::Write(folder.string() +
+                   ": another game is using this data folder, so this one runs without saving");
 }
 
 void GameManager::SetMixer(const char* parameter, float db) {
@@ -105,47 +106,44 @@ void GameManager::Save() {
     PlayerData data;
     SaveGame(data);
     const auto folder = GetWorld().GetDevice().PersistentDataPath();
-    SaveResult result =
-        WriteSaveFile(folder, data, {.keepExistingAside = keepFileAside_,
-                                      .asideSuffix = fileIsNewer_ ? kNewerSuffix : kUnreadableSuffix});
-    if (!result.ok) {
+    sr::Result<WrittenSave> written =
+        WriteSaveFile(folder, data,
+                      {.keepExistingAside = keepFileAside_,
+                       .asideSuffix = fileIsNewer_ ? kNewerSuffix : kUnreadableSuffix});
+    if (!written) {
         ++savesFailed_;
         sr::Log::Write(std::string("Save: ") + kSaveFileName +
-                       " not written, the previous save is kept: " + result.error);
+                       " not written, the previous save is kept: " + written.GetError().message);
         return;
     }
-    if (!result.keptAside.empty())
-        sr::Log::Write(std::string("Save: the ") +
-                       (fileIsNewer_ ? "newer version's" : "unreadable") +
-                       " save file was kept as " + result.keptAside.filename().string());
+    if (!written.Value().keptAside.empty())
+        sr::Log::Write(std::string("Save: the ") + (fileIsNewer_ ? "newer version's" : "unreadable") +
+                       " save file was kept as " + written.Value().keptAside.filename().string());
     keepFileAside_ = false;
     ++savesWritten_;
     sr::Trace::Event(GetWorld(), "save");
 }
 
 void GameManager::Load() {
-    LoadResult result = ReadSaveFile(GetWorld().GetDevice().PersistentDataPath());
-    switch (result.status) {
-    case LoadResult::Status::Missing:
-        return;
-    case LoadResult::Status::Loaded:
-        LoadGame(result.data);
-        if (!result.unknownMembers.empty()) {
-            // A newer version wrote members this one would drop at its save: keep its file.
-            sr::Log::Write(std::string("Load: ") + kSaveFileName + " holds " +
-                           std::to_string(result.unknownMembers.size()) +
-                           " members this version does not know (first '" + result.unknownMembers[0] +
-                           "'); the file is kept aside at the next save");
-            keepFileAside_ = true;
-            fileIsNewer_ = true;
-        }
-        return;
-    case LoadResult::Status::Unreadable:
+    sr::Result<LoadedSave> read = ReadSaveFile(GetWorld().GetDevice().PersistentDataPath());
+    if (read.Missing()) return;
+    if (!read) {
         sr::Log::Write(std::string("Load: ") + kSaveFileName +
-                       " is unreadable, keeping the starting values: " + result.error);
+                       " is unreadable, keeping the starting values: " + read.GetError().message);
         keepFileAside_ = true;
         fileIsNewer_ = false;
         return;
+    }
+    const LoadedSave& file = read.Value();
+    LoadGame(file.data);
+    if (!file.unknownMembers.empty()) {
+        // A newer version wrote members this one would drop at its save: keep its file.
+        sr::Log::Write(std::string("Load: ") + kSaveFileName + " holds " +
+                       std::to_string(file.unknownMembers.size()) +
+                       " members this version does not know (first '" + file.unknownMembers[0] +
+                       "'); the file is kept aside at the next save");
+        keepFileAside_ = true;
+        fileIsNewer_ = true;
     }
 }
 

@@ -46,61 +46,71 @@ nlohmann::ordered_json ToJson(const PlayerData& data) {
     return out;
 }
 
-std::string SetMemberFromJson(PlayerData& data, std::string_view name, const nlohmann::json& value) {
+sr::Result<> SetMemberFromJson(PlayerData& data, std::string_view name, const nlohmann::json& value) {
     const PlayerDataMember* member = nullptr;
     for (const PlayerDataMember& m : PlayerDataMembers())
         if (m.name == name) member = &m;
-    if (!member) return "unknown member '" + std::string(name) + "'";
+    if (!member) return sr::Error{"unknown member '" + std::string(name) + "'"};
     const std::string where = "member '" + std::string(name) + "'";
     return std::visit(
         Overloaded{
-            [&](int32_t PlayerData::*f) -> std::string {
-                if (!IsInt32(value)) return where + " takes a 32-bit integer, not " + value.dump();
+            [&](int32_t PlayerData::*f) -> sr::Result<> {
+                if (!IsInt32(value)) return sr::Error{where + " takes a 32-bit integer, not " + value.dump()};
                 data.*f = value.get<int32_t>();
                 return {};
             },
-            [&](bool PlayerData::*f) -> std::string {
-                if (!value.is_boolean()) return where + " takes true or false, not " + value.dump();
+            [&](bool PlayerData::*f) -> sr::Result<> {
+                if (!value.is_boolean())
+                    return sr::Error{where + " takes true or false, not " + value.dump()};
                 data.*f = value.get<bool>();
                 return {};
             },
-            [&](IntArray PlayerData::*f) -> std::string {
-                if (value.is_null()) return (data.*f).reset(), std::string();
+            [&](IntArray PlayerData::*f) -> sr::Result<> {
+                if (value.is_null()) {
+                    (data.*f).reset();
+                    return {};
+                }
                 if (!value.is_array() || !std::all_of(value.begin(), value.end(), IsInt32))
-                    return where + " takes an array of 32-bit integers or null, not " + value.dump();
+                    return sr::Error{where + " takes an array of 32-bit integers or null, not " +
+                                     value.dump()};
                 data.*f = value.get<std::vector<int32_t>>();
                 return {};
             },
-            [&](BoolArray PlayerData::*f) -> std::string {
-                if (value.is_null()) return (data.*f).reset(), std::string();
+            [&](BoolArray PlayerData::*f) -> sr::Result<> {
+                if (value.is_null()) {
+                    (data.*f).reset();
+                    return {};
+                }
                 if (!value.is_array() || !std::all_of(value.begin(), value.end(),
                                                       [](const nlohmann::json& v) { return v.is_boolean(); }))
-                    return where + " takes an array of true and false or null, not " + value.dump();
+                    return sr::Error{where + " takes an array of true and false or null, not " +
+                                     value.dump()};
                 std::vector<bool> values;
                 for (const auto& v : value)
                     values.push_back(v.get<bool>());
                 data.*f = std::move(values);
                 return {};
             },
-            [&](DateTime PlayerData::*f) -> std::string {
+            [&](DateTime PlayerData::*f) -> sr::Result<> {
                 const std::string form = R"( takes {"ticks": N, "kind": "Unspecified" | "Utc" | "Local"})";
                 if (!value.is_object() || value.size() != 2 || !value.contains("ticks") ||
                     !value.contains("kind"))
-                    return where + form + ", not " + value.dump();
+                    return sr::Error{where + form + ", not " + value.dump()};
                 const auto& ticks = value["ticks"];
                 const auto& kind = value["kind"];
                 bool ticksOk = (ticks.is_number_unsigned() && ticks.get<uint64_t>() <= DateTime::kMaxTicks) ||
                                (ticks.is_number_integer() && ticks.get<int64_t>() >= 0 &&
                                 ticks.get<int64_t>() <= DateTime::kMaxTicks);
                 if (!ticksOk)
-                    return where + ": ticks must be a whole number from 0 to " +
-                           std::to_string(DateTime::kMaxTicks) + ", not " + ticks.dump();
+                    return sr::Error{where + ": ticks must be a whole number from 0 to " +
+                                     std::to_string(DateTime::kMaxTicks) + ", not " + ticks.dump()};
                 for (int k = 0; k < 3; ++k)
                     if (kind == kKindNames[k]) {
                         data.*f = {ticks.get<int64_t>(), static_cast<DateTimeKind>(k)};
                         return {};
                     }
-                return where + R"(: kind must be "Unspecified", "Utc" or "Local", not )" + kind.dump();
+                return sr::Error{where + R"(: kind must be "Unspecified", "Utc" or "Local", not )" +
+                                 kind.dump()};
             },
         },
         member->field);

@@ -7,6 +7,7 @@
 /// previous file stays as it was. An unreadable file that a save is about to replace can first be
 /// moved aside to "playerInfo.dat.unreadable" (or "-2", "-3", ... when that name is taken).
 
+#include "engine/core/Result.hpp"
 #include "game/PlayerData.hpp"
 
 #include <filesystem>
@@ -25,19 +26,17 @@ inline constexpr size_t kMaxSaveFileBytes = 1u << 20;
 
 std::filesystem::path SaveFilePath(const std::filesystem::path& folder);
 
-struct LoadResult {
-    enum class Status { Missing, Loaded, Unreadable };
-    Status status = Status::Missing;
-    /// The record, when Loaded.
+/// What a save file holds.
+struct LoadedSave {
     PlayerData data;
-    /// One line naming the fault, when Unreadable.
-    std::string error;
     /// Members of the file's record that this version does not know (a newer version wrote
-    /// them), when Loaded: a save would drop them, so the file is kept aside first.
+    /// them): a save would drop them, so the file is kept aside first.
     std::vector<std::string> unknownMembers;
 };
 
-LoadResult ReadSaveFile(const std::filesystem::path& folder);
+/// The save file's record. With no file the error is `Missing()`; an unreadable file's error
+/// names the fault in one line.
+sr::Result<LoadedSave> ReadSaveFile(const std::filesystem::path& folder);
 
 struct SaveOptions {
     /// Move the file that stands at the save's place aside before replacing it.
@@ -46,16 +45,13 @@ struct SaveOptions {
     const char* asideSuffix = kUnreadableSuffix;
 };
 
-struct SaveResult {
-    bool ok = false;
-    /// One line naming the fault, when not ok.
-    std::string error;
-    /// Where the replaced file was kept, when it was moved aside.
+struct WrittenSave {
+    /// Where the replaced file was kept, when it was moved aside; else empty.
     std::filesystem::path keptAside;
 };
 
 /// Writes the record; creates the folder (readable by its user only) when it is missing.
-SaveResult WriteSaveFile(const std::filesystem::path& folder, const PlayerData& data,
-                         SaveOptions options = {});
+sr::Result<WrittenSave> WriteSaveFile(const std::filesystem::path& folder, const PlayerData& data,
+                                      SaveOptions options = {});
 
 } // namespace game

@@ -11,8 +11,10 @@
 namespace sr::files {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    error_ = CreatePrivateFolders(folder);
-    if (!error_.empty()) return;
+    if (Result<> made = CreatePrivateFolders(folder); !made) {
+        error_ = made.GetError().message;
+        return;
+    }
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
         error_ = "cannot open the folder " + folder.string() + ": " + std::strerror(errno);

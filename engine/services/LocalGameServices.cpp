@@ -61,18 +61,20 @@ std::optional<Boards> Decode(const nlohmann::json& doc, std::string& why) {
 
 Loaded Load(const std::filesystem::path& path) {
     Loaded loaded;
-    files::ReadResult read = files::ReadSmallFile(path, LocalGameServices::kMaxFileBytes);
-    std::string why = read.error;
-    if (read.status == files::ReadResult::Status::Read) {
-        nlohmann::json doc = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
+    Result<std::vector<uint8_t>> read = files::ReadSmallFile(path, LocalGameServices::kMaxFileBytes);
+    if (read.Missing()) return loaded;
+    std::string why;
+    if (read) {
+        const std::vector<uint8_t>& bytes = read.Value();
+        nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (doc.is_discarded()) {
             why = "not JSON";
         } else if (std::optional<Boards> boards = Decode(doc, why)) {
             loaded.boards = std::move(*boards);
             return loaded;
         }
-    } else if (read.status == files::ReadResult::Status::Missing) {
-        return loaded;
+    } else {
+        why = read.GetError().message;
     }
     loaded.unreadable = true;
     Log::Write(std::string(LocalGameServices::kFileName) + " is unreadable, its scores are not used: " + why);
@@ -114,21 +116,20 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
     best->second = score;
     bool ok = true;
     if (loaded.unreadable) {
-        std::string error;
-        std::filesystem::path aside = files::MoveAside(path, error);
-        if (!error.empty()) {
+        Result<std::filesystem::path> aside = files::MoveAside(path);
+        if (!aside) {
             // Writing now would lose the file that could not be read.
-            Log::Write(std::string(kFileName) + " not written: " + error);
+            Log::Write(std::string(kFileName) + " not written: " + aside.GetError().message);
             ok = false;
-        } else if (!aside.empty()) {
+        } else if (!aside.Value().empty()) {
             Log::Write(std::string(kFileName) + ": the unreadable file was kept as " +
-                       aside.filename().string());
+                       aside.Value().filename().string());
         }
     }
     if (ok) {
-        std::string error = files::WriteFileAtomically(path, Encode(loaded.boards));
-        if (!error.empty()) {
-            Log::Write(std::string(kFileName) + " not written, the previous scores are kept: " + error);
+        if (Result<> written = files::WriteFileAtomically(path, Encode(loaded.boards)); !written) {
+            Log::Write(std::string(kFileName) + " not written, the previous scores are kept: " +
+                       written.GetError().message);
             ok = false;
         }
     }

@@ -44,65 +44,60 @@ int WriteDurably(int fd, const std::vector<uint8_t>& bytes) {
 
 } // namespace
 
-ReadResult ReadSmallFile(const std::filesystem::path& path, size_t maxBytes, std::string_view kind) {
-    ReadResult result;
-    auto unreadable = [&](std::string why) {
-        result.status = ReadResult::Status::Unreadable;
-        result.error = std::move(why);
-        result.bytes.clear();
-        return result;
-    };
+Result<std::vector<uint8_t>> ReadSmallFile(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string_view kind) {
     // Without blocking: a FIFO (or a device) at the path must not hold the game up at its open.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
-        if (errno == ENOENT) return result;
-        return unreadable("cannot open: " + Reason(errno));
+        if (errno == ENOENT) return Error{"no such file", true};
+        return Error{"cannot open: " + Reason(errno)};
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) return unreadable("cannot read: " + Reason(errno));
-    if (!S_ISREG(info.st_mode)) return unreadable("not a regular file");
+    if (::fstat(fd.Get(), &info) != 0) return Error{"cannot read: " + Reason(errno)};
+    if (!S_ISREG(info.st_mode)) return Error{"not a regular file"};
     if (static_cast<uint64_t>(info.st_size) > maxBytes)
-        return unreadable(std::to_string(info.st_size) + " bytes, more than " +
-                          (kind.empty() ? std::to_string(maxBytes) : std::string(kind) + " can be"));
+        return Error{std::to_string(info.st_size) + " bytes, more than " +
+                     (kind.empty() ? std::to_string(maxBytes) : std::string(kind) + " can be")};
     // At most the size the file had when it was opened, so a file that grows meanwhile still
     // ends the read.
-    result.bytes.resize(static_cast<size_t>(info.st_size));
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size));
     size_t got = 0;
-    while (got < result.bytes.size()) {
-        ssize_t n = ::read(fd.Get(), result.bytes.data() + got, result.bytes.size() - got);
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd.Get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return unreadable("cannot read: " + Reason(errno));
+        if (n < 0) return Error{"cannot read: " + Reason(errno)};
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
-    result.bytes.resize(got);
-    result.status = ReadResult::Status::Read;
-    return result;
+    bytes.resize(got);
+    return bytes;
 }
 
-std::string CreatePrivateFolders(const std::filesystem::path& folder) {
+Result<> CreatePrivateFolders(const std::filesystem::path& folder) {
     if (folder.empty()) return {};
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return {};
-        return "cannot create the folder " + folder.string() + ": a file of that name is in the way";
+        return Error{"cannot create the folder " + folder.string() + ": a file of that name is in the way"};
     }
     const std::filesystem::path parent = folder.parent_path();
     if (parent != folder)
-        if (std::string error = CreatePrivateFolders(parent); !error.empty()) return error;
+        if (Result<> made = CreatePrivateFolders(parent); !made) return made;
     // mkdir takes the umask off the mode; a folder this makes is its user's alone all the same.
     if (::mkdir(folder.c_str(), 0700) != 0) {
         if (errno == EEXIST) return {};
-        return "cannot create the folder " + folder.string() + ": " + Reason(errno);
+        return Error{"cannot create the folder " + folder.string() + ": " + Reason(errno)};
     }
     if (::chmod(folder.c_str(), 0700) != 0)
-        return "cannot make the folder " + folder.string() + " private: " + Reason(errno);
+        return Error{"cannot make the folder " + folder.string() + " private: " + Reason(errno)};
     return {};
 }
 
 AtomicFileWrite::AtomicFileWrite(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFileWrite::~AtomicFileWrite() { Discard(); }
+AtomicFileWrite::~AtomicFileWrite() {
+    Discard();
+}
 
 void AtomicFileWrite::Discard() {
     if (fd_ >= 0) ::close(fd_);
@@ -111,39 +106,41 @@ void AtomicFileWrite::Discard() {
     temp_.clear();
 }
 
-std::string AtomicFileWrite::Begin() {
-    if (std::string error = CreatePrivateFolders(target_.parent_path()); !error.empty()) return error;
+Result<> AtomicFileWrite::Begin() {
+    if (Result<> folder = CreatePrivateFolders(target_.parent_path()); !folder) return folder;
     // mkostemp creates the file exclusively with mode 0600: no other writer ever shares it.
     std::string pattern = target_.string() + ".tmp-XXXXXX";
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return "cannot create a temporary file for " + target_.filename().string() + ": " + Reason(errno);
+    if (fd_ < 0)
+        return Error{"cannot create a temporary file for " + target_.filename().string() + ": " +
+                     Reason(errno)};
     temp_ = pattern;
     return {};
 }
 
-std::string AtomicFileWrite::Write(const std::vector<uint8_t>& bytes) {
-    if (fd_ < 0) return "cannot write " + target_.filename().string() + ": no temporary file";
+Result<> AtomicFileWrite::Write(const std::vector<uint8_t>& bytes) {
+    if (fd_ < 0) return Error{"cannot write " + target_.filename().string() + ": no temporary file"};
     int error = WriteDurably(fd_, bytes);
     if (error == 0 && ::close(fd_) != 0) error = errno;
     fd_ = -1;
     if (error != 0) {
         std::string name = temp_.filename().string();
         Discard();
-        return "cannot write " + name + ": " + Reason(error);
+        return Error{"cannot write " + name + ": " + Reason(error)};
     }
     written_ = true;
     return {};
 }
 
-std::string AtomicFileWrite::Commit() {
+Result<> AtomicFileWrite::Commit() {
     if (!written_) {
         Discard();
-        return "cannot replace " + target_.filename().string() + ": nothing was written";
+        return Error{"cannot replace " + target_.filename().string() + ": nothing was written"};
     }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         int error = errno;
         Discard();
-        return "cannot replace " + target_.filename().string() + ": " + Reason(error);
+        return Error{"cannot replace " + target_.filename().string() + ": " + Reason(error)};
     }
     temp_.clear();
     written_ = false;
@@ -153,15 +150,15 @@ std::string AtomicFileWrite::Commit() {
     return {};
 }
 
-std::string WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+Result<> WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     AtomicFileWrite write(path);
-    std::string error = write.Begin();
-    if (error.empty()) error = write.Write(bytes);
-    if (error.empty()) error = write.Commit();
-    return error;
+    Result<> step = write.Begin();
+    if (step) step = write.Write(bytes);
+    if (step) step = write.Commit();
+    return step;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& error, std::string_view suffix) {
+Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix) {
     for (int n = 1; n <= 100; ++n) {
         std::filesystem::path aside = path;
         aside += std::string(suffix) + (n == 1 ? std::string() : "-" + std::to_string(n));
@@ -171,16 +168,14 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
             return aside;
         }
         if (errno == EEXIST) continue;
-        if (errno == ENOENT) return {};
+        if (errno == ENOENT) return std::filesystem::path();
         // Some file systems have no hard links: rename when the name is free.
         std::error_code ec;
         if (std::filesystem::exists(aside, ec)) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-        error = "cannot keep the file aside: " + Reason(errno);
-        return {};
+        return Error{"cannot keep the file aside: " + Reason(errno)};
     }
-    error = "cannot keep the file aside: no free name";
-    return {};
+    return Error{"cannot keep the file aside: no free name"};
 }
 
 } // namespace sr::files

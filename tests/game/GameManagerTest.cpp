@@ -87,14 +87,14 @@ TEST(GameManager, AFreshInstallKeepsTheDesignersValuesAndTheFirstSaveWritesThem)
     EXPECT_EQ(Saved(m), content::StartingRecord());
     EXPECT_FALSE(std::filesystem::exists(t.SavePath()));
     m.Save();
-    LoadResult file = ReadSaveFile(t.folder.Path());
-    ASSERT_EQ(file.status, LoadResult::Status::Loaded) << file.error;
-    EXPECT_EQ(file.data, content::StartingRecord());
+    sr::Result<LoadedSave> file = ReadSaveFile(t.folder.Path());
+    ASSERT_TRUE(file) << file.GetError().message;
+    EXPECT_EQ(file.Value().data, content::StartingRecord());
 }
 
 TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
     GameTestWorld t;
-    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()).ok);
+    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()));
     GameManager& m = t.MakeManager();
     EXPECT_EQ(Saved(m), Progress());
     EXPECT_EQ(m.coinStars->size(), 3u) << "the file's shorter array replaces the designer's";
@@ -111,7 +111,7 @@ TEST(GameManager, LoadTakesEverySavedFieldAndItsArraysWholeAndLeavesTheOthers) {
 
     m.coins = 1;
     m.Save();
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 1);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, 1);
 }
 
 TEST(GameManager, AnUnreadableFileChangesNothingAndIsKeptAsideAtTheNextSave) {
@@ -140,7 +140,7 @@ TEST(GameManager, AnUnreadableFileChangesNothingAndIsKeptAsideAtTheNextSave) {
     m.coins = 9;
     m.Save();
     EXPECT_EQ(test::ReadBytes(t.folder.Path() / "playerInfo.dat.unreadable"), damaged);
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 9);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, 9);
     EXPECT_TRUE(t.Logged("kept as playerInfo.dat.unreadable"));
     m.Save();
     EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "playerInfo.dat.unreadable-2"))
@@ -173,14 +173,14 @@ TEST(GameManager, ANewerVersionsFileLoadsWhatItKnowsAndIsKeptAsideBeforeTheFirst
     m.Save();
     EXPECT_EQ(test::ReadBytes(t.folder.Path() / "playerInfo.dat.newer"), newer) << "kept whole";
     EXPECT_TRUE(t.Logged("Save: the newer version's save file was kept as playerInfo.dat.newer"));
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, 77);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, 77);
     m.Save();
     EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "playerInfo.dat.newer-2")) << "only once";
 }
 
 TEST(GameManager, ASecondGameOnAFolderInUseRunsWithoutSavingAndSaysSo) {
     GameTestWorld t;
-    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()).ok);
+    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()));
     const auto before = test::ReadBytes(t.SavePath());
     std::optional<sr::files::FolderLock> firstGame(t.folder.Path());
     ASSERT_TRUE(firstGame->Held());
@@ -207,7 +207,7 @@ TEST(GameManager, ASecondGameOnAFolderInUseRunsWithoutSavingAndSaysSo) {
     EXPECT_TRUE(holder.SavesEnabled());
     EXPECT_TRUE(sr::files::FolderLock(t.folder.Path()).Busy());
     holder.Save();
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.coins, Progress().coins);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, Progress().coins);
 }
 
 TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
@@ -220,7 +220,7 @@ TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
         PlayerData d = content::StartingRecord();
         d.musicOn = c.musicOn;
         d.fxOn = c.fxOn;
-        ASSERT_TRUE(WriteSaveFile(t.folder.Path(), d).ok);
+        ASSERT_TRUE(WriteSaveFile(t.folder.Path(), d));
         GameManager& m = t.MakeManager();
         t.Frames(1);
         EXPECT_EQ(m.mixer->GetFloat("musVol"), c.musVol);
@@ -231,13 +231,13 @@ TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
     t.Frames(1);
     m.IsMusicOn(false);
     EXPECT_EQ(m.mixer->GetFloat("musVol"), -80.0f);
-    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).data.musicOn) << "saved at once";
+    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).Value().data.musicOn) << "saved at once";
     m.IsMusicOn(true);
     EXPECT_EQ(m.mixer->GetFloat("musVol"), 3.0f);
-    EXPECT_TRUE(ReadSaveFile(t.folder.Path()).data.musicOn);
+    EXPECT_TRUE(ReadSaveFile(t.folder.Path()).Value().data.musicOn);
     m.IsFxOn(false);
     EXPECT_EQ(m.mixer->GetFloat("fxVol"), -80.0f);
-    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).data.fxOn);
+    EXPECT_FALSE(ReadSaveFile(t.folder.Path()).Value().data.fxOn);
     m.IsFxOn(true);
     EXPECT_EQ(m.mixer->GetFloat("fxVol"), 3.0f);
 }

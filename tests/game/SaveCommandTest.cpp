@@ -45,7 +45,7 @@ TEST(SaveCommand, EditRefusesWhileAGameHoldsTheFolderAndShowStillReads) {
         EXPECT_EQ(Save({"show"}, folder).code, 0);
     }
     EXPECT_EQ(Save({"edit", "coins=6"}, folder).code, 0) << "free again once the game has ended";
-    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coins, 6);
+    EXPECT_EQ(ReadSaveFile(folder.Path()).Value().data.coins, 6);
 }
 
 TEST(SaveCommand, EditKeepsANewerVersionsFileAsideAndPrintsOutsideTextSafely) {
@@ -56,7 +56,7 @@ TEST(SaveCommand, EditKeepsANewerVersionsFileAsideAndPrintsOutsideTextSafely) {
     EXPECT_EQ(edit.code, 0) << edit.err;
     EXPECT_NE(edit.err.find("playerInfo.dat.newer"), std::string::npos) << edit.err;
     EXPECT_EQ(ReadBytes(folder.Path() / "playerInfo.dat.newer"), newer);
-    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coins, 9);
+    EXPECT_EQ(ReadSaveFile(folder.Path()).Value().data.coins, 9);
 
     Outcome bad = Save({"edit", "co\x1b[2Jins\xff=1"}, folder);
     EXPECT_EQ(bad.code, 2);
@@ -81,7 +81,7 @@ TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {
     expected.coinStars = std::vector<int32_t>{3, -2};
     expected.tutoDone = true;
     expected.firstOpenTime = {637135310450000000, DateTimeKind::Local};
-    EXPECT_EQ(ReadSaveFile(folder.Path()).data, expected);
+    EXPECT_EQ(ReadSaveFile(folder.Path()).Value().data, expected);
 
     Outcome show = Save({"show"}, folder);
     ASSERT_EQ(show.code, 0) << show.err;
@@ -93,7 +93,7 @@ TEST(SaveCommand, EditStartsFromTheDesignersValuesAndShowPrintsEveryMember) {
               (nlohmann::ordered_json{{"ticks", 637135310450000000}, {"kind", "Local"}}));
 
     ASSERT_EQ(Save({"edit", "coins=1"}, folder).code, 0);
-    EXPECT_EQ(ReadSaveFile(folder.Path()).data.coinStars, expected.coinStars)
+    EXPECT_EQ(ReadSaveFile(folder.Path()).Value().data.coinStars, expected.coinStars)
         << "an edit keeps the other members";
 }
 

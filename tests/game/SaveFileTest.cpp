@@ -32,34 +32,33 @@ int Mode(const std::filesystem::path& p) {
 TEST(SaveFile, FirstSaveMakesAFolderAndAFileOnlyItsUserCanRead) {
     TempFolder temp;
     const auto folder = temp.Path() / "a" / "data";
-    EXPECT_EQ(ReadSaveFile(folder).status, LoadResult::Status::Missing);
-    SaveResult saved = WriteSaveFile(folder, WithCoins(12));
-    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_TRUE(ReadSaveFile(folder).Missing());
+    sr::Result<WrittenSave> saved = WriteSaveFile(folder, WithCoins(12));
+    ASSERT_TRUE(saved) << saved.GetError().message;
     EXPECT_EQ(Mode(folder), 0700);
     EXPECT_EQ(Mode(SaveFilePath(folder)), 0600);
-    LoadResult loaded = ReadSaveFile(folder);
-    ASSERT_EQ(loaded.status, LoadResult::Status::Loaded) << loaded.error;
-    EXPECT_EQ(loaded.data, WithCoins(12));
+    sr::Result<LoadedSave> loaded = ReadSaveFile(folder);
+    ASSERT_TRUE(loaded) << loaded.GetError().message;
+    EXPECT_EQ(loaded.Value().data, WithCoins(12));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
         << "no temporary file is left";
 }
 
 TEST(SaveFile, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
     TempFolder temp;
-    ASSERT_TRUE(WriteSaveFile(temp.Path(), WithCoins(5)).ok);
+    ASSERT_TRUE(WriteSaveFile(temp.Path(), WithCoins(5)));
     const auto before = ReadBytes(SaveFilePath(temp.Path()));
-    SaveResult failed;
-    {
+    sr::Result<WrittenSave> failed = [&] {
         FileSizeLimit limit(before.size() / 2);
-        failed = WriteSaveFile(temp.Path(), WithCoins(6));
-    }
-    EXPECT_FALSE(failed.ok);
-    EXPECT_NE(failed.error.find("cannot write playerInfo.dat.tmp"), std::string::npos) << failed.error;
+        return WriteSaveFile(temp.Path(), WithCoins(6));
+    }();
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.GetError().message.find("cannot write playerInfo.dat.tmp"), std::string::npos) << failed.GetError().message;
     EXPECT_EQ(ReadBytes(SaveFilePath(temp.Path())), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
         << "the temporary file is removed";
-    EXPECT_TRUE(WriteSaveFile(temp.Path(), WithCoins(6)).ok) << "the next save goes through";
-    EXPECT_EQ(ReadSaveFile(temp.Path()).data.coins, 6);
+    EXPECT_TRUE(WriteSaveFile(temp.Path(), WithCoins(6))) << "the next save goes through";
+    EXPECT_EQ(ReadSaveFile(temp.Path()).Value().data.coins, 6);
 }
 
 TEST(SaveFile, FilesThatCannotBeReadAreReportedAsSuch) {
@@ -87,9 +86,9 @@ TEST(SaveFile, FilesThatCannotBeReadAreReportedAsSuch) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(path);
         c.make(path);
-        LoadResult r = ReadSaveFile(temp.Path());
-        EXPECT_EQ(r.status, LoadResult::Status::Unreadable) << c.name;
-        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.name << ": " << r.error;
+        sr::Result<LoadedSave> r = ReadSaveFile(temp.Path());
+        EXPECT_TRUE(!r && !r.Missing()) << c.name;
+        EXPECT_NE(r.GetError().message.find(c.says), std::string::npos) << c.name << ": " << r.GetError().message;
     }
 }
 
@@ -97,16 +96,16 @@ TEST(SaveFile, KeepingAsideNeverOverwritesAnEarlierKeptFile) {
     TempFolder temp;
     const auto path = SaveFilePath(temp.Path());
     WriteBytes(path, {1, 2, 3});
-    SaveResult first = WriteSaveFile(temp.Path(), WithCoins(1), {.keepExistingAside = true});
-    ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(first.keptAside.filename(), "playerInfo.dat.unreadable");
+    sr::Result<WrittenSave> first = WriteSaveFile(temp.Path(), WithCoins(1), {.keepExistingAside = true});
+    ASSERT_TRUE(first) << first.GetError().message;
+    EXPECT_EQ(first.Value().keptAside.filename(), "playerInfo.dat.unreadable");
     WriteBytes(path, {4, 5});
-    SaveResult second = WriteSaveFile(temp.Path(), WithCoins(2), {.keepExistingAside = true});
-    ASSERT_TRUE(second.ok) << second.error;
-    EXPECT_EQ(second.keptAside.filename(), "playerInfo.dat.unreadable-2");
-    EXPECT_EQ(ReadBytes(first.keptAside), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(ReadBytes(second.keptAside), (std::vector<uint8_t>{4, 5}));
-    EXPECT_EQ(ReadSaveFile(temp.Path()).data.coins, 2);
+    sr::Result<WrittenSave> second = WriteSaveFile(temp.Path(), WithCoins(2), {.keepExistingAside = true});
+    ASSERT_TRUE(second) << second.GetError().message;
+    EXPECT_EQ(second.Value().keptAside.filename(), "playerInfo.dat.unreadable-2");
+    EXPECT_EQ(ReadBytes(first.Value().keptAside), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadBytes(second.Value().keptAside), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(ReadSaveFile(temp.Path()).Value().data.coins, 2);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ protected:
 
 TEST_F(SaveInterop, TheFormatterReadsEveryMemberOfTheGamesFiles) {
     for (const Case& c : Cases()) {
-        ASSERT_TRUE(WriteSaveFile(temp.Path(), c.data).ok);
+        ASSERT_TRUE(WriteSaveFile(temp.Path(), c.data));
         const auto out = temp.Path() / "read.json", err = temp.Path() / "read.err";
         int code = RunProcess({kMono, kInterop, "read", SaveFilePath(temp.Path()).string()}, out, err);
         ASSERT_EQ(code, 0) << c.name << ": " << Slurp(err);
@@ -130,9 +130,9 @@ TEST_F(SaveInterop, TheGameReadsEveryMemberOfTheFormattersFiles) {
         std::ofstream(in) << Lines(c.data);
         int code = RunProcess({kMono, kInterop, "write", SaveFilePath(temp.Path()).string()}, out, err, in);
         ASSERT_EQ(code, 0) << c.name << ": " << Slurp(err);
-        LoadResult loaded = ReadSaveFile(temp.Path());
-        ASSERT_EQ(loaded.status, LoadResult::Status::Loaded) << c.name << ": " << loaded.error;
-        EXPECT_EQ(loaded.data, c.data) << c.name;
+        sr::Result<LoadedSave> loaded = ReadSaveFile(temp.Path());
+        ASSERT_TRUE(loaded) << c.name << ": " << loaded.GetError().message;
+        EXPECT_EQ(loaded.Value().data, c.data) << c.name;
     }
 }
 

@@ -100,12 +100,12 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
         EXPECT_EQ(t.Named("RateUs").size(), c.prompt ? 1u : 0u);
         EXPECT_EQ(t.manager.shields, 3);
         EXPECT_EQ(t.manager.coils, 1);
-        LoadResult saved = ReadSaveFile(t.folder.Path());
-        ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-        EXPECT_TRUE(saved.data.tutoDone);
-        EXPECT_EQ(saved.data.endlessDoneCount, c.countAfter);
-        EXPECT_EQ(saved.data.coins, c.coinsAfter);
-        EXPECT_EQ(saved.data.shields, 3);
+        sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+        ASSERT_TRUE(saved) << saved.GetError().message;
+        EXPECT_TRUE(saved.Value().data.tutoDone);
+        EXPECT_EQ(saved.Value().data.endlessDoneCount, c.countAfter);
+        EXPECT_EQ(saved.Value().data.coins, c.coinsAfter);
+        EXPECT_EQ(saved.Value().data.shields, 3);
         EXPECT_EQ(t.EventNames(), (std::vector<std::string>{"stage booked", "save"}));
         EXPECT_FALSE(t.hud->settingsB->ActiveSelf());
         EXPECT_TRUE(t.hud->nextPanel->ActiveSelf());
@@ -120,10 +120,10 @@ TEST(StageBooking, TheLargestCoinCountStaysAndIsSavedAsSuch) {
     t.hud->shields = INT32_MAX;
     t.hud->ShowNextPanel();
     EXPECT_EQ(t.manager.coins, INT32_MAX);
-    LoadResult saved = ReadSaveFile(t.folder.Path());
-    ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-    EXPECT_EQ(saved.data.coins, INT32_MAX);
-    EXPECT_EQ(saved.data.shields, INT32_MAX);
+    sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_EQ(saved.Value().data.coins, INT32_MAX);
+    EXPECT_EQ(saved.Value().data.shields, INT32_MAX);
 }
 
 TEST(StageBooking, TheNextButtonComesInAfterEightTenthsOfASecond) {

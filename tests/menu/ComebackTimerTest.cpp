@@ -72,10 +72,10 @@ TEST(ComebackTimer, FiftyCoinsComeOnceWhenTheDayIsOver) {
     EXPECT_TRUE(t.manager.comeBackGeted);
     EXPECT_FALSE(timer.calculate);
     EXPECT_FALSE(timer.GetObject().ActiveSelf());
-    LoadResult saved = ReadSaveFile(t.folder.Path());
-    ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-    EXPECT_TRUE(saved.data.comeBackGeted);
-    EXPECT_EQ(saved.data.coins, 57);
+    sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_TRUE(saved.Value().data.comeBackGeted);
+    EXPECT_EQ(saved.Value().data.coins, 57);
 
     // Never twice, however long after; a later timer hides its panel at once.
     ComebackTimer& later = t.MakeTimer();
@@ -96,7 +96,7 @@ TEST(ComebackTimer, UntilTheFirstRunIsFinishedEachStartRestartsTheCountdown) {
     t.Frames(1);
     EXPECT_EQ(TimerWorld::Text(second), "23:59:59");
     EXPECT_EQ(t.manager.firstOpenTime.ticks, kStart + 5000 * kTicksPerSecond);
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.firstOpenTime.ticks, kStart + 5000 * kTicksPerSecond);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.firstOpenTime.ticks, kStart + 5000 * kTicksPerSecond);
 
     // ... and once it is done, a later start goes on from the stored start.
     t.manager.tutoDone = true;

@@ -37,10 +37,10 @@ TEST(MainMenu, TheProgressLocksClearOnlyAboveTheirThresholdsAndTheClearingIsSave
         const size_t clearings = (c.lockG ? 0 : 1) + (c.lockL ? 0 : 1);
         EXPECT_EQ(MainMenuWorld::Saves(), clearings);
         if (clearings > 0) {
-            LoadResult saved = ReadSaveFile(t.folder.Path());
-            ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-            EXPECT_EQ(saved.data.lockG, c.lockG);
-            EXPECT_EQ(saved.data.lockL, c.lockL);
+            sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+            ASSERT_TRUE(saved) << saved.GetError().message;
+            EXPECT_EQ(saved.Value().data.lockG, c.lockG);
+            EXPECT_EQ(saved.Value().data.lockL, c.lockL);
         }
     }
 }
@@ -66,7 +66,7 @@ TEST(MainMenu, EachSwitchPressedTwiceComesBackToItsFirstStateAndSavesEachTime) {
             t.world.Frame(kFrame);
             EXPECT_EQ(t.Manager().*c.setting, expected);
             EXPECT_EQ((menu.*c.indicator)->Shown(), expected);
-            EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.*c.saved, expected);
+            EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.*c.saved, expected);
         }
         EXPECT_EQ(MainMenuWorld::Saves(), 2u);
     }

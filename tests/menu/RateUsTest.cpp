@@ -26,7 +26,7 @@ TEST(RatingPrompt, EachAnswerSetsWhetherToAskAgainAndSaves) {
         auto& prompt = *t.world.Instantiate(content::menu::RateUsTemplate()).GetComponent<RateUs>();
         prompt.RateButtons(c.answer);
         EXPECT_EQ(t.manager.isRated, c.isRated);
-        EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.isRated, c.isRated);
+        EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.isRated, c.isRated);
         EXPECT_EQ(t.device.openedUrls, c.storeOpened ? std::vector<std::string>{STRANDRUNNER_STORE_URL}
                                                      : std::vector<std::string>{});
     }

@@ -53,7 +53,7 @@ struct ShopWorld : GameTestWorld {
             }
         return shown;
     }
-    bool Saved() const { return ReadSaveFile(folder.Path()).status == LoadResult::Status::Loaded; }
+    bool Saved() const { return ReadSaveFile(folder.Path()).Ok(); }
 };
 
 TEST(Shop, APreviewSelectsOwnedSkinsAndOffersTheOthersForSale) {
@@ -106,15 +106,15 @@ TEST(Shop, ABuyNeedsThirtyCoinsAndIsSaved) {
         EXPECT_EQ((*t.manager.skins)[4], c.bought);
         EXPECT_EQ(t.manager.selectedSkin, c.bought ? 4 : 0);
         EXPECT_EQ(t.shop.coinText->text, std::to_string(c.left));
-        LoadResult saved = ReadSaveFile(t.folder.Path());
+        sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
         if (!c.bought) {
-            EXPECT_EQ(saved.status, LoadResult::Status::Missing);
+            EXPECT_TRUE(saved.Missing());
             continue;
         }
-        ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-        EXPECT_EQ(saved.data.coins, c.left);
-        EXPECT_EQ(saved.data.selectedSkin, 4);
-        EXPECT_TRUE((*saved.data.skins)[4]);
+        ASSERT_TRUE(saved) << saved.GetError().message;
+        EXPECT_EQ(saved.Value().data.coins, c.left);
+        EXPECT_EQ(saved.Value().data.selectedSkin, 4);
+        EXPECT_TRUE((*saved.Value().data.skins)[4]);
         // Previewed again, it is owned: no buy bar.
         t.shop.TryNewSkin(1);
         t.shop.TryNewSkin(4);
@@ -275,10 +275,10 @@ TEST(HeroFamilies, TheChoiceButtonsStoreTheFamilyAndStepItsOutfitRoundAndSave) {
     dresser.OutfitButton(-1);
     EXPECT_EQ(manager.ghostOutfit, 2);
     EXPECT_EQ(manager.polisOutfit, 0);
-    LoadResult saved = ReadSaveFile(t.folder.Path());
-    ASSERT_EQ(saved.status, LoadResult::Status::Loaded);
-    EXPECT_EQ(saved.data.selectedChar, 1);
-    EXPECT_EQ(saved.data.ghostOutfit, 2);
+    sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_EQ(saved.Value().data.selectedChar, 1);
+    EXPECT_EQ(saved.Value().data.ghostOutfit, 2);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
     EXPECT_TRUE(run.Click("advert-close"));
     EXPECT_EQ(run.Text(run.hud->finalScoreText), "Score : " + std::to_string(first));
     EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
-    EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+    EXPECT_EQ(game::ReadSaveFile(run.data).Value().data.highScore, first);
     // The local player is signed in on the desktop: the best score is on the local board, and its
     // screen shows it.
     auto* games = dynamic_cast<sr::LocalGameServices*>(sr::Services::Games(run.world));
@@ -108,7 +108,7 @@ TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
     EXPECT_EQ(run.Text(run.hud->finalScoreText), "Score : " + std::to_string(second));
     EXPECT_EQ(run.Text(run.hud->highScoreT), "High Score : " + std::to_string(first));
     EXPECT_EQ(game::GameManager::manager->highScore, first);
-    EXPECT_EQ(game::ReadSaveFile(run.data).data.highScore, first);
+    EXPECT_EQ(game::ReadSaveFile(run.data).Value().data.highScore, first);
     ASSERT_EQ(board().size(), 1u);
     EXPECT_EQ(board()[0].score, first);
     // One hero and one rival at a time.

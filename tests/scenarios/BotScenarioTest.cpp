@@ -51,11 +51,11 @@ TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBoo
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_GT(scenes[1]["time"].get<double>(), 6.0) << "the play button waits for the loading picture";
 
-    const game::LoadResult saved = game::ReadSaveFile(run.data);
-    ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
-    EXPECT_EQ(saved.data.endlessDoneCount, 1);
-    EXPECT_EQ(saved.data.coins, coinsBeforeBooking + 2);
-    EXPECT_TRUE(saved.data.tutoDone);
+    const sr::Result<game::LoadedSave> saved = game::ReadSaveFile(run.data);
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_EQ(saved.Value().data.endlessDoneCount, 1);
+    EXPECT_EQ(saved.Value().data.coins, coinsBeforeBooking + 2);
+    EXPECT_TRUE(saved.Value().data.tutoDone);
 }
 
 TEST(BotScenario, ALongRunGoesOnPastTheRatingPromptAfterTheThirdStage) {
@@ -80,7 +80,7 @@ TEST(BotScenario, ALongRunGoesOnPastTheRatingPromptAfterTheThirdStage) {
     }
     EXPECT_GE(gm->endlessDoneCount, 4) << "the bot played on past the prompt";
     EXPECT_GE(prompts, 1);
-    EXPECT_EQ(game::ReadSaveFile(run.data).data.endlessDoneCount, gm->endlessDoneCount);
+    EXPECT_EQ(game::ReadSaveFile(run.data).Value().data.endlessDoneCount, gm->endlessDoneCount);
 }
 
 } // namespace

@@ -113,10 +113,10 @@ TEST(EndlessStreetScenario, StageZeroIsPlayedToTheFinishWithTheBomberChasingAndT
     EXPECT_TRUE(run.playManager->tempPortal);
     ASSERT_TRUE(run.hud->levelText2);
     EXPECT_EQ(run.hud->levelText2->text, "Level 1");
-    game::LoadResult saved = game::ReadSaveFile(run.data);
-    ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
-    EXPECT_EQ(saved.data.endlessDoneCount, 1);
-    EXPECT_EQ(saved.data.coins, coinsAtFinish + 2);
+    sr::Result<game::LoadedSave> saved = game::ReadSaveFile(run.data);
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_EQ(saved.Value().data.endlessDoneCount, 1);
+    EXPECT_EQ(saved.Value().data.coins, coinsAtFinish + 2);
 }
 
 TEST(EndlessStreetScenario, AFallWithoutCoilsFreezesTheGameAndOneContinueFliesOn) {

@@ -133,10 +133,10 @@ TEST(MenuProgressionScenario, ASkinBoughtInTheShopAndAFamilyChosenThereAreWornIn
     EXPECT_EQ(gm.selectedSkin, 2);
     EXPECT_EQ(shop->coinText->text, "0");
     EXPECT_FALSE(run.Shown("skin-buy"));
-    const game::LoadResult saved = game::ReadSaveFile(run.data);
-    ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
-    EXPECT_TRUE((*saved.data.skins)[2]);
-    EXPECT_EQ(saved.data.coins, 0);
+    const sr::Result<game::LoadedSave> saved = game::ReadSaveFile(run.data);
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_TRUE((*saved.Value().data.skins)[2]);
+    EXPECT_EQ(saved.Value().data.coins, 0);
 
     // Too few coins for another: the notice, which goes by itself.
     run.Click("skin-4");
@@ -203,7 +203,7 @@ TEST(MenuProgressionScenario, TheComebackGiftComesADayAfterTheFirstOpeningAndOnl
     EXPECT_EQ(gm.coins, 54);
     EXPECT_TRUE(gm.comeBackGeted);
     EXPECT_FALSE(timer->comeBackTimerPanel->ActiveInHierarchy());
-    EXPECT_TRUE(game::ReadSaveFile(run.data).data.comeBackGeted);
+    EXPECT_TRUE(game::ReadSaveFile(run.data).Value().data.comeBackGeted);
 
     run.device.now.ticks = opened + 3 * 86400 * kTicksPerSecond;
     run.EnterMenu();

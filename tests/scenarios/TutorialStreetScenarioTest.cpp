@@ -49,9 +49,9 @@ TEST(TutorialStreetScenario, AScriptPlaysToTheFinishThePortalDrawsTheHeroInAndTh
     EXPECT_TRUE(run.hud->nextPanel && run.hud->nextPanel->ActiveInHierarchy());
     ASSERT_TRUE(run.hud->levelText2);
     EXPECT_EQ(run.hud->levelText2->text, "Level 0");
-    game::LoadResult saved = game::ReadSaveFile(run.data);
-    ASSERT_EQ(saved.status, game::LoadResult::Status::Loaded);
-    EXPECT_TRUE(saved.data.tutoDone);
+    sr::Result<game::LoadedSave> saved = game::ReadSaveFile(run.data);
+    ASSERT_TRUE(saved) << saved.GetError().message;
+    EXPECT_TRUE(saved.Value().data.tutoDone);
 }
 
 TEST(TutorialStreetScenario, AFallWithoutCoilsSpawnsANewHeroAtOnceWithNoPanelAndNoFreeze) {

@@ -161,7 +161,7 @@ TEST(PickupLessons, FreezeThePlayShowEachPanelThenSaveTheirFlagAndGo) {
 
         lesson.NextBClick();
         EXPECT_TRUE(t.manager.*c.flag);
-        EXPECT_TRUE(ReadSaveFile(t.folder.Path()).data.*c.saved);
+        EXPECT_TRUE(ReadSaveFile(t.folder.Path()).Value().data.*c.saved);
         EXPECT_TRUE(t.Running());
         t.Frames(1);
         EXPECT_FALSE(t.hud->tutoObj);
@@ -188,7 +188,7 @@ TEST(JumpButtonLesson, TheFirstFrameUndoesStep0sIncrementSoTwoPressesFinishIt) {
 
     lesson.NextBClick();
     EXPECT_TRUE(t.manager.jumpTutoShowed);
-    EXPECT_TRUE(ReadSaveFile(t.folder.Path()).data.jumpTutoShowed);
+    EXPECT_TRUE(ReadSaveFile(t.folder.Path()).Value().data.jumpTutoShowed);
     EXPECT_TRUE(t.Running());
     t.Frames(1);
     EXPECT_FALSE(t.hud->tutoObj);

@@ -43,6 +43,12 @@ int Mode(const fs::path& p) {
     return static_cast<int>(s.st_mode & 0777);
 }
 
+/// A step that went through, or the line of the one that failed.
+testing::AssertionResult Done(const sr::Result<>& step) {
+    if (step) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << step.GetError().message;
+}
+
 size_t Entries(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
@@ -73,10 +79,10 @@ TEST(AtomicFileWrite, TwoWritersInAnyInterleavingOnlyEverLeaveACompleteFile) {
         std::string trace;
         for (int who : order) {
             trace += "ABC"[step[who]] + std::string(who ? "2 " : "1 ");
-            std::string error = step[who] == 0   ? writers[who].Begin()
+            sr::Result<> done = step[who] == 0   ? writers[who].Begin()
                                 : step[who] == 1 ? writers[who].Write(content[who])
                                                  : writers[who].Commit();
-            EXPECT_EQ(error, "") << trace;
+            EXPECT_TRUE(Done(done)) << trace;
             if (step[who] == 2) lastCommitted = who;
             ++step[who];
             const auto now = Read(target);
@@ -93,8 +99,8 @@ TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) 
     const fs::path target = folder.path / "playerInfo.dat";
     const mode_t old = ::umask(0);
     AtomicFileWrite a(target), b(target);
-    EXPECT_EQ(a.Begin(), "");
-    EXPECT_EQ(b.Begin(), "");
+    EXPECT_TRUE(Done(a.Begin()));
+    EXPECT_TRUE(Done(b.Begin()));
     ::umask(old);
     EXPECT_NE(a.TemporaryPath(), b.TemporaryPath());
     for (const fs::path& temp : {a.TemporaryPath(), b.TemporaryPath()}) {
@@ -102,11 +108,11 @@ TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) 
         EXPECT_EQ(temp.filename().string().rfind("playerInfo.dat.tmp-", 0), 0u) << temp;
         EXPECT_EQ(Mode(temp), 0600) << temp;
     }
-    EXPECT_EQ(a.Write({1, 2, 3}), "");
+    EXPECT_TRUE(Done(a.Write({1, 2, 3})));
     {
         AtomicFileWrite dropped(target);
-        EXPECT_EQ(dropped.Begin(), "");
-        EXPECT_EQ(dropped.Write({9}), "");
+        EXPECT_TRUE(Done(dropped.Begin()));
+        EXPECT_TRUE(Done(dropped.Write({9})));
     }
     EXPECT_EQ(Entries(folder.path), 2u) << "a writer that ends before its commit removes its file";
     EXPECT_FALSE(fs::exists(target));
@@ -115,13 +121,13 @@ TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) 
 TEST(CreatePrivateFolders, EveryFolderItMakesIsItsUsersAloneWhateverTheUmask) {
     Folder folder;
     const mode_t old = ::umask(0);
-    std::string error = sr::files::CreatePrivateFolders(folder.path / "a" / "b" / "c");
+    sr::Result<> made = sr::files::CreatePrivateFolders(folder.path / "a" / "b" / "c");
     ::umask(old);
-    ASSERT_EQ(error, "");
+    ASSERT_TRUE(Done(made));
     for (const char* sub : {"a", "a/b", "a/b/c"})
         EXPECT_EQ(Mode(folder.path / sub), 0700) << sub;
     std::ofstream(folder.path / "file") << "x";
-    EXPECT_NE(sr::files::CreatePrivateFolders(folder.path / "file" / "d"), "");
+    EXPECT_FALSE(sr::files::CreatePrivateFolders(folder.path / "file" / "d"));
 }
 
 TEST(FolderLock, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
