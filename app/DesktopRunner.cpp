@@ -128,11 +128,11 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             if (shotNow) {
                 wantShot = false;
                 sr::Image picture = sr::ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
-                if (sr::WritePng(picture, desktop.screenshotPath, error)) {
+                if (sr::Result<> written = sr::WritePng(picture, desktop.screenshotPath)) {
                     sr::Log::Write("screenshot " + desktop.screenshotPath);
                     r["screenshot"] = desktop.screenshotPath;
                 } else {
-                    sr::Log::Write("screenshot failed: " + error);
+                    sr::Log::Write("screenshot failed: " + written.GetError().message);
                     summary.exitCode = 1;
                 }
             }

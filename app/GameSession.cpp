@@ -34,7 +34,8 @@ GameSession::~GameSession() {
     }
     device_.RecordTo(nullptr);
     world_.reset();
-    sr::Trace::Close();
+    // Finish has told a lost trace already; a session that ends without it ends its trace here.
+    (void)sr::Trace::Close();
 }
 
 std::string GameSession::Start() {
@@ -48,13 +49,14 @@ std::string GameSession::Start() {
         script_ = LoadScript(options_.scriptPath);
         if (!script_.error.empty()) return fail(script_.error);
     }
-    if (!options_.tracePath.empty() && !sr::Trace::OpenFile(options_.tracePath))
-        return fail("--trace: cannot write " + options_.tracePath);
+    if (!options_.tracePath.empty())
+        if (sr::Result<> opened = sr::Trace::OpenFile(options_.tracePath); !opened)
+            return fail("--trace: " + opened.GetError().message);
     if (!options_.recordPath.empty()) {
-        std::string error;
-        if (!recording_.Open(options_.recordPath, options_.seed, options_.scene,
-                             DataFiles(device_.PersistentDataPath()), error))
-            return fail(error);
+        if (sr::Result<> opened = recording_.Open(options_.recordPath, options_.seed, options_.scene,
+                                                  DataFiles(device_.PersistentDataPath()));
+            !opened)
+            return fail(opened.GetError().message);
         device_.RecordTo(&recording_);
         if (auto* ui = world_->GetSystem<sr::ui::UiSystem>())
             ui->SetRouteWatcher([this, ui](const sr::PointerReport& report) {
@@ -117,8 +119,9 @@ void GameSession::AfterFrame() {
 
 int GameSession::Finish(int exitCode) {
     int code = exitCode;
-    if (std::string lost = sr::Trace::Close(); !lost.empty()) {
-        sr::Log::Write("--trace: the trace to " + options_.tracePath + " was cut short: " + lost);
+    if (sr::Result<> closed = sr::Trace::Close(); !closed) {
+        sr::Log::Write("--trace: the trace to " + options_.tracePath +
+                       " was cut short: " + closed.GetError().message);
         if (code == 0) code = 1;
     }
     const game::GameManager* manager = game::GameManager::manager.Get();

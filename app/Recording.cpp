@@ -102,19 +102,18 @@ std::string Fingerprint(const std::string& bytes) {
 
 // Writing.
 
-bool RecordingWriter::Open(const std::filesystem::path& file, uint64_t seed, int scene,
-                           const std::vector<std::pair<std::string, std::string>>& files, std::string& error) {
+sr::Result<> RecordingWriter::Open(const std::filesystem::path& file, uint64_t seed, int scene,
+                                   const std::vector<std::pair<std::string, std::string>>& files) {
+    const sr::Error cannot{"--record: cannot write " + file.string()};
     out_.open(file, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-        error = "--record: cannot write " + file.string();
-        return false;
-    }
+    if (!out_) return cannot;
     Line(kFirstLine);
     Line("seed " + std::to_string(seed));
     Line("scene " + std::to_string(scene));
     for (const auto& [name, bytes] : files)
         Line("file " + name + " " + Hex(bytes));
-    return good_;
+    if (!good_) return cannot;
+    return {};
 }
 
 void RecordingWriter::Line(const std::string& text) {

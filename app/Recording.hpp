@@ -6,6 +6,7 @@
 /// fingers, keys, gamepads, a script or the bot), the back key, the clock and network answers
 /// the game asked for, and how the run ended.
 
+#include "engine/core/Result.hpp"
 #include "engine/input/Input.hpp"
 
 #include <cstdint>
@@ -81,9 +82,9 @@ std::string Fingerprint(const std::string& bytes);
 /// Writes a recording as the run goes; lines reach the file at least once a second of frames.
 class RecordingWriter {
 public:
-    /// False with `error` set when the file cannot be written.
-    bool Open(const std::filesystem::path& file, uint64_t seed, int scene,
-              const std::vector<std::pair<std::string, std::string>>& files, std::string& error);
+    /// Fails when the file cannot be written.
+    sr::Result<> Open(const std::filesystem::path& file, uint64_t seed, int scene,
+                      const std::vector<std::pair<std::string, std::string>>& files);
     bool IsOpen() const { return out_.is_open(); }
 
     /// Before frame `frame`: its length, the screen's size and the back key (lines only for changes).

@@ -9,14 +9,14 @@ ReportFile::~ReportFile() {
     if (file_) std::fclose(file_);
 }
 
-std::string ReportFile::Open(const std::string& path) {
+sr::Result<> ReportFile::Open(const std::string& path) {
     path_ = path;
     file_ = std::fopen(path.c_str(), "w");
-    if (!file_) return "--report: cannot write " + path + ": " + std::strerror(errno);
+    if (!file_) return sr::Error{"--report: cannot write " + path + ": " + std::strerror(errno)};
     return {};
 }
 
-std::string ReportFile::WriteAndClose(const nlohmann::json& report) {
+sr::Result<> ReportFile::WriteAndClose(const nlohmann::json& report) {
     if (!file_) return {};
     const std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     int error = 0;
@@ -25,7 +25,7 @@ std::string ReportFile::WriteAndClose(const nlohmann::json& report) {
     if (std::fclose(file_) != 0 && error == 0) error = errno;
     file_ = nullptr;
     if (error == 0) return {};
-    return "--report: the report to " + path_ + " was lost: " + std::strerror(error);
+    return sr::Error{"--report: the report to " + path_ + " was lost: " + std::strerror(error)};
 }
 
 } // namespace app

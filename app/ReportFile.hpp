@@ -3,6 +3,8 @@
 /// fails at once, before any play; at the end the report is written and every write and the
 /// close are checked, so that a full disk is reported, never taken for success.
 
+#include "engine/core/Result.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -17,12 +19,12 @@ public:
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
 
-    /// Creates (or truncates) `path`. Returns an empty string or one line naming the fault.
-    std::string Open(const std::string& path);
+    /// Creates (or truncates) `path`.
+    sr::Result<> Open(const std::string& path);
     bool IsOpen() const { return file_ != nullptr; }
     /// Writes the report as indented JSON (bytes that are not UTF-8 replaced) and closes the file.
-    /// Returns an empty string, or one line saying that the report was lost and why.
-    std::string WriteAndClose(const nlohmann::json& report);
+    /// A failure says that the report was lost and why.
+    sr::Result<> WriteAndClose(const nlohmann::json& report);
 
 private:
     std::FILE* file_ = nullptr;

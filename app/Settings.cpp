@@ -90,7 +90,7 @@ Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
     return s;
 }
 
-bool WriteSettings(const Settings& settings, const std::filesystem::path& file, std::string& error) {
+sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path& file) {
     nlohmann::json document = settings.document.is_object() ? settings.document : nlohmann::json::object();
     if (!document["window"].is_object()) document["window"] = nlohmann::json::object();
     document["window"]["width"] = settings.window.width;
@@ -106,18 +106,17 @@ bool WriteSettings(const Settings& settings, const std::filesystem::path& file, 
         out << document.dump(2) << "\n";
         out.flush();
         if (!out) {
-            error = "cannot write " + temp.string();
             std::filesystem::remove(temp, ec);
-            return false;
+            return sr::Error{"cannot write " + temp.string()};
         }
     }
     std::filesystem::rename(temp, file, ec);
     if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
+        sr::Error error{"cannot write " + file.string() + ": " + ec.message()};
         std::filesystem::remove(temp, ec);
-        return false;
+        return error;
     }
-    return true;
+    return {};
 }
 
 } // namespace app

@@ -11,6 +11,8 @@
 ///
 /// To add a setting: a member with its default, a line in Read and a line in Write (Settings.cpp).
 
+#include "engine/core/Result.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -39,7 +41,6 @@ std::filesystem::path DefaultSettingsPath();
 /// (for a second read of a file whose faults were told at the start).
 Settings ReadSettings(const std::filesystem::path& file, bool quiet = false);
 /// Writes the file whole (through a temporary file beside it, so a crash leaves the old one).
-/// False with `error` set when it cannot be written.
-bool WriteSettings(const Settings& settings, const std::filesystem::path& file, std::string& error);
+sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path& file);
 
 } // namespace app

@@ -56,8 +56,8 @@ void WindowHabits::Remember() {
     settings.window.fullscreen = window_.Fullscreen();
     settings.window.width = window_.WindowedWidth();
     settings.window.height = window_.WindowedHeight();
-    std::string error;
-    if (!WriteSettings(settings, settingsFile_, error)) sr::Log::Write("settings: " + error);
+    if (sr::Result<> written = WriteSettings(settings, settingsFile_); !written)
+        sr::Log::Write("settings: " + written.GetError().message);
 }
 
 } // namespace app

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     app::ReportFile report;
     if (!o.reportPath.empty())
-        if (std::string error = report.Open(o.reportPath); !error.empty()) {
-            sr::Log::Write(error);
+        if (sr::Result<> opened = report.Open(o.reportPath); !opened) {
+            sr::Log::Write(opened.GetError().message);
             return 2;
         }
     app::RunSummary run;
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
                                   .screenshotAfter = o.screenshotAfter,
                                   .settingsFile = settingsFile});
     }
-    if (std::string lost = report.WriteAndClose(run.report); !lost.empty()) {
-        sr::Log::Write(lost);
+    if (sr::Result<> written = report.WriteAndClose(run.report); !written) {
+        sr::Log::Write(written.GetError().message);
         return run.exitCode != 0 ? run.exitCode : 1;
     }
     return run.exitCode;

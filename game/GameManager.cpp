@@ -62,8 +62,7 @@ void GameManager::LockDataFolder() {
     // they fail, if they do.
     if (!folderLock_->Busy()) return;
     savesOff_ = true;
-    sr::Log::Write(folder.string() +
-                   ": another game is using this data folder, so this one runs without saving");
+    sr::Log::Write(folder.string() + ": another game is using this data folder, so this one runs without saving");
 }
 
 void GameManager::SetMixer(const char* parameter, float db) {

@@ -19,23 +19,26 @@ TraceState& State() {
 }
 } // namespace
 
-bool Trace::OpenFile(const std::string& path) {
-    Close();
+Result<> Trace::OpenFile(const std::string& path) {
+    // A trace still open is ended first; what it lost is of no concern to the new one.
+    (void)Close();
     State().file = std::fopen(path.c_str(), "w");
     State().lostErrno = 0;
-    return State().file != nullptr;
+    if (!State().file) return Error{"cannot write " + path};
+    return {};
 }
 
 void Trace::KeepInMemory(bool on) { State().memory = on; }
 bool Trace::InMemory() { return State().memory; }
 
-std::string Trace::Close() {
+Result<> Trace::Close() {
     auto& s = State();
     if (!s.file) return {};
     if (std::fflush(s.file) != 0 && s.lostErrno == 0) s.lostErrno = errno ? errno : EIO;
     if (std::fclose(s.file) != 0 && s.lostErrno == 0) s.lostErrno = errno ? errno : EIO;
     s.file = nullptr;
-    return s.lostErrno == 0 ? std::string() : std::strerror(s.lostErrno);
+    if (s.lostErrno != 0) return Error{std::strerror(s.lostErrno)};
+    return {};
 }
 
 bool Trace::Enabled() { return State().file || State().memory; }

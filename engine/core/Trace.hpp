@@ -5,6 +5,8 @@
 /// each line carries the event name, the frame and the scaled time. Writing is off until a sink is
 /// opened, so the calls cost a branch in ordinary play.
 
+#include "engine/core/Result.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
@@ -18,13 +20,13 @@ class World;
 
 class Trace {
 public:
-    /// Starts writing to `path` (truncating it). Returns false when the file cannot be opened.
-    static bool OpenFile(const std::string& path);
+    /// Starts writing to `path` (truncating it); fails when the file cannot be opened.
+    static Result<> OpenFile(const std::string& path);
     /// Keeps events in memory (tests read them with Events()).
     static void KeepInMemory(bool on);
-    /// Ends writing to the file. Returns an empty string, or one line saying why some of the
-    /// trace was lost (a failed write, flush or close: a full disk, say).
-    static std::string Close();
+    /// Ends writing to the file. Fails, saying why in one line, when some of the trace was lost
+    /// (a failed write, flush or close: a full disk, say).
+    static Result<> Close();
     static bool InMemory();
     static bool Enabled();
 

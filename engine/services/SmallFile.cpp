@@ -95,9 +95,7 @@ Result<> CreatePrivateFolders(const std::filesystem::path& folder) {
 
 AtomicFileWrite::AtomicFileWrite(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFileWrite::~AtomicFileWrite() {
-    Discard();
-}
+AtomicFileWrite::~AtomicFileWrite() { Discard(); }
 
 void AtomicFileWrite::Discard() {
     if (fd_ >= 0) ::close(fd_);

@@ -25,28 +25,20 @@ Image ReadFramebuffer(int width, int height) {
     return img;
 }
 
-bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error) {
-    if (image.width <= 0 || image.height <= 0) {
-        error = "empty picture";
-        return false;
-    }
+Result<> WritePng(const Image& image, const std::filesystem::path& path) {
+    if (image.width <= 0 || image.height <= 0) return Error{"empty picture"};
     std::string bytes;
     auto sink = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
     };
     if (!stbi_write_png_to_func(sink, &bytes, image.width, image.height, 3, image.rgb.data(),
-                                image.width * 3)) {
-        error = "cannot encode the picture as PNG";
-        return false;
-    }
+                                image.width * 3))
+        return Error{"cannot encode the picture as PNG"};
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     out.close();
-    if (!out) {
-        error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
+    if (!out) return Error{"cannot write " + path.string()};
+    return {};
 }
 
 } // namespace sr

@@ -1,6 +1,8 @@
 #pragma once
 /// Pictures of what was drawn: read back from OpenGL, written as PNG.
 
+#include "engine/core/Result.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +23,7 @@ struct Image {
 /// `height` pixels, turned so that row 0 is the top.
 Image ReadFramebuffer(int width, int height);
 
-/// Writes `image` as a PNG file. False with `error` set when the file cannot be written.
-bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error);
+/// Writes `image` as a PNG file.
+Result<> WritePng(const Image& image, const std::filesystem::path& path);
 
 } // namespace sr

@@ -42,8 +42,8 @@ TEST_F(SettingsFolder, WrittenThenReadBackKeepingWhatThisVersionDoesNotKnow) {
     app::Settings s = app::ReadSettings(file);
     EXPECT_EQ(s.window, (app::WindowSettings{.width = 900, .height = 720, .fullscreen = false}));
     s.window = {.width = 1024, .height = 600, .fullscreen = true};
-    std::string error;
-    ASSERT_TRUE(app::WriteSettings(s, file, error)) << error;
+    sr::Result<> written = app::WriteSettings(s, file);
+    ASSERT_TRUE(written) << written.GetError().message;
     EXPECT_FALSE(fs::exists(file.string() + ".new"));
 
     app::Settings back = app::ReadSettings(file);
@@ -73,8 +73,8 @@ TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
     }
     // Writing over a damaged file replaces it with a sound one.
     app::Settings s = app::ReadSettings(file);
-    std::string error;
-    ASSERT_TRUE(app::WriteSettings(s, file, error)) << error;
+    sr::Result<> written = app::WriteSettings(s, file);
+    ASSERT_TRUE(written) << written.GetError().message;
     sr::Log::Clear();
     EXPECT_EQ(app::ReadSettings(file).window, app::WindowSettings{});
     EXPECT_TRUE(sr::Log::Lines().empty()) << Text();
@@ -83,9 +83,9 @@ TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
 TEST_F(SettingsFolder, UnwritableFolderIsAnErrorNotACrash) {
     Put("{}");
     fs::path blocked = file / "settings.json"; // a folder named like a file that exists
-    std::string error;
-    EXPECT_FALSE(app::WriteSettings(app::Settings{}, blocked, error));
-    EXPECT_FALSE(error.empty());
+    sr::Result<> written = app::WriteSettings(app::Settings{}, blocked);
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.GetError().message.empty());
 }
 
 TEST(SettingsPath, FollowsXdgConfigHomeOrHome) {

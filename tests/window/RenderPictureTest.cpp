@@ -54,8 +54,8 @@ protected:
     void Keep(const Image& img, const char* name) {
         std::filesystem::path dir = std::filesystem::path(SR_BINARY_DIR) / "window-test-output";
         std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(WritePng(img, dir / name, error)) << error;
+        Result<> written = WritePng(img, dir / name);
+        EXPECT_TRUE(written) << written.GetError().message;
     }
     Camera& MakeCamera(Vec3 position, Vec3 angles, Color background) {
         Object& o = world.CreateObject("camera");

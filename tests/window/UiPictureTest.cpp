@@ -60,8 +60,8 @@ protected:
     void Keep(const Image& img, const char* name) {
         std::filesystem::path dir = std::filesystem::path(SR_BINARY_DIR) / "window-test-output";
         std::filesystem::create_directories(dir);
-        std::string error;
-        EXPECT_TRUE(WritePng(img, dir / name, error)) << error;
+        Result<> written = WritePng(img, dir / name);
+        EXPECT_TRUE(written) << written.GetError().message;
     }
     /// An image whose top-left corner lies `corner` reference units from the canvas's.
     Object& Box(Object& parent, std::string name, ui::Vec2 corner, ui::Vec2 size, ui::Color color,
