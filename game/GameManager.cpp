@@ -146,82 +146,8 @@ void GameManager::Load() {
     }
 }
 
-void GameManager::SaveGame(PlayerData& data) const {
-    data.shields = shields;
-    data.coils = coils;
-    data.selectedSkin = selectedSkin;
-    data.endlessDoneCount = endlessDoneCount;
-    data.lastLevel = lastLevel;
-    data.totalLevelNum = totalLevelNum;
-    data.selectedChar = selectedChar;
-    data.coins = coins;
-    data.highScore = highScore;
-    data.polisOutfit = polisOutfit;
-    data.ghostOutfit = ghostOutfit;
-    data.lightOutfit = lightOutfit;
-    data.userAge = userAge;
-    data.tutoDone = tutoDone;
-    data.fightTutoShowed = fightTutoShowed;
-    data.jumpTutoShowed = jumpTutoShowed;
-    data.firstTimeGeted = firstTimeGeted;
-    data.comeBackGeted = comeBackGeted;
-    data.isRated = isRated;
-    data.ageGeted = ageGeted;
-    data.fxOn = fxOn;
-    data.musicOn = musicOn;
-    data.lockG = lockG;
-    data.lockL = lockL;
-    data.noAds = noAds;
-    data.flyTaken = flyTaken;
-    data.shieldTaken = shieldTaken;
-    data.coinTaken = coinTaken;
-    data.coilSTaken = coilSTaken;
-    data.pizzaTaken = pizzaTaken;
-    data.coinStars = coinStars;
-    data.policePowers = policePowers;
-    data.ghostPowers = ghostPowers;
-    data.lightPowers = lightPowers;
-    data.skins = skins;
-    data.firstOpenTime = firstOpenTime;
-}
+void GameManager::SaveGame(PlayerData& data) const { data = *this; }
 
-void GameManager::LoadGame(const PlayerData& data) {
-    shields = data.shields;
-    coils = data.coils;
-    selectedSkin = data.selectedSkin;
-    endlessDoneCount = data.endlessDoneCount;
-    lastLevel = data.lastLevel;
-    totalLevelNum = data.totalLevelNum;
-    selectedChar = data.selectedChar;
-    coins = data.coins;
-    highScore = data.highScore;
-    polisOutfit = data.polisOutfit;
-    ghostOutfit = data.ghostOutfit;
-    lightOutfit = data.lightOutfit;
-    userAge = data.userAge;
-    tutoDone = data.tutoDone;
-    fightTutoShowed = data.fightTutoShowed;
-    jumpTutoShowed = data.jumpTutoShowed;
-    firstTimeGeted = data.firstTimeGeted;
-    comeBackGeted = data.comeBackGeted;
-    isRated = data.isRated;
-    ageGeted = data.ageGeted;
-    fxOn = data.fxOn;
-    musicOn = data.musicOn;
-    lockG = data.lockG;
-    lockL = data.lockL;
-    noAds = data.noAds;
-    flyTaken = data.flyTaken;
-    shieldTaken = data.shieldTaken;
-    coinTaken = data.coinTaken;
-    coilSTaken = data.coilSTaken;
-    pizzaTaken = data.pizzaTaken;
-    coinStars = data.coinStars;
-    policePowers = data.policePowers;
-    ghostPowers = data.ghostPowers;
-    lightPowers = data.lightPowers;
-    skins = data.skins;
-    firstOpenTime = data.firstOpenTime;
-}
+void GameManager::LoadGame(const PlayerData& data) { static_cast<PlayerData&>(*this) = data; }
 
 } // namespace game

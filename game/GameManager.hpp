@@ -8,14 +8,15 @@
 /// and loads the save file. Before the first frame it applies the sound switches to the mixer;
 /// every frame it turns the back key into a two-press quit.
 ///
-/// Fields are in declaration order; the main menu scene's data gives each its starting value
-/// (content/game/GameManagerStart.hpp). Nothing here sets them beyond the plain zeros.
+/// The saved fields are the save record's: `PlayerData` is a base of the game manager, so each
+/// is written once (game/PlayerData.hpp) and reached as `manager->coins` all the same. The fields
+/// declared here are not saved. The main menu scene's data gives every field its starting value
+/// (content/game/GameManagerStart.hpp); nothing here sets them beyond the plain zeros.
 
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Template.hpp"
-#include "game/DateTime.hpp"
 #include "game/PlayerData.hpp"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ class FolderLock;
 
 namespace game {
 
-class GameManager : public sr::Component {
+class GameManager : public sr::Component, public PlayerData {
 public:
     /// The live game manager: empty until the first one is created and after it is destroyed.
     static inline sr::Ref<GameManager> manager;
@@ -47,45 +48,9 @@ public:
     sr::ObjectTemplate admobP;             ///< the advertising bridge's template (CreateAdMob)
     sr::ObjectTemplate systemMessageP;     ///< the system message box's template
     std::shared_ptr<sr::AudioMixer> mixer; ///< exposes "musVol" and "fxVol", in decibels
-    int32_t shields = 0;
-    int32_t coils = 0;
-    int32_t selectedSkin = 0;
-    int32_t selectedLevel = 0;
-    int32_t lastLevel = 0;
-    int32_t totalLevelNum = 0;
-    int32_t selectedChar = 0;
-    int32_t coins = 0;
-    int32_t highScore = 0;
-    int32_t polisOutfit = 0;
-    int32_t ghostOutfit = 0;
-    int32_t lightOutfit = 0;
-    int32_t lastMusic = 0;
-    int32_t userAge = 0;
-    bool tutoDone = false;
-    bool firstTimeGeted = false;
-    bool isRated = false;
-    bool ageGeted = false;
-    bool fxOn = false;
-    bool musicOn = false;
-    bool lockG = false;
-    bool lockL = false;
-    bool noAds = false;
-    bool flyTaken = false;
-    bool shieldTaken = false;
-    bool coinTaken = false;
-    bool coilSTaken = false;
-    bool pizzaTaken = false;
-    bool comeBackGeted = false;
-    bool jumpTutoShowed = false;
-    bool fightTutoShowed = false;
-    IntArray coinStars; ///< stars per level index; absent only when a save file says so
-    IntArray policePowers;
-    IntArray ghostPowers;
-    IntArray lightPowers;
-    BoolArray skins; ///< owned outfit models, one entry per outfit index
-    DateTime firstOpenTime;
-    int32_t tarFPS = 0; ///< target frame rate, frames per second
-    int32_t endlessDoneCount = 0;
+    int32_t selectedLevel = 0; ///< the level chosen to play; `lastLevel` before the first frame
+    int32_t lastMusic = 0;     ///< the track drawn last, so that the next one is another
+    int32_t tarFPS = 0;        ///< target frame rate, frames per second
     bool goToUpgrades = false;
     bool playing = false;
     float escapeTimer = 0;

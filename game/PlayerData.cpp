@@ -1,50 +1,80 @@
 #include "game/PlayerData.hpp"
 
 #include <array>
+#include <cstddef>
 
 namespace game {
+namespace {
 
-std::span<const PlayerDataMember> PlayerDataMembers() {
-    using P = PlayerData;
-    static const std::array<PlayerDataMember, 36> members{{
-        {"shields", &P::shields},
-        {"coils", &P::coils},
-        {"selectedSkin", &P::selectedSkin},
-        {"endlessDoneCount", &P::endlessDoneCount},
-        {"lastLevel", &P::lastLevel},
-        {"totalLevelNum", &P::totalLevelNum},
-        {"selectedChar", &P::selectedChar},
-        {"coins", &P::coins},
-        {"highScore", &P::highScore},
-        {"polisOutfit", &P::polisOutfit},
-        {"ghostOutfit", &P::ghostOutfit},
-        {"lightOutfit", &P::lightOutfit},
-        {"userAge", &P::userAge},
-        {"tutoDone", &P::tutoDone},
-        {"fightTutoShowed", &P::fightTutoShowed},
-        {"jumpTutoShowed", &P::jumpTutoShowed},
-        {"firstTimeGeted", &P::firstTimeGeted},
-        {"comeBackGeted", &P::comeBackGeted},
-        {"isRated", &P::isRated},
-        {"ageGeted", &P::ageGeted},
-        {"fxOn", &P::fxOn},
-        {"musicOn", &P::musicOn},
-        {"lockG", &P::lockG},
-        {"lockL", &P::lockL},
-        {"noAds", &P::noAds},
-        {"flyTaken", &P::flyTaken},
-        {"shieldTaken", &P::shieldTaken},
-        {"coinTaken", &P::coinTaken},
-        {"coilSTaken", &P::coilSTaken},
-        {"pizzaTaken", &P::pizzaTaken},
-        {"coinStars", &P::coinStars},
-        {"policePowers", &P::policePowers},
-        {"ghostPowers", &P::ghostPowers},
-        {"lightPowers", &P::lightPowers},
-        {"skins", &P::skins},
-        {"firstOpenTime", &P::firstOpenTime},
-    }};
-    return members;
+// The file names each member as its field is named.
+#define SR_MEMBER(field) PlayerDataMember{#field, &PlayerData::field}
+
+constexpr auto kMembers = std::to_array({
+    SR_MEMBER(shields),
+    SR_MEMBER(coils),
+    SR_MEMBER(selectedSkin),
+    SR_MEMBER(endlessDoneCount),
+    SR_MEMBER(lastLevel),
+    SR_MEMBER(totalLevelNum),
+    SR_MEMBER(selectedChar),
+    SR_MEMBER(coins),
+    SR_MEMBER(highScore),
+    SR_MEMBER(polisOutfit),
+    SR_MEMBER(ghostOutfit),
+    SR_MEMBER(lightOutfit),
+    SR_MEMBER(userAge),
+    SR_MEMBER(tutoDone),
+    SR_MEMBER(fightTutoShowed),
+    SR_MEMBER(jumpTutoShowed),
+    SR_MEMBER(firstTimeGeted),
+    SR_MEMBER(comeBackGeted),
+    SR_MEMBER(isRated),
+    SR_MEMBER(ageGeted),
+    SR_MEMBER(fxOn),
+    SR_MEMBER(musicOn),
+    SR_MEMBER(lockG),
+    SR_MEMBER(lockL),
+    SR_MEMBER(noAds),
+    SR_MEMBER(flyTaken),
+    SR_MEMBER(shieldTaken),
+    SR_MEMBER(coinTaken),
+    SR_MEMBER(coilSTaken),
+    SR_MEMBER(pizzaTaken),
+    SR_MEMBER(coinStars),
+    SR_MEMBER(policePowers),
+    SR_MEMBER(ghostPowers),
+    SR_MEMBER(lightPowers),
+    SR_MEMBER(skins),
+    SR_MEMBER(firstOpenTime),
+});
+
+#undef SR_MEMBER
+
+/// Converts to any member's type: an aggregate takes as many of these as it has fields.
+struct AnyField {
+    template <class T> operator T() const;
+};
+
+template <class T, class... Fields> consteval size_t FieldCount() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; })
+        return FieldCount<T, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
 }
+
+consteval bool EachFieldNamedOnce() {
+    for (size_t i = 0; i < kMembers.size(); ++i)
+        for (size_t j = i + 1; j < kMembers.size(); ++j)
+            if (kMembers[i].field == kMembers[j].field || kMembers[i].name == kMembers[j].name) return false;
+    return true;
+}
+
+// As many entries as PlayerData has fields, none twice: the table names every field.
+static_assert(kMembers.size() == FieldCount<PlayerData>(), "every field of PlayerData has its entry in kMembers");
+static_assert(EachFieldNamedOnce(), "no field or name of PlayerData stands twice in kMembers");
+
+} // namespace
+
+std::span<const PlayerDataMember> PlayerDataMembers() { return kMembers; }
 
 } // namespace game

@@ -1,6 +1,11 @@
 #pragma once
-/// The save record: a flat copy of the 36 saved fields of the game manager, declared in the
-/// order in which the save file holds them (which is not the game manager's own order).
+/// The save record: the 36 saved fields, declared in the order in which the save file holds them.
+/// The game manager holds them as its base (`GameManager : PlayerData`), so this is the one place
+/// where a saved field is declared.
+///
+/// To add a member: declare it here, at its place in the file's order, and name it in the member
+/// table (PlayerData.cpp); the build fails while the table and these declarations disagree. A
+/// starting value other than zero goes into content/game/GameManagerStart.cpp.
 ///
 /// An array member is absent (`std::nullopt`, written as a null) or present with any length,
 /// 0 included; the two are kept apart through a save and a load.
@@ -70,7 +75,7 @@ struct PlayerDataMember {
     PlayerDataField field;
 };
 
-/// The 36 members in file order.
+/// The 36 members in file order: what the save file, `save show` and `save edit` go through.
 std::span<const PlayerDataMember> PlayerDataMembers();
 
 } // namespace game

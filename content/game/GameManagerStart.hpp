@@ -26,11 +26,11 @@ inline constexpr int32_t kTargetFrameRate = 60;
 /// `lastMusic` at launch: no track yet, so the first draw is never moved to a neighbour.
 inline constexpr int32_t kNoTrackYet = -1;
 
-/// Gives every field of `manager` its starting value (the references, the mixer and the counts of
-/// a new player). Touches no world, so it serves objects not yet in a scene.
-void ApplyStartingValues(game::GameManager& manager);
 /// The saved fields' starting values, as a record: what a first save would write.
 game::PlayerData StartingRecord();
+/// Gives every field of `manager` its starting value (the references, the mixer, and the record
+/// of a new player). Touches no world, so it serves objects not yet in a scene.
+void ApplyStartingValues(game::GameManager& manager);
 /// The object "GameManager" with a game manager holding the starting values.
 sr::ObjectTemplate GameManagerTemplate();
 

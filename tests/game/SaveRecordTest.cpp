@@ -1,6 +1,8 @@
-// The save record in the file: its exact layout, round trips, the forms another conforming
-// writer may use, and refusals of damaged files.
+// The save record in the file: its exact layout, round trips, the member table, the forms another
+// conforming writer may use, and refusals of damaged files.
 
+#include "content/game/GameManagerStart.hpp"
+#include "game/GameManager.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/PlayerDataRecord.hpp"
 #include "tests/game/RecordBytes.hpp"
@@ -101,6 +103,42 @@ TEST(SaveRecord, EveryMemberComesBackIncludingKindsAbsentEmptyAndLongArrays) {
         EXPECT_FALSE(decoded.Value().ghostPowers.has_value());
         ASSERT_TRUE(decoded.Value().lightPowers.has_value());
         EXPECT_TRUE(decoded.Value().lightPowers->empty());
+    }
+}
+
+void Change(int32_t& v) { v += 12345; }
+void Change(bool& v) { v = !v; }
+void Change(IntArray& v) { v = std::vector<int32_t>{7, -8}; }
+void Change(BoolArray& v) { v = std::vector<bool>{false, true, true}; }
+void Change(DateTime& v) { v = {637135310450000000, DateTimeKind::Utc}; }
+
+// A member changed through its entry of the table is changed, alone, in what the file says, in
+// the game manager's copies, through the file, and by `save edit` under its name.
+TEST(SaveRecord, EachEntryOfTheMemberTableIsItsOwnFieldEverywhere) {
+    const PlayerData start = content::StartingRecord();
+    const auto startJson = ToJson(start);
+    for (const PlayerDataMember& m : PlayerDataMembers()) {
+        const std::string name(m.name);
+        PlayerData d = start;
+        std::visit([&](auto field) { Change(d.*field); }, m.field);
+        const auto json = ToJson(d);
+        for (const auto& [key, value] : startJson.items())
+            EXPECT_EQ(json.at(key) != value, key == name) << "changing " << name << " changed " << key;
+
+        GameManager manager;
+        manager.LoadGame(d);
+        PlayerData copied;
+        manager.SaveGame(copied);
+        EXPECT_EQ(copied, d) << name;
+
+        auto decoded = DecodePlayerData(EncodePlayerData(d).Value());
+        ASSERT_TRUE(decoded) << name << ": " << decoded.GetError().message;
+        EXPECT_EQ(decoded.Value(), d) << name;
+
+        PlayerData edited = start;
+        sr::Result<> set = SetMemberFromJson(edited, name, json.at(name));
+        ASSERT_TRUE(set) << set.GetError().message;
+        EXPECT_EQ(edited, d) << name;
     }
 }
 
