@@ -8,11 +8,25 @@
 #include "game/SaveFile.hpp"
 #include "game/SystemMessager.hpp"
 
+#include <set>
+
 namespace game {
 namespace {
 // Sleep timeout meaning "never sleep".
 constexpr int kNeverSleep = -1;
+
+// The callers told that there is no game manager: each is told once while there is none.
+std::set<std::string, std::less<>>& ToldNoManager() {
+    static std::set<std::string, std::less<>> told;
+    return told;
+}
 } // namespace
+
+GameManager* GameManager::Shared(std::string_view who) {
+    if (GameManager* live = manager.Get()) return live;
+    if (ToldNoManager().emplace(who).second) sr::Log::Write(std::string(who) + ": no game manager, skipped");
+    return nullptr;
+}
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
@@ -21,6 +35,7 @@ void GameManager::OnCreate() {
     if (!manager) {
         GetObject().KeepAcrossScenes();
         manager = this;
+        ToldNoManager().clear();
         LockDataFolder();
     } else {
         // A reload of the main menu scene: the first instance stays with all its values.
@@ -51,7 +66,10 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnDestroy() {
-    if (manager == this) manager.Reset();
+    if (manager == this) {
+        manager.Reset();
+        ToldNoManager().clear();
+    }
     folderLock_.reset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The game manager: the one object that lives for the whole run and owns every value that
-/// outlives a scene. Every other component reaches it through `GameManager::manager`.
+/// outlives a scene. Every other component reaches it through `GameManager::Shared`.
 ///
 /// It stands in the main menu scene, on an object kept across scenes. At creation the first
 /// instance becomes `manager`; a later one (each reload of the main menu scene brings one)
@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sr {
 class Object;
@@ -35,7 +36,13 @@ namespace game {
 class GameManager : public sr::Component, public PlayerData {
 public:
     /// The live game manager: empty until the first one is created and after it is destroyed.
+    /// Read it through `Shared`, which says so when it is empty.
     static inline sr::Ref<GameManager> manager;
+    /// The live game manager, or nullptr while there is none (a scene started without the main
+    /// menu scene, which makes it): then one log line, "<who>: no game manager, skipped", the
+    /// first time each `who` asks, and the caller skips what needs it. Where no game manager is the
+    /// normal case (a hero or a bomber in a test of its own), `manager.Get()` asks without a word.
+    static GameManager* Shared(std::string_view who);
 
     /// Mixer levels: a switch turned on later, on at start-up, and off.
     static constexpr float kSwitchOnDb = 3.0f;

@@ -11,7 +11,9 @@
 namespace game {
 
 void BookArcadeScore(Hud& hud, int32_t score) {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("BookArcadeScore");
+    if (!shared) return;
+    GameManager& manager = *shared;
     if (score >= manager.highScore) {
         manager.highScore = score;
         sr::GameServices* games = sr::Services::Games(hud.GetWorld());

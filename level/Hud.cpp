@@ -63,7 +63,9 @@ void Hud::OnCreate() {
 }
 
 void Hud::OnStart() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Hud::OnStart");
+    if (!shared) return;
+    GameManager& manager = *shared;
     Show(soundImg, manager.fxOn);
     Show(musicImg, manager.musicOn);
     InventoryCheck(manager.shields, manager.coils);
@@ -103,7 +105,8 @@ void Hud::StartLevel() {
     Activate(buttons, true);
     if (spider) spider->StartLevel();
     if (powerButton) powerButton->pressed = false;
-    if (GameManager::manager->tutoDone && audioManager) audioManager->PlayThisSound(kEffectStageStart);
+    const GameManager* manager = GameManager::Shared("Hud::StartLevel");
+    if (manager && manager->tutoDone && audioManager) audioManager->PlayThisSound(kEffectStageStart);
 }
 
 void Hud::StartGame() {
@@ -240,7 +243,7 @@ void Hud::TutorialStart(int32_t num) {
 void Hud::PausePlay(int32_t scale) {
     PauseHold* pause = GetComponent<PauseHold>();
     if (scale == 1) {
-        GameManager::manager->Save();
+        if (GameManager* manager = GameManager::Shared("Hud::PausePlay")) manager->Save();
         if (pause)
             pause->Lift("PausePlay");
         else
@@ -253,14 +256,18 @@ void Hud::PausePlay(int32_t scale) {
 }
 
 void Hud::FxCheckBox() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Hud::FxCheckBox");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.IsFxOn(!manager.fxOn);
     Show(soundImg, manager.fxOn);
     manager.Save();
 }
 
 void Hud::MusicCheckBox() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Hud::MusicCheckBox");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.IsMusicOn(!manager.musicOn);
     Show(musicImg, manager.musicOn);
     manager.Save();
@@ -285,7 +292,9 @@ void Hud::CloseSpider() {
 
 void Hud::ShowNextPanel() {
     if (nextpanelShowed) return;
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Hud::ShowNextPanel");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.shields = shields;
     manager.coils = coils;
     nextpanelShowed = true;
@@ -346,7 +355,7 @@ void Hud::ExitToMenu() {
 }
 
 void Hud::GotoUpgradesButton() {
-    GameManager::manager->goToUpgrades = true;
+    if (GameManager* manager = GameManager::Shared("Hud::GotoUpgradesButton")) manager->goToUpgrades = true;
     GetWorld().LoadScene(kMenuScene);
 }
 
@@ -389,11 +398,12 @@ void Hud::ShowEndOver() {
     // A HUD without an arcade run manager has no run to score.
     const int32_t score = arcadeManager ? arcadeManager->score : 0;
     if (arcadeManager) BookArcadeScore(*this, score);
+    GameManager* manager = GameManager::Shared("Hud::ShowEndOver");
     sr::Trace::Event(GetWorld(), "arcade run over",
-                     {{"score", score}, {"highScore", GameManager::manager->highScore}});
+                     {{"score", score}, {"highScore", manager ? manager->highScore : 0}});
     Activate(arcOver, true);
     Activate(arcFail, false);
-    GameManager::manager->Save();
+    if (manager) manager->Save();
     endOverShowed = true;
 }
 

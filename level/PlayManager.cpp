@@ -67,13 +67,16 @@ std::optional<StageRow> StageFor(int32_t endlessDoneCount) {
 }
 
 bool PlayManager::OnEndlessStreet() {
-    return GameManager::manager->tutoDone;
+    const GameManager* manager = GameManager::Shared("PlayManager::OnEndlessStreet");
+    return manager && manager->tutoDone;
 }
 
 void PlayManager::OnStart() {
     // A save file edited by hand can hold a negative count. No stage has that number: the finish
     // would stay at the spawn point with its coins. It counts as no stage finished.
-    int32_t& count = GameManager::manager->endlessDoneCount;
+    GameManager* manager = GameManager::Shared("PlayManager::OnStart");
+    if (!manager) return;
+    int32_t& count = manager->endlessDoneCount;
     if (count < 0) {
         sr::Log::Write("PlayManager: endlessDoneCount " + std::to_string(count) + " is below 0; taken as 0");
         count = 0;
@@ -112,7 +115,7 @@ void PlayManager::OnStart() {
         backBuildings->FindStartAndEndPos(bornPos->Position().z, finPos->Position().z);
     sr::Trace::Event(GetWorld(), "stage set up",
                      {{"finishDis", finishDis},
-                      {"endlessDoneCount", GameManager::manager->endlessDoneCount},
+                      {"endlessDoneCount", manager->endlessDoneCount},
                       {"street", endless ? "endless" : "tutorial"}});
     StartGame();
 }

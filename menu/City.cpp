@@ -25,7 +25,9 @@ void City::OnEnable() {
 }
 
 void City::Prepare() {
-    const int32_t lastLevel = GameManager::manager->lastLevel;
+    const GameManager* manager = GameManager::Shared("City::Prepare");
+    if (!manager) return;
+    const int32_t lastLevel = manager->lastLevel;
     minLevelNum = 1;
     selectedLevel = 1;
     maxLevelNum = static_cast<int32_t>(levels.size()) - 1;
@@ -60,7 +62,8 @@ void City::ChangeLevel(int32_t n) {
     default: loadLevel = n; break;
     }
     if (sr::Object* middle = PanelAt(n)) PanelPositionChange(*middle, Slot::Middle);
-    SetShown(nexButton, GameManager::manager->lastLevel >= loadLevel - 1);
+    const GameManager* manager = GameManager::Shared("City::ChangeLevel");
+    SetShown(nexButton, manager && manager->lastLevel >= loadLevel - 1);
     if (sr::Object* left = PanelAt(n - 1)) PanelPositionChange(*left, Slot::Left);
     if (sr::Object* right = PanelAt(n + 1)) PanelPositionChange(*right, Slot::Right);
 }
@@ -96,7 +99,7 @@ void City::PanelPositionChange(sr::Object& panel, Slot slot) {
 }
 
 void City::GoButton() {
-    GameManager::manager->selectedLevel = loadLevel - 1;
+    if (GameManager* manager = GameManager::Shared("City::GoButton")) manager->selectedLevel = loadLevel - 1;
     LoadSceneNumber(GetWorld(), kLevelScene);
 }
 

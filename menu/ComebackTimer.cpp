@@ -28,7 +28,9 @@ DateTime ComebackTimer::Now() const {
 }
 
 void ComebackTimer::OnStart() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("ComebackTimer::OnStart");
+    if (!shared) return;
+    GameManager& manager = *shared;
     if (manager.comeBackGeted) {
         SetShown(comeBackTimerPanel, false);
         calculate = false;
@@ -62,7 +64,9 @@ void ComebackTimer::OnUpdate() {
     mins = Clamped(whole / kSecondsPerMinute);
     if (sr::ui::Text* text = remainingTimeT.Get()) text->text = CountdownText(whole);
     if (whole < kCountdownSeconds) return;
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("ComebackTimer::OnUpdate");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.comeBackGeted = true;
     manager.coins = Clamped(int64_t{manager.coins} + kReward);
     manager.Save();

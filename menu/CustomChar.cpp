@@ -22,8 +22,7 @@ CustomChar::Family CustomChar::FamilyOf(int32_t selectedChar) {
     return selectedChar == 1 ? kGhost : kLight;
 }
 
-int32_t& CustomChar::SelectedOutfit() const {
-    GameManager& m = *GameManager::manager;
+int32_t& CustomChar::SelectedOutfit(GameManager& m) {
     switch (FamilyOf(m.selectedChar)) {
     case kPolice: return m.polisOutfit;
     case kGhost: return m.ghostOutfit;
@@ -33,8 +32,10 @@ int32_t& CustomChar::SelectedOutfit() const {
 }
 
 void CustomChar::FindRightMat(sr::MeshRenderer& alphaM, sr::MeshRenderer& joM) {
-    const int32_t outfit = SelectedOutfit();
-    switch (FamilyOf(GameManager::manager->selectedChar)) {
+    GameManager* manager = GameManager::Shared("CustomChar::FindRightMat");
+    if (!manager) return;
+    const int32_t outfit = SelectedOutfit(*manager);
+    switch (FamilyOf(manager->selectedChar)) {
     case kPolice:
         alphaMat = At(polisAM, outfit);
         jointMat = At(polisJM, outfit);
@@ -62,15 +63,19 @@ int32_t CustomChar::OutfitCount(Family family) const {
 }
 
 void CustomChar::FamilyButton(int32_t num) {
-    GameManager& m = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("CustomChar::FamilyButton");
+    if (!shared) return;
+    GameManager& m = *shared;
     m.selectedChar = std::clamp<int32_t>(num, kPolice, kLight);
     m.Save();
 }
 
 void CustomChar::OutfitButton(int32_t step) {
-    GameManager& m = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("CustomChar::OutfitButton");
+    if (!shared) return;
+    GameManager& m = *shared;
     const int32_t count = OutfitCount(FamilyOf(m.selectedChar));
-    int32_t& outfit = SelectedOutfit();
+    int32_t& outfit = SelectedOutfit(m);
     if (count > 0) {
         const int32_t from = outfit >= 0 && outfit < count ? outfit : 0;
         outfit = ((from + step) % count + count) % count;

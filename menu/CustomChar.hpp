@@ -19,6 +19,8 @@ class MeshRenderer;
 
 namespace game {
 
+class GameManager;
+
 class CustomChar : public sr::Component {
 public:
     enum Family : int32_t { kPolice = 0, kGhost = 1, kLight = 2 };
@@ -43,8 +45,8 @@ public:
     void OutfitButton(int32_t step);
     /// Outfits of a family: the length of its body materials.
     int32_t OutfitCount(Family family) const;
-    /// The selected family's outfit number, as the game manager holds it.
-    int32_t& SelectedOutfit() const;
+    /// The selected family's outfit number, as `manager` holds it.
+    static int32_t& SelectedOutfit(GameManager& manager);
 };
 
 } // namespace game

@@ -38,7 +38,9 @@ void Levels::OnStart() {
 void Levels::Prepare() {
     if (prepared_) return;
     prepared_ = true;
-    const GameManager& manager = *GameManager::manager;
+    const GameManager* shared = GameManager::Shared("Levels::Prepare");
+    if (!shared) return;
+    const GameManager& manager = *shared;
     lastPlayedLevel = manager.lastLevel;
     SetShown(endlessLock, manager.lastLevel < kEndlessUnlocked);
     ny2Lock = true;
@@ -64,7 +66,9 @@ void Levels::Prepare() {
 }
 
 void Levels::MarkTiles() {
-    const GameManager& manager = *GameManager::manager;
+    const GameManager* shared = GameManager::Shared("Levels::MarkTiles");
+    if (!shared) return;
+    const GameManager& manager = *shared;
     for (size_t i = 0; i < indLevels.size(); ++i) {
         sr::Object* tile = indLevels[i].Get();
         sr::Object* lock = Child(tile, kTileLock);
@@ -106,7 +110,11 @@ void Levels::Step(int32_t by) {
     case 0: open = true; break;
     case 1: open = !ny2Lock; break;
     case 2: open = !ny3Lock; break;
-    case kEndlessChoice: open = GameManager::manager->lastLevel > kEndlessUnlocked; break;
+    case kEndlessChoice: {
+        const GameManager* manager = GameManager::Shared("Levels::Step");
+        open = manager && manager->lastLevel > kEndlessUnlocked;
+        break;
+    }
     default: break;
     }
     SetShown(nextButton, open);

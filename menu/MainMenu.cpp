@@ -22,7 +22,9 @@ void Show(const sr::Ref<sr::ui::Image>& image, bool on) {
 } // namespace
 
 void MainMenu::OnStart() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("MainMenu::OnStart");
+    if (!shared) return;
+    GameManager& manager = *shared;
     // Counted in game time: a level left paused stops it until the time scale is set below.
     Invoke(&MainMenu::CloseLoading, kLoadingSeconds);
     if (manager.goToUpgrades) {
@@ -52,19 +54,23 @@ void MainMenu::LoadLevel(int32_t levelNum) {
 }
 
 void MainMenu::FxCheckBox() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("MainMenu::FxCheckBox");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.IsFxOn(!manager.fxOn);
     Show(soundImg, manager.fxOn);
 }
 
 void MainMenu::MusicCheckBox() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("MainMenu::MusicCheckBox");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.IsMusicOn(!manager.musicOn);
     Show(musicImg, manager.musicOn);
 }
 
 void MainMenu::SaveSettings() {
-    GameManager::manager->Save();
+    if (GameManager* manager = GameManager::Shared("MainMenu::SaveSettings")) manager->Save();
 }
 
 void MainMenu::GetMainSpiders() {

@@ -7,7 +7,9 @@
 namespace game {
 
 void RateUs::RateButtons(int32_t butNum) {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("RateUs::RateButtons");
+    if (!shared) return;
+    GameManager& manager = *shared;
     manager.isRated = butNum != kLater;
     if (butNum >= kRate) GetWorld().GetDevice().OpenUrl(STRANDRUNNER_STORE_URL);
     manager.Save();

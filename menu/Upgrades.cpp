@@ -31,7 +31,8 @@ void Upgrades::OnStart() {
 void Upgrades::Prepare() {
     if (prepared_) return;
     prepared_ = true;
-    tempSkin = GameManager::manager->selectedSkin;
+    if (const GameManager* manager = GameManager::Shared("Upgrades::Prepare"))
+        tempSkin = manager->selectedSkin;
     ShowCurrentCoins();
 }
 
@@ -45,7 +46,9 @@ void Upgrades::TryNewSkin(int32_t num) {
         SetShown(characters[static_cast<size_t>(tempSkin)], false);
     tempSkin = num;
     SetShown(characters[static_cast<size_t>(num)], true);
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Upgrades::TryNewSkin");
+    if (!shared) return;
+    GameManager& manager = *shared;
     if (!Owned(manager, num)) {
         SetShown(bottomO, true);
         return;
@@ -55,7 +58,9 @@ void Upgrades::TryNewSkin(int32_t num) {
 }
 
 void Upgrades::BuyButton() {
-    GameManager& manager = *GameManager::manager;
+    GameManager* shared = GameManager::Shared("Upgrades::BuyButton");
+    if (!shared) return;
+    GameManager& manager = *shared;
     if (manager.coins < kSkinPrice) {
         SetShown(noCoinO, true);
         return;
@@ -73,7 +78,8 @@ void Upgrades::BuyButton() {
 }
 
 void Upgrades::ShowCurrentCoins() {
-    if (sr::ui::Text* text = coinText.Get()) text->text = std::to_string(GameManager::manager->coins);
+    const GameManager* manager = GameManager::Shared("Upgrades::ShowCurrentCoins");
+    if (sr::ui::Text* text = coinText.Get(); text && manager) text->text = std::to_string(manager->coins);
 }
 
 } // namespace game

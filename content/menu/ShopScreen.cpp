@@ -79,7 +79,9 @@ public:
 
 protected:
     void OnUpdate() override {
-        const game::GameManager& m = *game::GameManager::manager;
+        game::GameManager* shared = game::GameManager::Shared("ShopMarks");
+        if (!shared) return;
+        game::GameManager& m = *shared;
         for (size_t i = 0; i < priceTags.size(); ++i) {
             const bool owned = m.skins && i < m.skins->size() && (*m.skins)[i];
             if (sr::Object* tag = priceTags[i].Get()) tag->SetActive(!owned);
@@ -91,7 +93,7 @@ protected:
                 image->color = f == static_cast<size_t>(family) ? kChosenColor : palette::kButton;
         if (sr::ui::Text* text = outfitText.Get(); text && customChar) {
             const int32_t count = customChar->OutfitCount(family);
-            const int32_t outfit = customChar->SelectedOutfit();
+            const int32_t outfit = game::CustomChar::SelectedOutfit(m);
             text->text = "OUTFIT " + std::to_string((outfit >= 0 && outfit < count ? outfit : 0) + 1) +
                          " / " + std::to_string(count);
         }

@@ -7,6 +7,15 @@
 #include "game/PlayerDataRecord.hpp"
 #include "game/SaveFile.hpp"
 #include "game/SystemMessager.hpp"
+#include "level/Hud.hpp"
+#include "level/PlayManager.hpp"
+#include "menu/City.hpp"
+#include "menu/ComebackTimer.hpp"
+#include "menu/CustomChar.hpp"
+#include "menu/Levels.hpp"
+#include "menu/MainMenu.hpp"
+#include "menu/RateUs.hpp"
+#include "menu/Upgrades.hpp"
 #include "tests/game/GameTestWorld.hpp"
 #include "tests/game/HostileSaves.hpp"
 
@@ -267,6 +276,57 @@ TEST(GameManager, BackKeyPromptsOnceAndTheNextPressQuitsHoweverLate) {
     t.device.backKey = true;
     t.Frames(1);
     EXPECT_TRUE(t.device.quit);
+}
+
+size_t LinesWith(const std::string& text) {
+    size_t n = 0;
+    for (const auto& line : sr::Log::Lines())
+        n += line == text;
+    return n;
+}
+
+// A scene started without the main menu scene has no game manager: each component that reads
+// the shared values says so once and skips what needs them; none follows the empty handle.
+TEST(GameManager, WithoutOneEachReaderSaysSoOnceAndSkipsWhatNeedsIt) {
+    GameTestWorld t;
+    ASSERT_FALSE(GameManager::manager);
+    sr::Object& o = t.world.CreateObject("screens without a game");
+    auto& hud = o.AddComponent<Hud>();
+    auto& menu = o.AddComponent<MainMenu>();
+    auto& city = o.AddComponent<City>();
+    auto& shop = o.AddComponent<Upgrades>();
+    auto& outfits = o.AddComponent<CustomChar>();
+    auto& rate = o.AddComponent<RateUs>();
+    o.AddComponent<ComebackTimer>();
+    o.AddComponent<Levels>();
+    o.AddComponent<PlayManager>();
+    t.Frames(2);
+    hud.FxCheckBox();
+    hud.PausePlay(1);
+    hud.GotoUpgradesButton();
+    hud.ShowNextPanel();
+    menu.SaveSettings();
+    city.GoButton();
+    shop.BuyButton();
+    outfits.OutfitButton(1);
+    rate.RateButtons(0);
+    for (const char* who : {"Hud::OnStart", "MainMenu::OnStart", "ComebackTimer::OnStart", "Levels::Prepare",
+                            "PlayManager::OnStart", "Upgrades::Prepare", "Hud::FxCheckBox", "Hud::PausePlay",
+                            "Hud::GotoUpgradesButton", "Hud::ShowNextPanel", "MainMenu::SaveSettings",
+                            "City::GoButton", "Upgrades::BuyButton", "CustomChar::OutfitButton",
+                            "RateUs::RateButtons"})
+        EXPECT_EQ(LinesWith(std::string(who) + ": no game manager, skipped"), 1u) << who;
+    hud.FxCheckBox();
+    t.Frames(2);
+    EXPECT_EQ(LinesWith("Hud::FxCheckBox: no game manager, skipped"), 1u) << "each reader is told once";
+
+    // A game manager made later is the one they find; once it is gone they are told again.
+    GameManager& m = t.MakeManager();
+    EXPECT_EQ(GameManager::Shared("Hud::FxCheckBox"), &m);
+    t.world.Destroy(m.GetObject());
+    t.Frames(1);
+    EXPECT_EQ(GameManager::Shared("Hud::FxCheckBox"), nullptr);
+    EXPECT_EQ(LinesWith("Hud::FxCheckBox: no game manager, skipped"), 2u);
 }
 
 } // namespace
