@@ -43,7 +43,7 @@ struct Options {
     std::string screenshotAfter; ///< --at counts from the first game event of this name
 };
 
-struct ParseResult {
+struct [[nodiscard]] ParseResult {
     Options options;
     /// One line naming the bad option or value; empty when the line parsed.
     std::string error;

@@ -46,8 +46,9 @@ std::string GameSession::Start() {
     };
     if (!world_->HasScene(options_.scene)) return fail("no scene " + std::to_string(options_.scene));
     if (!options_.scriptPath.empty()) {
-        script_ = LoadScript(options_.scriptPath);
-        if (!script_.error.empty()) return fail(script_.error);
+        sr::Result<std::vector<ScriptStep>> script = LoadScript(options_.scriptPath);
+        if (!script) return fail(script.GetError().message);
+        script_ = std::move(script.Value());
     }
     if (!options_.tracePath.empty())
         if (sr::Result<> opened = sr::Trace::OpenFile(options_.tracePath); !opened)
@@ -74,8 +75,8 @@ std::string GameSession::Start() {
 void GameSession::BeforeFrame() {
     auto* ui = world_->GetSystem<sr::ui::UiSystem>();
     double now = world_->GetTime().unscaledTime;
-    while (nextStep_ < script_.steps.size() && script_.steps[nextStep_].seconds <= now + 1e-9) {
-        const ScriptStep& step = script_.steps[nextStep_++];
+    while (nextStep_ < script_.size() && script_[nextStep_].seconds <= now + 1e-9) {
+        const ScriptStep& step = script_[nextStep_++];
         bool taken = true;
         switch (step.action) {
         case ScriptStep::Action::Key:

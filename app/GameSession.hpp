@@ -65,7 +65,7 @@ private:
     SessionDevice device_;
     std::unique_ptr<sr::World> world_;
     RecordingWriter recording_;
-    ScriptParse script_;
+    std::vector<ScriptStep> script_;
     size_t nextStep_ = 0;
     bool sceneAsked_ = false;
     bool backKeyDown_ = false;

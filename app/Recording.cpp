@@ -166,15 +166,12 @@ void RecordingWriter::End(const RecordedEnd& end) {
 
 // Reading.
 
-RecordingParse ParseRecording(std::istream& in, const std::string& fileName) {
-    RecordingParse out;
-    Recording& rec = out.recording;
+sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileName) {
+    Recording rec;
     std::string raw;
     int lineNo = 0;
     auto fail = [&](const std::string& why) {
-        RecordingParse bad;
-        bad.error = "recording " + fileName + " line " + std::to_string(lineNo) + ": " + why;
-        return bad;
+        return sr::Error{"recording " + fileName + " line " + std::to_string(lineNo) + ": " + why};
     };
     if (!std::getline(in, raw) || raw != kFirstLine) {
         lineNo = 1;
@@ -259,23 +256,16 @@ RecordingParse ParseRecording(std::istream& in, const std::string& fileName) {
         }
     }
     if (!rec.ended) return fail("the recording has no end line (the run did not finish writing it)");
-    return out;
+    return rec;
 }
 
-RecordingParse LoadRecording(const std::filesystem::path& file) {
+sr::Result<Recording> LoadRecording(const std::filesystem::path& file) {
     std::error_code ec;
     auto size = std::filesystem::file_size(file, ec);
     std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        RecordingParse r;
-        r.error = "recording " + file.string() + ": cannot be read";
-        return r;
-    }
-    if (size > kLargestRecording) {
-        RecordingParse r;
-        r.error = "recording " + file.string() + ": larger than the largest recording read";
-        return r;
-    }
+    if (ec || !in) return sr::Error{"recording " + file.string() + ": cannot be read"};
+    if (size > kLargestRecording)
+        return sr::Error{"recording " + file.string() + ": larger than the largest recording read"};
     return ParseRecording(in, file.string());
 }
 

@@ -62,14 +62,9 @@ struct Recording {
     bool ended = false;
 };
 
-struct RecordingParse {
-    Recording recording;
-    /// "recording FILE line N: ..." for the first bad line; empty when it read.
-    std::string error;
-};
-
-RecordingParse ParseRecording(std::istream& in, const std::string& fileName);
-RecordingParse LoadRecording(const std::filesystem::path& file);
+/// The recording, or "recording FILE line N: ..." for the first bad line.
+sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileName);
+sr::Result<Recording> LoadRecording(const std::filesystem::path& file);
 
 /// A file name the data folder may hold in a recording: letters, digits, '.', '-', '_', not
 /// starting with a dot.

@@ -71,24 +71,24 @@ struct DataFolder {
         std::error_code ec;
         if (temporary) fs::remove_all(path, ec);
     }
-    std::string Prepare(const std::string& given, const Recording& recording) {
+    sr::Result<> Prepare(const std::string& given, const Recording& recording) {
         std::error_code ec;
         if (given.empty()) {
             std::string pattern = (fs::temp_directory_path(ec) / "strandrunner-replay-XXXXXX").string();
-            if (!mkdtemp(pattern.data())) return "replay: cannot make a temporary data folder";
+            if (!mkdtemp(pattern.data())) return sr::Error{"replay: cannot make a temporary data folder"};
             path = pattern;
             temporary = true;
         } else {
             path = given;
             if (fs::exists(path, ec) && !fs::is_empty(path, ec))
-                return "replay: the data folder " + path.string() + " is not empty (a replay starts from the "
-                       "recording's own save)";
+                return sr::Error{"replay: the data folder " + path.string() +
+                                 " is not empty (a replay starts from the recording's own save)"};
             fs::create_directories(path, ec);
         }
         for (const auto& [name, bytes] : recording.files) {
             std::ofstream out(path / name, std::ios::binary);
             out << bytes;
-            if (!out) return "replay: cannot write " + (path / name).string();
+            if (!out) return sr::Error{"replay: cannot write " + (path / name).string()};
         }
         return {};
     }
@@ -98,16 +98,17 @@ struct DataFolder {
 
 RunSummary RunReplay(const Options& options) {
     RunSummary summary;
-    RecordingParse parsed = LoadRecording(options.replayPath);
+    sr::Result<Recording> parsed = LoadRecording(options.replayPath);
     DataFolder data;
-    std::string problem = parsed.error.empty() ? data.Prepare(options.dataDir, parsed.recording) : parsed.error;
-    if (!problem.empty()) {
+    sr::Result<> prepared = parsed ? data.Prepare(options.dataDir, parsed.Value()) : parsed.GetError();
+    if (!prepared) {
+        const std::string& problem = prepared.GetError().message;
         sr::Log::Write(problem);
         summary.exitCode = 2;
         summary.report = {{"error", problem}, {"log", sr::Log::Lines()}};
         return summary;
     }
-    const Recording& recording = parsed.recording;
+    const Recording& recording = parsed.Value();
     Options o = options;
     o.headless = true;
     o.seed = recording.seed;

@@ -8,15 +8,13 @@
 
 namespace app {
 
-ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
-    ScriptParse out;
+sr::Result<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& fileName) {
+    std::vector<ScriptStep> steps;
     std::istringstream in(text);
     std::string raw;
     for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
         auto fail = [&](const std::string& why) {
-            ScriptParse bad;
-            bad.error = "script " + fileName + " line " + std::to_string(lineNo) + ": " + why + ": " + raw;
-            return bad;
+            return sr::Error{"script " + fileName + " line " + std::to_string(lineNo) + ": " + why + ": " + raw};
         };
         std::string line = raw.substr(0, raw.find('#'));
         std::istringstream words(line);
@@ -47,20 +45,16 @@ ScriptParse ParseScript(const std::string& text, const std::string& fileName) {
             return fail("unknown action");
         }
         step.control = control;
-        out.steps.push_back(step);
+        steps.push_back(step);
     }
-    std::stable_sort(out.steps.begin(), out.steps.end(),
+    std::stable_sort(steps.begin(), steps.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.seconds < b.seconds; });
-    return out;
+    return steps;
 }
 
-ScriptParse LoadScript(const std::string& path) {
+sr::Result<std::vector<ScriptStep>> LoadScript(const std::string& path) {
     sr::Result<std::vector<uint8_t>> file = sr::files::ReadSmallFile(path, kMaxScriptBytes, "a script");
-    if (!file) {
-        ScriptParse r;
-        r.error = "script " + path + ": cannot be read: " + file.GetError().message;
-        return r;
-    }
+    if (!file) return sr::Error{"script " + path + ": cannot be read: " + file.GetError().message};
     return ParseScript(std::string(file.Value().begin(), file.Value().end()), path);
 }
 

@@ -10,6 +10,8 @@
 /// SECONDS counts real time since the start; ACTION is press, release or click, or `key` for the
 /// back key.
 
+#include "engine/core/Result.hpp"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -27,15 +29,11 @@ struct ScriptStep {
     int line = 0;
 };
 
-struct ScriptParse {
-    std::vector<ScriptStep> steps; // sorted by time, stable for equal times
-    /// "script FILE line N: ..." naming the first bad line; empty when the script parsed.
-    std::string error;
-};
-
-ScriptParse ParseScript(const std::string& text, const std::string& fileName);
+/// The steps, sorted by time (stable for equal times); or "script FILE line N: ..." naming the
+/// first bad line.
+sr::Result<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& fileName);
 /// Reads a regular file of at most kMaxScriptBytes without blocking; anything else (a folder, a
 /// FIFO, a device) is an error.
-ScriptParse LoadScript(const std::string& path);
+sr::Result<std::vector<ScriptStep>> LoadScript(const std::string& path);
 
 } // namespace app

@@ -146,8 +146,10 @@ TEST(Recording, BadRecordingsNameTheirLine) {
     };
     for (const auto& [text, error] : cases) {
         std::istringstream in(text);
-        app::RecordingParse r = app::ParseRecording(in, "x.rec");
-        EXPECT_NE(r.error.find("recording x.rec " + error), std::string::npos) << text << "\ngot: " << r.error;
+        sr::Result<app::Recording> r = app::ParseRecording(in, "x.rec");
+        ASSERT_FALSE(r) << text;
+        EXPECT_NE(r.GetError().message.find("recording x.rec " + error), std::string::npos)
+            << text << "\ngot: " << r.GetError().message;
     }
 }
 
@@ -156,9 +158,9 @@ TEST(Recording, FramesKeepTheTimesAndScreenInForce) {
                           "# a comment\n0 seconds 0.02\n0 screen 800 600\n2 down 7 10.5 20 power\n"
                           "2 clock 42\n3 seconds 0.05\n3 up 7 10.5 20 power\n3 back\n3 network local\n"
                           "5 end finished 1.00 2.00 3.00\n5 saved a.dat 0011223344556677\n");
-    app::RecordingParse r = app::ParseRecording(in, "x.rec");
-    ASSERT_EQ(r.error, "");
-    const app::Recording& rec = r.recording;
+    sr::Result<app::Recording> r = app::ParseRecording(in, "x.rec");
+    ASSERT_TRUE(r) << r.GetError().message;
+    const app::Recording& rec = r.Value();
     EXPECT_EQ(rec.seed, 9u);
     EXPECT_EQ(rec.scene, 1);
     ASSERT_EQ(rec.files.size(), 2u);

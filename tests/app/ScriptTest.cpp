@@ -7,14 +7,15 @@ namespace {
 TEST(Script, ParsesStepsSortedByTime) {
     auto r = app::ParseScript("# warm-up\n\n1.0 press power\n0.5 click start   # go\n1.3 release power\n9 key back\n",
                               "s.txt");
-    ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.steps.size(), 4u);
-    EXPECT_EQ(r.steps[0].control, "start");
-    EXPECT_EQ(r.steps[0].action, app::ScriptStep::Action::Click);
-    EXPECT_EQ(r.steps[1].action, app::ScriptStep::Action::Press);
-    EXPECT_DOUBLE_EQ(r.steps[2].seconds, 1.3);
-    EXPECT_EQ(r.steps[3].action, app::ScriptStep::Action::Key);
-    EXPECT_EQ(r.steps[3].line, 6);
+    ASSERT_TRUE(r) << r.GetError().message;
+    const auto& steps = r.Value();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].control, "start");
+    EXPECT_EQ(steps[0].action, app::ScriptStep::Action::Click);
+    EXPECT_EQ(steps[1].action, app::ScriptStep::Action::Press);
+    EXPECT_DOUBLE_EQ(steps[2].seconds, 1.3);
+    EXPECT_EQ(steps[3].action, app::ScriptStep::Action::Key);
+    EXPECT_EQ(steps[3].line, 6);
 }
 
 TEST(Script, BadLinesAreNamed) {
@@ -28,10 +29,12 @@ TEST(Script, BadLinesAreNamed) {
     };
     for (auto [text, error] : cases) {
         auto r = app::ParseScript(text, "s");
-        EXPECT_EQ(r.error, error);
-        EXPECT_TRUE(r.steps.empty());
+        ASSERT_FALSE(r) << text;
+        EXPECT_EQ(r.GetError().message, error);
     }
-    EXPECT_EQ(app::LoadScript("/nonexistent/s.txt").error, "script /nonexistent/s.txt: cannot be read: no such file");
+    auto missing = app::LoadScript("/nonexistent/s.txt");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.GetError().message, "script /nonexistent/s.txt: cannot be read: no such file");
 }
 
 } // namespace
