@@ -1,9 +1,9 @@
 #include "engine/core/World.hpp"
 
+#include "engine/core/Fatal.hpp"
 #include "engine/core/Log.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 namespace sr {
@@ -22,7 +22,7 @@ World::~World() {
 }
 
 Device& World::GetDevice() const {
-    assert(device_ && "world made without a device");
+    if (!device_) Fatal("a world made without a device was asked for it");
     return *device_;
 }
 
