@@ -141,9 +141,10 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
             workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
             if (frame > 0) {
                 frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
-                // Without a limit, late still means later than the game's own rate.
+                // The scale follows the work, which tells how much room is left in a paced frame;
+                // without a limit, too slow still means slower than the game's own rate.
                 const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
-                render.Scale().NoteFrame(frameMs.back(), 1000.0 / std::max(1, wanted));
+                render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
             }
             lastSwap = swapped;
             drawCalls.push_back(render.LastFrame().drawCalls);

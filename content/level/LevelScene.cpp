@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,10 @@ constexpr float kFloorWidth = 160;
 constexpr float kFloorBehind = 100;
 constexpr float kFloorBeyond = 400;
 constexpr sr::Color kFloorColor{0.3f, 0.31f, 0.34f, 1};
+// The floor is drawn in pieces of about this length: the fog is worked out at the vertices, so a
+// piece must be short for its fog to follow the distance, and a piece hidden behind the street's
+// buildings is left out of the picture.
+constexpr float kFloorPieceLength = 100;
 
 // The fall zone lies under the street and reaches 1.5 units above it, so a falling hero meets it
 // before his feet touch the floor. The hero is kept in his plane; the zone reaches 4 units to
@@ -124,8 +129,15 @@ sr::Object& MakeFloor(sr::World& world, float length) {
     sr::Object& floor = Named(world, "Floor");
     const sr::Vec3 size{kFloorWidth, 1, length + kFloorBehind + kFloorBeyond};
     floor.GetTransform().SetPosition({0, -0.5f, -kFloorBehind + size.z * 0.5f});
-    floor.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(size)), sr::Material(kFloorColor));
     floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = size});
+    const int pieces = std::max(1, int(std::ceil(size.z / kFloorPieceLength)));
+    const float pieceLength = size.z / float(pieces);
+    const sr::MeshPtr piece = sr::Share(sr::meshes::Box({size.x, size.y, pieceLength}));
+    for (int i = 0; i < pieces; ++i) {
+        sr::Object& part = Named(world, "FloorPiece", &floor);
+        part.GetTransform().SetLocalPosition({0, 0, -size.z * 0.5f + pieceLength * (float(i) + 0.5f)});
+        part.AddComponent<sr::MeshRenderer>(piece, sr::Material(kFloorColor));
+    }
     return floor;
 }
 

@@ -22,10 +22,11 @@ public:
     /// Whether the scale may go below the chosen one when frames run late.
     void SetAutomatic(bool on) { automatic_ = on; }
 
-    /// One frame's time from swap to swap, against the frame time wanted. After each window of
-    /// frames: a median over 1.15 times the target lowers the scale, one under 0.75 times it
-    /// raises it back toward the chosen one.
-    void NoteFrame(double frameMs, double targetMs);
+    /// One frame's work (events, update, draw, swap; not the pacer's wait, which hides how
+    /// much room is left), against the frame time wanted. After each window of frames: a median
+    /// over the target lowers the scale, one under 0.7 times it raises it back toward the
+    /// chosen one (a step up costs about a tenth more, so it stays under the target).
+    void NoteFrame(double workMs, double targetMs);
     float Current() const { return current_; }
 
 private:

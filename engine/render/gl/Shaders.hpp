@@ -3,7 +3,7 @@
 
 namespace sr::gl {
 
-// Fog of the fragment shader; must match FogFactor in RenderSettings.cpp.
+// Fog, worked out at the vertices; must match FogFactor in RenderSettings.cpp.
 #define SR_GLSL_FOG                                                                                          \
     "uniform int uFogMode; // 0 off, 1 linear, 2 exponential, 3 exponential squared\n"                       \
     "uniform vec3 uFogColor;\n"                                                                              \
@@ -16,9 +16,12 @@ namespace sr::gl {
     "    return 1.0;\n"                                                                                      \
     "}\n"
 
-// Light is worked out at the vertices: the street is flat-faced boxes, where that is exact, and
-// the software renderer pays for every instruction of the fragment shader at every pixel.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// Light and fog are worked out at the vertices, and the fragment shader only passes the colour
+// on: the street is flat-faced boxes, where the light is exact, and the software renderer pays
+// for every instruction of the fragment shader at every pixel (the fog's exponential was an
+// eighth of a frame at 1920 x 1080). Fog then follows the vertices' distances, so a surface
+// reaching far away (the street's floor) comes in pieces short enough for that to hold.
+inline constexpr const char* kMeshVertex = "#version 330 core\n" SR_GLSL_FOG R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -33,7 +36,6 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 vColor;
-out float vDistance;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec4 base = aColor * iBase;
@@ -46,38 +48,34 @@ void main() {
         float diffuse = max(dot(normalize(m * (aNormal / s2)), uToLight), 0.0);
         shaded = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, aGlow);
     }
-    vColor = vec4(shaded + iEmission.rgb, base.a);
     vec4 eye = uView * world;
-    vDistance = length(eye.xyz);
+    vColor = vec4(mix(uFogColor, shaded + iEmission.rgb, FogFactor(length(eye.xyz))), base.a);
     gl_Position = uProjection * eye;
 }
 )";
 
-inline constexpr const char* kMeshFragment = "#version 330 core\n" SR_GLSL_FOG R"(
+inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec4 vColor;
-in float vDistance;
 out vec4 fragColor;
 void main() {
-    fragColor = vec4(mix(uFogColor, vColor.rgb, FogFactor(vDistance)), vColor.a);
+    fragColor = vColor;
 }
 )";
 
-inline constexpr const char* kEffectVertex = R"(#version 330 core
+inline constexpr const char* kEffectVertex = "#version 330 core\n" SR_GLSL_FOG R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 uniform mat4 uView;
 uniform mat4 uProjection;
 out vec4 vColor;
-out float vDistance;
 void main() {
     vec4 eye = uView * vec4(aPosition, 1.0);
-    vColor = aColor;
-    vDistance = length(eye.xyz);
+    vColor = vec4(mix(uFogColor, aColor.rgb, FogFactor(length(eye.xyz))), aColor.a);
     gl_Position = uProjection * eye;
 }
 )";
 
-// Effects pass on a colour and a distance, as meshes do, so they share the mesh fragment shader.
+// Effects pass on a fogged colour, as meshes do, so they share the mesh fragment shader.
 inline constexpr const char* kEffectFragment = kMeshFragment;
 
 #undef SR_GLSL_FOG

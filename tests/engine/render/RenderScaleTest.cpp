@@ -19,7 +19,10 @@ TEST(RenderScale, LateFramesLowerItAndOnTimeOnesBringItBackToTheChoice) {
     RenderScale s;
     s.SetChosen(0.9f);
     Frames(s, 16.0, 3);
-    EXPECT_FLOAT_EQ(s.Current(), 0.9f) << "frames on time, not early: no change";
+    EXPECT_FLOAT_EQ(s.Current(), 0.9f) << "work that fits the frame, with little room: no change";
+    Frames(s, 17.5, 1);
+    EXPECT_FLOAT_EQ(s.Current(), 0.9f * RenderScale::kStepDown) << "work that no longer fits";
+    s.SetChosen(0.9f);
     Frames(s, 30.0, 1);
     EXPECT_FLOAT_EQ(s.Current(), 0.9f * RenderScale::kStepDown);
     Frames(s, 30.0, 50);
