@@ -9,6 +9,9 @@ void RenderScale::SetChosen(float scale) {
     chosen_ = std::isfinite(scale) ? std::clamp(scale, kMin, 1.0f) : 1.0f;
     current_ = chosen_;
     recent_.clear();
+    beforeStep_ = 0;
+    floor_ = kMin;
+    holdWindows_ = 0;
 }
 
 void RenderScale::NoteFrame(double workMs, double targetMs) {
@@ -19,10 +22,29 @@ void RenderScale::NoteFrame(double workMs, double targetMs) {
     std::nth_element(recent_.begin(), mid, recent_.end());
     const double median = *mid;
     recent_.clear();
-    if (median > targetMs)
-        current_ = std::max(kMin, std::min(chosen_, current_ * kStepDown));
-    else if (median < targetMs * 0.7)
+    if (holdWindows_ > 0 && --holdWindows_ == 0) floor_ = kMin;
+
+    if (beforeStep_ > 0) {
+        const float before = beforeStep_;
+        beforeStep_ = 0;
+        if (median > workBeforeStep_ * kHelps) {
+            // The smaller picture did not pay for itself: back, and no lower for a while.
+            current_ = before;
+            floor_ = before;
+            holdWindows_ = kHoldWindows;
+            return;
+        }
+    }
+    if (median > targetMs) {
+        const float lower = std::max({kMin, floor_, std::min(chosen_, current_ * kStepDown)});
+        if (lower < current_) {
+            beforeStep_ = current_;
+            workBeforeStep_ = median;
+            current_ = lower;
+        }
+    } else if (median < targetMs * 0.7) {
         current_ = std::min(chosen_, current_ * kStepUp);
+    }
 }
 
 } // namespace sr

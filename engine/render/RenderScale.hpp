@@ -26,13 +26,27 @@ public:
     /// much room is left), against the frame time wanted. After each window of frames: a median
     /// over the target lowers the scale, one under 0.7 times it raises it back toward the
     /// chosen one (a step up costs about a tenth more, so it stays under the target).
+    ///
+    /// A step down that does not make the work at least kHelps times lighter is taken back,
+    /// and the scale stays at least there for kHoldWindows windows: where drawing the smaller
+    /// picture and stretching it costs as much as the pixels saved (a software renderer at a
+    /// large size), lowering the scale only blurs the picture.
     void NoteFrame(double workMs, double targetMs);
     float Current() const { return current_; }
+
+    static constexpr double kHelps = 0.9;
+    static constexpr int kHoldWindows = 20;
 
 private:
     float chosen_ = 1, current_ = 1;
     bool automatic_ = true;
     std::vector<double> recent_;
+    /// The scale and median work before the last step down, until the next window judges it.
+    float beforeStep_ = 0;
+    double workBeforeStep_ = 0;
+    /// The lowest scale allowed for `holdWindows_` more windows.
+    float floor_ = kMin;
+    int holdWindows_ = 0;
 };
 
 } // namespace sr

@@ -15,6 +15,12 @@ void Frames(RenderScale& s, double ms, size_t windows) {
         s.NoteFrame(ms, kTarget);
 }
 
+/// Frames whose work follows the pixels drawn: `fullMs` at a scale of 1.
+void FillFrames(RenderScale& s, double fullMs, size_t windows) {
+    for (size_t i = 0; i < windows * RenderScale::kWindow; ++i)
+        s.NoteFrame(fullMs * s.Current() * s.Current(), kTarget);
+}
+
 TEST(RenderScale, LateFramesLowerItAndOnTimeOnesBringItBackToTheChoice) {
     RenderScale s;
     s.SetChosen(0.9f);
@@ -25,7 +31,7 @@ TEST(RenderScale, LateFramesLowerItAndOnTimeOnesBringItBackToTheChoice) {
     s.SetChosen(0.9f);
     Frames(s, 30.0, 1);
     EXPECT_FLOAT_EQ(s.Current(), 0.9f * RenderScale::kStepDown);
-    Frames(s, 30.0, 50);
+    FillFrames(s, 80.0, 50);
     EXPECT_FLOAT_EQ(s.Current(), RenderScale::kMin) << "never below the floor";
     Frames(s, 8.0, 50);
     EXPECT_FLOAT_EQ(s.Current(), 0.9f) << "back to the choice, never above it";
@@ -48,6 +54,21 @@ TEST(RenderScale, TheChoiceIsClampedAndAFixedScaleStays) {
     s.SetAutomatic(false);
     Frames(s, 50.0, 5);
     EXPECT_FLOAT_EQ(s.Current(), 0.75f);
+}
+
+TEST(RenderScale, AStepDownThatDoesNotLightenTheWorkIsTakenBack) {
+    RenderScale s;
+    Frames(s, 30.0, 1);
+    ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown);
+    Frames(s, 29.0, 1);
+    EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "the smaller picture cost as much: back to where it was";
+    Frames(s, 30.0, RenderScale::kHoldWindows - 1);
+    EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "and held there for a while";
+    Frames(s, 30.0, 1);
+    EXPECT_FLOAT_EQ(s.Current(), RenderScale::kStepDown) << "then tried again";
+    Frames(s, 20.0, 1);
+    EXPECT_FLOAT_EQ(s.Current(), RenderScale::kStepDown * RenderScale::kStepDown)
+        << "a step that helps is kept, and the next one taken while frames are still too slow";
 }
 
 } // namespace
