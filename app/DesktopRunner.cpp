@@ -1,6 +1,7 @@
 #include "app/DesktopRunner.hpp"
 
 #include "app/GameSession.hpp"
+#include "app/LaunchClock.hpp"
 #include "app/ShotMoment.hpp"
 #include "app/WindowHabits.hpp"
 #include "content/game/GameSounds.hpp"
@@ -146,6 +147,9 @@ RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
                 const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
                 render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
             }
+            // How soon the player sees the window's first picture after launching the game.
+            if (frame == 0)
+                if (const double launched = SecondsSinceLaunch(); launched >= 0) r["firstFrameSeconds"] = launched;
             lastSwap = swapped;
             drawCalls.push_back(render.LastFrame().drawCalls);
             if (shotNow && shotEndsRun) break;

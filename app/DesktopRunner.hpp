@@ -36,8 +36,10 @@ struct DesktopOptions {
 ///
 /// Exit codes: 0 done; 1 no window could be opened or the screenshot could not be written (the
 /// log says why); 2 no such scene. The report has the headless runner's fields plus the window
-/// size, the median frame time, the draw calls of the last frame and the sound driver ("none"
-/// when no sound device could be opened: the game then runs silent and the log says why).
+/// size, the frame times (median swap to swap, median work, frames over 33 ms), the median draw
+/// calls, the render scale at the end, the seconds from the process's start to the first
+/// picture and the sound driver ("none" when no sound device could be opened: the game then runs
+/// silent and the log says why).
 RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop);
 
 } // namespace app

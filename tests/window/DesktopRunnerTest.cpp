@@ -51,6 +51,7 @@ TEST(DesktopRunner, DrawsTheMainMenuAndWritesTheScreenshot) {
     EXPECT_EQ(run.report["window"], "1280x720");
     EXPECT_GT(run.report["drawCalls"].get<int>(), 0);
     EXPECT_GT(run.report["medianFrameMs"].get<double>(), 0);
+    EXPECT_GT(run.report["firstFrameSeconds"].get<double>(), 0) << "counted from the process's start";
 
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
