@@ -8,5 +8,8 @@ dir="$root/build"
 if [ "${1:-}" = "--sanitize" ]; then dir="$root/build-sanitize"; fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-jobs=$(nproc 2>/dev/null || echo 2)
+# Half the cores, at most 6: each window test runs the software GL driver with a thread per core,
+# so a test per core would oversubscribe the machine many times over. SR_TEST_JOBS overrides.
+cores=$(nproc 2>/dev/null || echo 2)
+jobs=${SR_TEST_JOBS:-$(( cores / 2 < 1 ? 1 : (cores / 2 > 6 ? 6 : cores / 2) ))}
 ctest --test-dir "$dir" --output-on-failure -j "$jobs"

@@ -27,6 +27,19 @@ extern "C" const char* __lsan_default_suppressions() {
     return text;
 }
 
+// The sanitizer runtime of GCC 12 (up to 13) follows each thread's dynamic TLS blocks through
+// its __tls_get_addr interceptor, and takes a block that starts 16 bytes into a page for a glibc
+// 2.19-era block with a header, reading the two words before it (here AddressSanitizer's own
+// chunk header) as the block's start and size. The GL driver's libLLVM has dynamic TLS that glibc
+// mallocs; about one window-test process in 150 gets such a block, and at exit the leak checker
+// scans the made-up range and dies with "Tracer caught signal 11" after the test has passed.
+// Without the interceptor the leak check is the same: none of our code has dynamic TLS, and
+// glibc's blocks stay reachable from the thread's own table. The environment's ASAN_OPTIONS are
+// read after this and can still set it.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace sr::test {
 namespace {
 
