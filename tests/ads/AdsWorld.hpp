@@ -6,7 +6,6 @@
 #include "ads/BrenvikSDKDemo.hpp"
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
@@ -21,24 +20,19 @@
 
 namespace game::test {
 
-struct AdsWorld {
-    TempFolder folder;
-    sr::TestDevice device;
-    sr::World world{&device};
+struct AdsWorld : DataFolder, sr::test::TestWorld {
+    sr::test::TraceRecording trace;
     TestAdService* ads = nullptr;
 
     AdsWorld() {
         device.dataPath = folder.Path();
         sr::Log::Clear();
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
         content::AddGameSystems(world);
         ads = &world.GetSystem<sr::Services>()->SetAds(std::make_unique<TestAdService>());
         content::RegisterScenes(world);
         world.LoadScene(0);
         world.Frame(kFrame);
     }
-    ~AdsWorld() { sr::Trace::KeepInMemory(false); }
     AdsWorld(const AdsWorld&) = delete;
     AdsWorld& operator=(const AdsWorld&) = delete;
 
@@ -46,10 +40,6 @@ struct AdsWorld {
     GameManager& Manager() { return *GameManager::manager; }
     MainMenu& Menu() { return *world.FindFirst<MainMenu>(); }
     sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
-    }
     /// Loads scene `n` and runs its first frames.
     void Enter(int n) {
         world.LoadScene(n);

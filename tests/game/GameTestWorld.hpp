@@ -4,9 +4,8 @@
 
 #include "content/game/GameManagerStart.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +20,8 @@
 
 namespace game::test {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+using sr::test::kFrame;
+using sr::test::kStep;
 
 /// A folder of its own under the system's temporary folder, removed with the object.
 class TempFolder {
@@ -73,11 +73,12 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-struct GameTestWorld {
+/// A data folder of its own; a fixture that holds one before its world removes it after the world.
+struct DataFolder {
     TempFolder folder;
-    sr::TestDevice device;
-    sr::World world{&device};
+};
 
+struct GameTestWorld : DataFolder, sr::test::TestWorld {
     GameTestWorld() {
         device.dataPath = folder.Path();
         sr::Log::Clear();
@@ -86,10 +87,6 @@ struct GameTestWorld {
     /// Instantiates the game manager of the designer's data (it loads the save file at once).
     GameManager& MakeManager() {
         return *world.Instantiate(content::GameManagerTemplate()).GetComponent<GameManager>();
-    }
-    void Frames(int n, double seconds = kFrame) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(seconds);
     }
     std::filesystem::path SavePath() const { return folder.Path() / "playerInfo.dat"; }
     /// True when some log line contains `text`.

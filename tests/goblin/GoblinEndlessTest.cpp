@@ -16,7 +16,6 @@
 namespace game::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 const sr::Color kNightSky{0.1f, 0.1f, 0.2f, 1}, kDaySky{0.5f, 0.7f, 0.9f, 1};
 const sr::Color kNightFog{0.05f, 0.05f, 0.1f, 1}, kDayFog{0.6f, 0.7f, 0.8f, 1};
 
@@ -38,10 +37,6 @@ struct ChaseWorld : SegmentWorld {
         chase.fogColors = {kNightFog, kDayFog};
         chase.mainCam = &camera;
         world.SetTimeScale(0);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
     }
 };
 

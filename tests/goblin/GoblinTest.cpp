@@ -2,10 +2,6 @@
 
 #include "goblin/Goblin.hpp"
 #include "content/Systems.hpp"
-#include "engine/core/Time.hpp"
-#include "engine/core/Trace.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/ui/ScreenRect.hpp"
@@ -15,6 +11,7 @@
 #include "hero/Spider.hpp"
 #include "street/Obstacle.hpp"
 #include "street/Triggerer.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +20,7 @@
 namespace game::test {
 namespace {
 
-constexpr float kStep = sr::Time::kStep;
+using sr::test::kStep;
 
 sr::ObjectTemplate Named(const char* name) {
     return {name, [](sr::Object&) {}};
@@ -46,21 +43,13 @@ sr::ObjectTemplate BombTemplate() {
         }};
 }
 
-struct GoblinWorld : ::testing::Test {
-    sr::TestDevice device;
-    sr::World world{&device};
+struct GoblinWorld : ::testing::Test, sr::test::TestWorld {
+    sr::test::TraceRecording trace;
     Goblin* goblin = nullptr;
     Spider* hero = nullptr;
 
-    GoblinWorld() {
-        content::AddGameSystems(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-    }
-    ~GoblinWorld() override {
-        sr::Trace::KeepInMemory(false);
-        GameManager::manager = nullptr;
-    }
+    GoblinWorld() { content::AddGameSystems(world); }
+    ~GoblinWorld() override { GameManager::manager = nullptr; }
 
     void MakeGoblin(sr::Vec3 at = {3, 10, -30}) {
         sr::Object& o = world.CreateObject("Goblin");
@@ -75,16 +64,6 @@ struct GoblinWorld : ::testing::Test {
         o.GetTransform().SetPosition(at);
         hero = &o.AddComponent<Spider>();
         return *hero;
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kStep);
-    }
-    size_t CountNamed(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& o : world.Objects())
-            if (o->Name() == name && !o->DestroyRequested()) ++n;
-        return n;
     }
 };
 

@@ -3,9 +3,6 @@
 // built in the test: only the parts each test needs, no content.
 
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/PositionConstraint.hpp"
@@ -17,6 +14,7 @@
 #include "street/Elevator.hpp"
 #include "street/Elevator1.hpp"
 #include "street/Triggerer.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,25 +22,12 @@
 
 namespace game::test {
 
-inline constexpr float kStep = sr::Time::kStep;
+using sr::test::kStep;
 
-struct HeroTestWorld {
-    sr::TestDevice device;
-    sr::World world{&device};
+struct HeroTestWorld : sr::test::TestWorld {
+    sr::test::TraceRecording trace;
 
-    HeroTestWorld() {
-        content::AddGameSystems(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-    }
-    ~HeroTestWorld() { sr::Trace::KeepInMemory(false); }
-
-    /// Frames of exactly one physics step each.
-    void Steps(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kStep);
-    }
-    void Seconds(float s) { Steps(static_cast<int>(s / kStep + 0.5f)); }
+    HeroTestWorld() { content::AddGameSystems(world); }
 
     /// A strand template like the game's: a weightless body that the hand drags by its position
     /// constraint, a trigger sphere at its tip (local y 1), the tip point, an anchor and an end

@@ -11,13 +11,6 @@ namespace {
 // reaches y 2.6 in the second step (0.04 s, still young) and y 5.8 in the sixth (0.12 s).
 constexpr sr::Vec3 kBoxSize{4, 1, 4};
 
-size_t CountNamed(const sr::World& world, const std::string& name) {
-    size_t n = 0;
-    for (const auto& o : world.Objects())
-        if (o->Name() == name && !o->DestroyRequested()) ++n;
-    return n;
-}
-
 TEST(Web, GrowsEightUnitsOfScaleAndThinsItsSphereByAHalfThousandthEachStep) {
     HeroTestWorld t;
     Web& web = t.MakeStrand({0, 0, 0}, nullptr);
@@ -79,7 +72,7 @@ TEST(Web, SticksOnceEvenWhenItMeetsASecondBox) {
     Web& web = t.MakeStrand({0, 0, 0}, &hero);
     t.Steps(8);
     ASSERT_TRUE(web.hitTavan);
-    EXPECT_EQ(CountNamed(t.world, "Anchor"), 1u);
+    EXPECT_EQ(t.CountNamed("Anchor"), 1u);
     EXPECT_EQ(web.GetObject().GetComponents<sr::HingeJoint>().size(), 1u);
 }
 

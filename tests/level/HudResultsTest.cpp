@@ -9,8 +9,8 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/SaveFile.hpp"
 #include "hero/Spider.hpp"
-#include "level/ArcadeScore.hpp"
 #include "level/Hud.hpp"
+#include "street/ArcadeManager.hpp"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +240,7 @@ TEST(Failure, PanelButtonsAskForTheVideoOrGiveTheRunUp) {
     EXPECT_EQ(built, 0);
 }
 
-TEST(ArcadeScore, AScoreAtOrAboveTheBestIsTheBestAndReportedWhenSignedIn) {
+TEST(ArcadeScore, AtTheRunOverPanelAScoreAtOrAboveTheBestIsTheBestAndReportedWhenSignedIn) {
     struct Case {
         int32_t best, score;
         bool signedIn;
@@ -257,12 +257,19 @@ TEST(ArcadeScore, AScoreAtOrAboveTheBestIsTheBestAndReportedWhenSignedIn) {
         ResultsFixture t;
         sr::TestGameServices& games = t.TestServices();
         games.signedIn = c.signedIn;
+        t.AddArcadePanels();
+        t.hud->isArcade = true;
         sr::Object& box = t.world.CreateObject("texts", &t.hud->GetObject());
         t.hud->finalScoreText = &box.AddComponent<sr::ui::Text>();
         t.hud->highScoreT = &t.world.CreateObject("high", &box).AddComponent<sr::ui::Text>();
+        // The run ends before the manager's first frame, so it starts no run of its own.
+        auto& run = t.world.CreateObject("ArcadeManager").AddComponent<ArcadeManager>();
+        run.score = c.score;
+        t.hud->arcadeManager = &run;
         t.manager.highScore = c.best;
-        BookArcadeScore(*t.hud, c.score);
+        t.hud->ShowEndOver();
         EXPECT_EQ(t.manager.highScore, c.bestAfter);
+        EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.highScore, c.bestAfter) << "saved with the panel";
         using Reports = std::vector<sr::TestGameServices::Report>;
         const Reports expected = c.reported ? Reports{{STRANDRUNNER_LEADERBOARD_ID, c.score}} : Reports{};
         EXPECT_EQ(games.reports, expected);

@@ -3,7 +3,6 @@
 // data (its save folder is a fresh temporary folder) and helpers to find objects and run frames.
 
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
 #include "game/GameTestWorld.hpp"
 
 #include <string_view>
@@ -12,12 +11,9 @@ namespace game::test {
 
 struct LevelTestWorld : GameTestWorld {
     GameManager& manager;
+    sr::test::TraceRecording trace; // made after the manager: its start is not what a test counts
 
-    LevelTestWorld() : manager(MakeAll(*this)) {
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-    }
-    ~LevelTestWorld() { sr::Trace::KeepInMemory(false); }
+    LevelTestWorld() : manager(MakeAll(*this)) {}
 
     /// Objects with this name whose destroy is not pending.
     std::vector<sr::Object*> Named(std::string_view name) const {

@@ -5,8 +5,6 @@
 
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
-#include "engine/core/World.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
 #include "game/GameTestWorld.hpp"
@@ -16,21 +14,17 @@
 
 namespace game::test {
 
-struct MainMenuWorld {
-    TempFolder folder;
-    sr::TestDevice device;
-    sr::World world{&device};
+struct MainMenuWorld : DataFolder, sr::test::TestWorld {
+    sr::test::TraceRecording trace;
 
     MainMenuWorld() {
         device.dataPath = folder.Path();
         sr::Log::Clear();
-        sr::Trace::KeepInMemory(true);
         content::AddGameSystems(world);
         content::RegisterScenes(world);
         world.LoadScene(0);
         world.Frame(kFrame);
     }
-    ~MainMenuWorld() { sr::Trace::KeepInMemory(false); }
     MainMenuWorld(const MainMenuWorld&) = delete;
     MainMenuWorld& operator=(const MainMenuWorld&) = delete;
 
@@ -44,10 +38,6 @@ struct MainMenuWorld {
         sr::Trace::ClearEvents();
         world.Frame(kFrame);
         return Menu();
-    }
-    void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            world.Frame(kFrame);
     }
     static size_t Saves() { return sr::Trace::EventsNamed("save").size(); }
 };

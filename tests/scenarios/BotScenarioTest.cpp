@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double kFrame = sr::test::kScenarioFrame;
+using sr::test::kFrame;
 
 TEST(BotScenario, FromTheMainMenuTheBotFinishesEndlessStageZeroAndTheSaveFileBooksIt) {
     sr::test::GameStart run("bot");

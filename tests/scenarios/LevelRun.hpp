@@ -5,13 +5,11 @@
 
 #include "content/Scenes.hpp"
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +20,11 @@
 
 namespace sr::test {
 
-inline constexpr double kScenarioFrame = 1.0 / 60.0;
-
 /// The game as it launches: scene 0 (the game manager and the main menu) in a data folder of its
 /// own, with the trace kept in memory; one frame has run.
-struct GameStart {
+struct GameStart : TestWorld {
     std::filesystem::path data;
-    sr::TestDevice device;
-    sr::World world{&device};
+    TraceRecording trace;
 
     explicit GameStart(const std::string& name) {
         std::string pattern =
@@ -39,13 +34,10 @@ struct GameStart {
         device.dataPath = data;
         content::AddGameSystems(world);
         content::RegisterScenes(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
         world.LoadScene(0);
-        world.Frame(kScenarioFrame);
+        world.Frame(kFrame);
     }
     ~GameStart() {
-        sr::Trace::KeepInMemory(false);
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }
@@ -53,10 +45,6 @@ struct GameStart {
     GameStart& operator=(const GameStart&) = delete;
 
     sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kScenarioFrame);
-    }
 };
 
 /// The level scene (scene 1) entered straight from the launch.

@@ -20,16 +20,12 @@
 
 namespace {
 
-constexpr double kFrame = sr::test::kScenarioFrame;
+using sr::test::kFrame;
 
 /// The game as it launches, with the menu's views.
 struct GameRun : sr::test::GameStart {
     GameRun() : GameStart("menu") {}
 
-    void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            world.Frame(kFrame);
-    }
     game::MainMenu* Menu() { return world.FindFirst<game::MainMenu>(); }
     static bool Up(const sr::Ref<sr::Object>& o) { return o && o->ActiveInHierarchy(); }
 

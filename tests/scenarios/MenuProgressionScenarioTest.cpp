@@ -21,17 +21,13 @@
 
 namespace {
 
-constexpr double kFrame = sr::test::kScenarioFrame;
+using sr::test::kFrame;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 struct MenuRun : sr::test::GameStart {
     MenuRun() : GameStart("menu-progression") {}
 
     game::GameManager& Manager() { return *game::GameManager::manager; }
-    void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            world.Frame(kFrame);
-    }
     /// The menu entered again, as a level leaves for it, and its loading picture waited out.
     void EnterMenu() {
         world.LoadScene(0);

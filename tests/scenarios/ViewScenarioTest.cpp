@@ -32,7 +32,7 @@ app::ViewCounts PlayStageThree(const char* name, const std::function<void(game::
     app::ViewMeasure view;
     for (int frame = 0; frame < kFrames; ++frame) {
         bot.Play(run.world);
-        run.world.Frame(sr::test::kScenarioFrame);
+        run.world.Frame(sr::test::kFrame);
         view.Update(run.world);
     }
     return view.Counts();

@@ -69,11 +69,6 @@ struct ArcadeWorld : HeroPlayWorld {
 
     Spider& Hero() { return *arcade->spider; }
     sr::Color Fog() { return world.GetSystem<sr::RenderSystem>()->Settings().fogColor; }
-    /// Frames of `seconds` each (exact binary fractions keep the clock exact).
-    void Frames(int n, float seconds) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(seconds);
-    }
 
     /// The bare hero as a template, floating where he is spawned.
     static sr::ObjectTemplate HeroTemplate() {

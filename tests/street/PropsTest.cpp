@@ -2,8 +2,6 @@
 // and the movers.
 
 #include "content/Systems.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "street/Elevator.hpp"
@@ -13,6 +11,7 @@
 #include "street/Portal.hpp"
 #include "street/QuesMark.hpp"
 #include "street/RotateObj.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,23 +21,8 @@
 namespace game::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct StreetTestWorld {
-    sr::TestDevice device;
-    sr::World world{&device};
-
+struct StreetTestWorld : sr::test::TestWorld {
     StreetTestWorld() { content::AddGameSystems(world); }
-    void Frames(int n, double seconds = kFrame) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(seconds);
-    }
-    size_t CountNamed(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& o : world.Objects())
-            if (o->Name() == name && !o->DestroyRequested()) ++n;
-        return n;
-    }
 
     /// A building at `at` with its "Top" marker `height` above it and a catch box of kind E as a
     /// child at its foot.

@@ -4,12 +4,10 @@
 // apart by name, and plain pickups and obstacles.
 
 #include "content/Systems.hpp"
-#include "engine/core/Trace.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "street/Elevator.hpp"
 #include "street/EndlessPart.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <string>
 #include <vector>
@@ -33,16 +31,10 @@ inline sr::ObjectTemplate Plain(std::string name) {
     return {std::move(name), [](sr::Object&) {}};
 }
 
-struct SegmentWorld {
-    sr::TestDevice device;
-    sr::World world{&device};
+struct SegmentWorld : sr::test::TestWorld {
+    sr::test::TraceRecording trace;
 
-    SegmentWorld() {
-        content::AddGameSystems(world);
-        sr::Trace::KeepInMemory(true);
-        sr::Trace::ClearEvents();
-    }
-    ~SegmentWorld() { sr::Trace::KeepInMemory(false); }
+    SegmentWorld() { content::AddGameSystems(world); }
 
     /// A segment at `at`: child 0 "NextPos" 200 ahead, cursor at local (-4, 0, cursorZ), far end
     /// at local z `endZ`, pickup stretch from local z -200 to -30.

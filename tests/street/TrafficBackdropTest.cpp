@@ -1,8 +1,6 @@
 // The traffic's lanes and loop-back, the backdrop's rows and the prop spawner.
 
 #include "content/Systems.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/render/Material.hpp"
@@ -11,6 +9,7 @@
 #include "street/CarManager.hpp"
 #include "street/MoveCar.hpp"
 #include "street/OtoObjCreator.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@
 namespace game::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 50.0;
+using sr::test::kStep;
 
 sr::ObjectTemplate CarTemplate(const char* name) {
     return {
@@ -33,9 +32,7 @@ sr::ObjectTemplate CarTemplate(const char* name) {
         }};
 }
 
-struct TrafficWorld : ::testing::Test {
-    sr::TestDevice device;
-    sr::World world{&device};
+struct TrafficWorld : ::testing::Test, sr::test::TestWorld {
     CarManager* manager = nullptr;
 
     TrafficWorld() { content::AddGameSystems(world); }
@@ -71,16 +68,12 @@ struct TrafficWorld : ::testing::Test {
         manager->four = lanes[3];
         manager->carsT = &world.CreateObject("Cars", &o).GetTransform();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Frame(kFrame);
-    }
 };
 
 TEST_F(TrafficWorld, LaysAWholeCarForEveryFortyUnitsInEachLaneFromTheStartMarker) {
     MakeManager(100, 1000, 1100);
     manager->GetObject().SetActive(true);
-    Frames(1);
+    Steps(1);
     EXPECT_EQ(manager->tempCarCount, 25);
     ASSERT_EQ(manager->carsT->ChildCount(), 100u);
     std::map<float, int> perLane;
@@ -103,11 +96,11 @@ TEST_F(TrafficWorld, LaysAWholeCarForEveryFortyUnitsInEachLaneFromTheStartMarker
         EXPECT_LE(offset, 39.0f * static_cast<float>(j) + 0.2f);
     }
     // Lanes one and three drive toward +z, two and four toward -z; both loop back where stated.
-    Frames(1);
+    Steps(1);
     const float z0 = cars[5]->Position().z, z1 = cars[30]->Position().z;
-    Frames(10);
-    EXPECT_NEAR(cars[5]->Position().z - z0, 5 * 10 * kFrame, 1e-3);
-    EXPECT_NEAR(cars[30]->Position().z - z1, -5 * 10 * kFrame, 1e-3);
+    Steps(10);
+    EXPECT_NEAR(cars[5]->Position().z - z0, 5 * 10 * kStep, 1e-3);
+    EXPECT_NEAR(cars[30]->Position().z - z1, -5 * 10 * kStep, 1e-3);
     EXPECT_FLOAT_EQ(cars[5]->GetObject().GetComponent<MoveCar>()->bornAgainPosZ, 100);
     EXPECT_FLOAT_EQ(cars[30]->GetObject().GetComponent<MoveCar>()->bornAgainPosZ, 1000);
 }
@@ -115,20 +108,20 @@ TEST_F(TrafficWorld, LaysAWholeCarForEveryFortyUnitsInEachLaneFromTheStartMarker
 TEST_F(TrafficWorld, AStretchShorterThanFortyUnitsHasNoCarsAndARelayClearsTheOldOnes) {
     MakeManager(0, 30, 39.5f);
     manager->GetObject().SetActive(true);
-    Frames(1);
+    Steps(1);
     EXPECT_EQ(manager->carsT->ChildCount(), 0u);
     manager->FindStartandFinishPos(0, 80);
-    Frames(1);
+    Steps(1);
     EXPECT_EQ(manager->carsT->ChildCount(), 8u);
     manager->FindStartandFinishPos(0, 40);
-    Frames(1);
+    Steps(1);
     EXPECT_EQ(manager->carsT->ChildCount(), 4u);
 }
 
 TEST_F(TrafficWorld, ACarAtAnEndMarkerJumpsBackWithItsColliderOffForOneSecond) {
     MakeManager(0, 500, 40);
     manager->GetObject().SetActive(true);
-    Frames(1);
+    Steps(1);
     ASSERT_EQ(manager->carsT->ChildCount(), 4u);
     sr::Transform& car = *manager->carsT->GetChild(0); // lane one, toward +z
     MoveCar& move = *car.GetObject().GetComponent<MoveCar>();
@@ -138,7 +131,7 @@ TEST_F(TrafficWorld, ACarAtAnEndMarkerJumpsBackWithItsColliderOffForOneSecond) {
     // Reaches the marker's face after about 0.2 s (half its 4-unit length ahead of z 8).
     int frames = 0;
     while (car.Position().z > 0 && frames < 200) {
-        Frames(1);
+        Steps(1);
         ++frames;
     }
     ASSERT_LT(frames, 200) << "the car never looped back";
@@ -146,22 +139,22 @@ TEST_F(TrafficWorld, ACarAtAnEndMarkerJumpsBackWithItsColliderOffForOneSecond) {
     EXPECT_FLOAT_EQ(car.Position().x, -6);
     EXPECT_TRUE(car.GetObject().ActiveSelf());
     EXPECT_FALSE(move.boxCollider->Enabled());
-    Frames(45);
+    Steps(45);
     EXPECT_FALSE(move.boxCollider->Enabled());
-    Frames(10);
+    Steps(10);
     EXPECT_TRUE(move.boxCollider->Enabled());
 }
 
 TEST_F(TrafficWorld, AnotherBodyDoesNotSendACarBack) {
     MakeManager(0, 500, 40);
     manager->GetObject().SetActive(true);
-    Frames(1);
+    Steps(1);
     sr::Transform& car = *manager->carsT->GetChild(0);
     car.SetPosition({-6, 0.75f, 7});
     sr::Object& other = world.CreateObject("Hero");
     other.GetTransform().SetPosition({-6, 0.75f, 8});
     other.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = {2, 2, 2}, .isTrigger = true});
-    Frames(5);
+    Steps(5);
     EXPECT_GT(car.Position().z, 7);
     EXPECT_TRUE(car.GetObject().GetComponent<MoveCar>()->boxCollider->Enabled());
 }
@@ -169,7 +162,7 @@ TEST_F(TrafficWorld, AnotherBodyDoesNotSendACarBack) {
 TEST_F(TrafficWorld, ACarTakesOneOfItsColours) {
     MakeManager(0, 500, 400);
     manager->GetObject().SetActive(true);
-    Frames(1);
+    Steps(1);
     int red = 0, blue = 0;
     for (sr::Transform* car : manager->carsT->Children()) {
         const sr::Color c =
@@ -182,10 +175,7 @@ TEST_F(TrafficWorld, ACarTakesOneOfItsColours) {
     EXPECT_GT(blue, 0);
 }
 
-struct BackdropWorld : ::testing::Test {
-    sr::TestDevice device;
-    sr::World world{&device};
-};
+struct BackdropWorld : ::testing::Test, sr::test::TestWorld {};
 
 TEST_F(BackdropWorld, SixteenRowsFromFiveHundredTwelveBeforeTheStart) {
     sr::Object& o = world.CreateObject("Backdrop");
@@ -239,7 +229,7 @@ TEST_F(BackdropWorld, APropSpawnerPlacesOneOfItsPropsAsItsChild) {
                                 {"Lamp", [](sr::Object& r) {
                                      r.GetTransform().SetLocalPosition({0, 0.5f, 0});
                                  }}};
-        world.Frame(kFrame);
+        Steps();
         ASSERT_EQ(spot.GetTransform().ChildCount(), 1u);
         sr::Transform& prop = *spot.GetTransform().GetChild(0);
         EXPECT_EQ(prop.LocalPosition(), (sr::Vec3{0, 0.5f, 0}));

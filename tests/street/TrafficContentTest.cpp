@@ -4,12 +4,11 @@
 #include "content/Systems.hpp"
 #include "content/street/Backdrop.hpp"
 #include "content/street/Traffic.hpp"
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/Collider.hpp"
 #include "street/BackBuildingsManager.hpp"
 #include "street/CarManager.hpp"
 #include "street/TrafficFollow.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +18,15 @@ namespace game::test {
 namespace {
 
 TEST(TrafficContent, AHundredCarsStayOnTheirStretchForMinutes) {
-    sr::TestDevice device;
-    sr::World world{&device};
+    sr::test::TestWorld t;
+    sr::World& world = t.world;
     content::AddGameSystems(world);
     sr::Object& traffic = world.Instantiate(content::TrafficTemplate(), {0, 0, 200}, sr::Quat::Identity());
-    world.Frame(0.02);
+    t.Steps();
     auto* manager = traffic.GetComponent<CarManager>();
     ASSERT_EQ(manager->carsT->ChildCount(), 100u);
     // Five minutes: at 5 units a second every car crosses the 1000-unit stretch more than once.
-    for (int i = 0; i < 5 * 60 * 50; ++i)
-        world.Frame(0.02);
+    t.Seconds(5 * 60);
     ASSERT_EQ(manager->carsT->ChildCount(), 100u);
     for (sr::Transform* car : manager->carsT->Children()) {
         EXPECT_GT(car->Position().z, 200 - 12);
@@ -37,8 +35,8 @@ TEST(TrafficContent, AHundredCarsStayOnTheirStretchForMinutes) {
 }
 
 TEST(TrafficContent, TheStretchRidesWithATargetAndKeepsItsOwnHundredCars) {
-    sr::TestDevice device;
-    sr::World world{&device};
+    sr::test::TestWorld t;
+    sr::World& world = t.world;
     content::AddGameSystems(world);
     sr::Object& traffic = world.Instantiate(content::TrafficTemplate(), {0, 0, 0}, sr::Quat::Identity());
     sr::Object& target = world.CreateObject("Camera");
@@ -46,7 +44,7 @@ TEST(TrafficContent, TheStretchRidesWithATargetAndKeepsItsOwnHundredCars) {
     follow.target = &target.GetTransform();
     follow.cars = traffic.GetComponent<CarManager>();
     auto* manager = follow.cars.Get();
-    world.Frame(0.02);
+    t.Steps();
     std::vector<sr::Ref<sr::Transform>> cars;
     for (sr::Transform* car : manager->carsT->Children())
         cars.emplace_back(car);
@@ -54,7 +52,7 @@ TEST(TrafficContent, TheStretchRidesWithATargetAndKeepsItsOwnHundredCars) {
     // 3000 units at 30 a second: the cars that fall behind come round ahead, none is made anew.
     for (int i = 1; i <= 100 * 50; ++i) {
         target.GetTransform().SetPosition({0, 0, 0.6f * static_cast<float>(i)});
-        world.Frame(0.02);
+        t.Steps();
     }
     EXPECT_EQ(manager->carsT->ChildCount(), 100u);
     const float z = target.GetTransform().Position().z;
@@ -66,8 +64,8 @@ TEST(TrafficContent, TheStretchRidesWithATargetAndKeepsItsOwnHundredCars) {
 }
 
 TEST(TrafficContent, TheBackdropHasNoColliders) {
-    sr::TestDevice device;
-    sr::World world{&device};
+    sr::test::TestWorld t;
+    sr::World& world = t.world;
     sr::Object& o = world.Instantiate(content::BackdropTemplate());
     o.GetComponent<BackBuildingsManager>()->FindStartAndEndPos(0, 600);
     EXPECT_EQ(o.GetTransform().ChildCount(), 272u);

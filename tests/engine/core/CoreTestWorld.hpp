@@ -1,15 +1,12 @@
 #pragma once
 // Helpers for core tests: a world with a test device and a component that records its hooks.
 
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <string>
 #include <vector>
 
 namespace sr::test {
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 /// Appends "<name>:<hook>" to a shared journal for every hook it receives.
 class Recorder : public Component {
@@ -41,15 +38,11 @@ private:
     std::string name_;
 };
 
-struct CoreTestWorld {
-    // Declared before the world: recorders still write to it while the world is torn down.
+// Made before the world: recorders still write to it while the world is torn down.
+struct Journal {
     std::vector<std::string> journal;
-    TestDevice device;
-    World world{&device};
-
-    void Frames(int n, double seconds = kFrame) {
-        for (int i = 0; i < n; ++i) world.Frame(seconds);
-    }
 };
+
+struct CoreTestWorld : Journal, TestWorld {};
 
 } // namespace sr::test

@@ -99,6 +99,34 @@ TEST(DelayedCalls, DroppedWithTheObjectAndByCancel) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(DelayedCalls, RunAfterTheUpdatesAndBeforeSequencesAndLateUpdates) {
+    // A call that falls due sees what this frame's updates did, and a sequence resuming in the
+    // same frame sees what the call did.
+    CoreTestWorld t;
+    struct Order : Component {
+        std::vector<std::string>* journal = nullptr;
+        void OnUpdate() override { journal->push_back("update"); }
+        void OnLateUpdate() override { journal->push_back("late"); }
+        void Call() { journal->push_back("call"); }
+        Sequence EveryFrame() {
+            for (;;) {
+                co_await NextFrame{};
+                journal->push_back("sequence");
+            }
+        }
+    };
+    auto& o = t.world.CreateObject("o").AddComponent<Order>();
+    o.journal = &t.journal;
+    o.StartSequence(o.EveryFrame());
+    o.Invoke(&Order::Call, 0.1f);
+    for (int i = 0; i < 30 && o.IsInvoking(); ++i) {
+        t.journal.clear();
+        t.Frames(1);
+    }
+    EXPECT_FALSE(o.IsInvoking());
+    EXPECT_EQ(t.journal, (std::vector<std::string>{"update", "call", "sequence", "late"}));
+}
+
 TEST(Sequences, WaitSecondsUntilAndFrame) {
     CoreTestWorld t;
     struct Seq : Component {

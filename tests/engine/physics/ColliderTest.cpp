@@ -31,7 +31,7 @@ TEST_P(ScaledShapes, OverlapWhereTheScalingRulePutsThem) {
     c.addCollider(zone);
     zone.AddComponent<TriggerLog>();
     t.CreateBall("probe", c.probe, RigidBodyDef{.isKinematic = true}, SphereColliderDef{.radius = 0.005f});
-    t.Step();
+    t.Steps();
     EXPECT_EQ(PhysicsTestWorld::Hits(zone), c.hit ? 1 : 0);
 }
 
@@ -101,9 +101,9 @@ TEST(PhysicsCollider, ScaleOfAParentCountsAndScalingEveryStepIsFollowed) {
     };
     strand.AddComponent<Grow>();
     // Length 2 * (1 + 0.8 n) after n steps reaches the tip's bottom at 8.9 at the fifth.
-    t.Step(4);
+    t.Steps(4);
     EXPECT_EQ(PhysicsTestWorld::Hits(tip), 0);
-    t.Step();
+    t.Steps();
     EXPECT_EQ(PhysicsTestWorld::Hits(tip), 1);
 }
 
@@ -123,9 +123,9 @@ TEST(PhysicsCollider, BoxResizedEveryFrameCatchesABodyAtItsNewHeight) {
                                 SphereColliderDef{.radius = 0.25f});
     // The top (half the height) passes the ball's bottom at 4.85 with the 18th update; the step
     // of the next frame sees it.
-    t.Step(18);
+    t.Steps(18);
     EXPECT_EQ(PhysicsTestWorld::Hits(ball), 0);
-    t.Step();
+    t.Steps();
     EXPECT_EQ(PhysicsTestWorld::Hits(ball), 1);
     EXPECT_EQ(PhysicsTestWorld::Hits(box), 1);
 }
@@ -138,7 +138,7 @@ TEST(PhysicsCollider, TriggerBoxShrunkAndGrownAgainMeetsExactlyAtItsNewEdges) {
     Object& ball = t.CreateBall("ball", {0, 4.5f, 0}, RigidBodyDef{.isKinematic = true},
                                 SphereColliderDef{.radius = 0.25f});
     auto& collider = *box.GetComponent<BoxCollider>();
-    t.Step();
+    t.Steps();
     ASSERT_EQ(PhysicsTestWorld::Hits(ball), 1);
     struct Case {
         float height;
@@ -147,7 +147,7 @@ TEST(PhysicsCollider, TriggerBoxShrunkAndGrownAgainMeetsExactlyAtItsNewEdges) {
     for (const Case& c : {Case{0.002f, 1}, Case{8.46f, 1}, Case{8.54f, 2}, Case{0.5f, 2}, Case{8.46f, 2},
                           Case{20, 3}}) {
         collider.SetSize({2, c.height, 2});
-        t.Step();
+        t.Steps();
         EXPECT_EQ(PhysicsTestWorld::Hits(ball), c.hitsAfter) << "height " << c.height;
     }
 }
@@ -170,7 +170,7 @@ TEST(PhysicsCollider, BelongsToTheNearestBodyUpTheTree) {
     Object& other = t.world.CreateObject("other");
     auto& otherBody = other.AddComponent<RigidBody>();
     leaf.GetTransform().SetParent(&other.GetTransform());
-    t.Step();
+    t.Steps();
     EXPECT_EQ(collider.AttachedRigidBody(), &otherBody);
 }
 
@@ -179,11 +179,11 @@ TEST(PhysicsCollider, SwitchingToTriggerStopsContactsAndMeetsAgain) {
     t.CreateFloor();
     Object& ball = t.CreateBall("ball", {0, 0.5f, 0});
     Object& zone = t.CreateBox("zone", {0, 0.5f, 0}, {.size = {3, 3, 3}, .isTrigger = true});
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f) << "rests on the floor";
     EXPECT_EQ(PhysicsTestWorld::Hits(zone), 1);
     ball.GetComponent<SphereCollider>()->SetTrigger(true);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_LT(ball.GetTransform().Position().y, 0) << "a trigger falls through the floor";
     EXPECT_EQ(PhysicsTestWorld::Hits(zone), 2) << "switching re-enters the zone it is in";
 }

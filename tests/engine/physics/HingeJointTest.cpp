@@ -24,15 +24,15 @@ TEST(PhysicsHinge, BreaksAtTheNextStepOnceTheLoadExceedsItsBreakForce) {
     Object& weight = Body(t, "weight", {0, 0, 0}); // 1 kg: a load of about 9.8 N
     auto& joint = weight.AddComponent<HingeJoint>(HingeJointDef{.anchor = {0, 1, 0}, .breakForce = 20});
     const Ref<HingeJoint> handle(&joint);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     ASSERT_TRUE(handle);
     EXPECT_NEAR(weight.GetTransform().Position().y, 0, 0.01f) << "held to the world";
 
     joint.SetBreakForce(1);
-    t.Step();
+    t.Steps();
     EXPECT_FALSE(handle) << "removed after the next step";
     EXPECT_EQ(t.physics.JointCount(), 0u);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_LT(weight.GetTransform().Position().y, -1) << "and the body is free";
 }
 
@@ -49,7 +49,7 @@ TEST(PhysicsHinge, AngleFallsNegativeWhenTheLinkTurnsNegativelyAboutX) {
         HingeJointDef{.connectedBody = anchor.GetComponent<RigidBody>(), .anchor = {0, 14, 0}});
     float previous = 0;
     for (int i = 0; i < 100; ++i) {
-        t.Step();
+        t.Steps();
         const float angle = hinge.Angle();
         ASSERT_LT(angle, previous) << "step " << i;
         // The turn seen on the transform: from 30 degrees off the vertical toward the other side.
@@ -95,7 +95,7 @@ TEST_P(HingedChain, KeepsItsRadiusWhileSwinging) {
     float worst = 0;
     float farthest = 0;
     for (int i = 0; i < 250; ++i) {
-        t.Step();
+        t.Steps();
         const Vec3 p = body.GetTransform().Position();
         worst = std::max(worst, std::fabs(Distance(p, top) - 15) / 15);
         farthest = std::max(farthest, p.z);
@@ -130,9 +130,9 @@ TEST_P(HingeSpringPull, SpringPullsTheLinkToItsTarget) {
     auto& hinge = link.AddComponent<HingeJoint>(HingeJointDef{
         .useSpring = true, .spring = {.spring = 20, .damper = 4, .targetPosition = GetParam().target}});
     link.GetComponent<RigidBody>()->SetAngularVelocity({GetParam().spin, 0, 0});
-    t.Simulate(0.3f);
+    t.Seconds(0.3f);
     EXPECT_GT(std::fabs(hinge.Angle() - GetParam().target), 5) << "away from the target at first";
-    t.Simulate(4.0f);
+    t.Seconds(4.0f);
     EXPECT_NEAR(hinge.Angle(), GetParam().target, 1.0f);
 }
 
@@ -162,7 +162,7 @@ TEST_P(HingeMassScales, ScaleHowTheJointSharesItsImpulse) {
     a.AddComponent<HingeJoint>(HingeJointDef{
         .connectedBody = b.GetComponent<RigidBody>(), .massScale = own, .connectedMassScale = connected});
     a.GetComponent<RigidBody>()->SetVelocity({0, 0, -2});
-    t.Step();
+    t.Steps();
     const float expected = -2 * connected / (own + connected);
     EXPECT_NEAR(a.GetComponent<RigidBody>()->Velocity().z, expected, 0.02f);
     EXPECT_NEAR(b.GetComponent<RigidBody>()->Velocity().z, expected, 0.02f);
@@ -183,14 +183,14 @@ TEST(PhysicsHinge, JoinsAtTheCurrentDistanceAndFollowsItsObjects) {
         weight.AddComponent<HingeJoint>(HingeJointDef{.connectedBody = anchor.GetComponent<RigidBody>()});
     const Vec3 connected = joint.ConnectedAnchor();
     EXPECT_NEAR(connected.y, -3, 1e-5f) << "taken at the moment of joining, in the partner's space";
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     EXPECT_NEAR(Distance(weight.GetTransform().Position(), {0, 10, 0}), 3, 0.03f);
     EXPECT_EQ(t.physics.JointCount(), 1u);
 
     weight.SetActive(false);
     EXPECT_EQ(t.physics.JointCount(), 0u);
     weight.SetActive(true);
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     EXPECT_EQ(t.physics.JointCount(), 1u);
     EXPECT_NEAR(Distance(weight.GetTransform().Position(), {0, 10, 0}), 3, 0.03f)
         << "joined again where it stood";
@@ -198,21 +198,21 @@ TEST(PhysicsHinge, JoinsAtTheCurrentDistanceAndFollowsItsObjects) {
     // A partner that is only out of the simulation for a while keeps the joint.
     const Ref<HingeJoint> handle(&joint);
     anchor.SetActive(false);
-    t.Simulate(0.2f);
+    t.Seconds(0.2f);
     ASSERT_TRUE(handle) << "an inactive partner may come back";
     anchor.SetActive(true);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_EQ(t.physics.JointCount(), 1u);
 
     // A destroyed one never comes back: the joint counts as broken and is gone after the next step.
     t.world.Destroy(anchor);
-    t.Step();
+    t.Steps();
     EXPECT_EQ(t.physics.JointCount(), 0u);
-    t.Step();
+    t.Steps();
     EXPECT_FALSE(handle) << "a joint whose partner is gone is removed like a broken one";
     EXPECT_TRUE(weight.GetComponents<HingeJoint>().empty());
     const float y = weight.GetTransform().Position().y;
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_LT(weight.GetTransform().Position().y, y - 0.5f) << "and the body is free";
 }
 

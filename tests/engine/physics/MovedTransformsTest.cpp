@@ -73,13 +73,13 @@ TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         Scene s;
-        s.t.Step(2);
+        s.t.Steps(2);
         ASSERT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "a step with no change";
         c.change(s);
-        s.t.Step();
+        s.t.Steps();
         EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, c.refreshed);
         EXPECT_EQ(s.t.physics.LastStepCounts().bodiesPushed, c.pushed);
-        s.t.Step();
+        s.t.Steps();
         EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the change is read once";
     }
 }
@@ -87,17 +87,17 @@ TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
 TEST(MovedTransforms, AColliderPutUnderAnotherParentFollowsTheNewOneOnly) {
     Scene s;
     s.child.GetTransform().SetParent(&s.other.GetTransform(), true);
-    s.t.Step();
+    s.t.Steps();
     s.grand.GetTransform().Translate({0, 5, 0});
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the old parents";
     s.other.GetTransform().Translate({0, 0, 0.5f});
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 2u) << "the new parent and its own";
     s.t.world.Destroy(s.child);
-    s.t.Step();
+    s.t.Steps();
     s.other.GetTransform().Translate({0, 0, 0.5f});
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 1u) << "its own, once the child is gone";
 }
 
@@ -108,10 +108,10 @@ TEST(MovedTransforms, ARefreshedColliderMeetsWhatItMovedInto) {
     s.other.AddComponent<RigidBody>(RigidBodyDef{.isKinematic = true}); // a moving trigger
     s.grand.GetTransform().SetPosition({0, -100, 0});
     s.child.AddComponent<TriggerLog>();
-    s.t.Step(2);
+    s.t.Steps(2);
     ASSERT_EQ(PhysicsTestWorld::Hits(s.child), 0);
     s.grand.GetTransform().SetPosition({0, 0, 0});
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(PhysicsTestWorld::Hits(s.child), 1);
 }
 

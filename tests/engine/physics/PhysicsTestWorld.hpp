@@ -1,8 +1,6 @@
 #pragma once
 // A headless world with physics, and helpers that keep physics tests short.
 
-#include "engine/core/World.hpp"
-#include "engine/device/TestDevice.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/HingeJoint.hpp"
@@ -10,6 +8,7 @@
 #include "engine/physics/PositionConstraint.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +36,10 @@ protected:
     void OnTriggerEnter(Collider& other) override { others.push_back(other.GetObject().Name()); }
 };
 
-struct PhysicsTestWorld {
-    static constexpr float kStep = Time::kStep;
-
+struct PhysicsTestWorld : TestWorld {
     explicit PhysicsTestWorld(PhysicsSettings settings = {})
         : physics(world.AddSystem(std::make_unique<PhysicsWorld>(settings))) {}
 
-    TestDevice device;
-    World world{&device};
     PhysicsWorld& physics;
 
     /// A static solid box whose top face is at `topY`.
@@ -76,13 +71,6 @@ struct PhysicsTestWorld {
         o.AddComponent<TriggerLog>();
         return o;
     }
-
-    /// One frame holding exactly one physics step.
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i)
-            world.Frame(kStep);
-    }
-    void Simulate(float seconds) { Step(static_cast<int>(std::lround(seconds / kStep))); }
 
     static int Hits(Object& o) { return o.GetComponent<TriggerLog>()->Count(); }
 };

@@ -25,24 +25,24 @@ struct Scene {
 
 TEST(PhysicsPositionConstraint, MovesToTheWeightedAverageOfLiveSources) {
     Scene s;
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.At(), (Vec3{3, 0, 0}));
 
     s.t.world.Destroy(s.right);
-    s.t.Step(); // the destroy takes effect at the end of this frame
+    s.t.Steps(); // the destroy takes effect at the end of this frame
     s.left.GetTransform().SetPosition({0, 2, 0});
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.At(), (Vec3{0, 2, 0})) << "a destroyed source is skipped";
 }
 
 TEST(PhysicsPositionConstraint, InactiveOrDisabledLeavesTheObjectWhereItIs) {
     Scene s;
     s.constraint.SetConstraintActive(false);
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.At(), (Vec3{}));
     s.constraint.SetConstraintActive(true);
     s.constraint.SetEnabled(false);
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(s.At(), (Vec3{}));
 }
 
@@ -60,7 +60,7 @@ TEST(PhysicsPositionConstraint, RunsAfterUpdateAndBeforeLateUpdate) {
     s.right.AddComponent<MoveInUpdate>();
     auto& watcher = s.t.world.CreateObject("watcher").AddComponent<SeeInLateUpdate>();
     watcher.follower = &s.follower;
-    s.t.Step();
+    s.t.Steps();
     EXPECT_EQ(watcher.seen, (Vec3{3, 0, 1})) << "this frame's move, seen in this frame";
 }
 
@@ -74,10 +74,10 @@ TEST(PhysicsPositionConstraint, BodyOnTheObjectIsTeleportedThereAtTheNextStep) {
     s.follower.AddComponent<RigidBody>(RigidBodyDef{.useGravity = false});
     s.follower.AddComponent<SphereCollider>();
     auto& watcher = s.follower.AddComponent<SeeInUpdate>();
-    s.t.Step(2);
+    s.t.Steps(2);
     s.left.GetTransform().SetPosition({0, 8, 0});
     s.right.GetTransform().SetPosition({4, 8, 0});
-    s.t.Step(2);
+    s.t.Steps(2);
     EXPECT_EQ(watcher.seen, (Vec3{3, 8, 0}));
     EXPECT_EQ(s.follower.GetComponent<RigidBody>()->Velocity(), (Vec3{})) << "a teleport, not a push";
 }

@@ -15,7 +15,7 @@ TEST(PhysicsPositionLock, ImpulsesAndJointsMoveALockedBodyOnlyAlongItsFreeAxes) 
     Object& partner = t.CreateBall("partner", {1, 0, 0}, RigidBodyDef{.useGravity = false});
     body.AddComponent<HingeJoint>(HingeJointDef{.connectedBody = partner.GetComponent<RigidBody>()});
     partner.GetTransform().Translate({2, 0, 0});
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_FLOAT_EQ(body.GetTransform().Position().x, 0);
     // Along y it is free: the impulse (shared with the partner through the joint) moved it.
     EXPECT_GT(body.GetTransform().Position().y, 0.2f);

@@ -33,11 +33,11 @@ TEST_P(ImpulseAndVelocity, SetVelocityKeepsTheImpulsesOfTheSameFrame) {
     Object& o = t.CreateBall("ball", {}, kFloating);
     auto& body = *o.GetComponent<RigidBody>();
     body.SetVelocity({5, 5, 5});
-    t.Step();
+    t.Steps();
     GetParam().sameFrame(body);
-    t.Step();
+    t.Steps();
     ExpectNear(body.Velocity(), GetParam().expected);
-    t.Step();
+    t.Steps();
     ExpectNear(body.Velocity(), GetParam().expected); // applied once, not again
 }
 
@@ -75,7 +75,7 @@ TEST(PhysicsRigidBody, ImpulseAtAPointAlsoTurnsTheBodyUnlessRotationIsLocked) {
         Vec3 above = o->GetTransform().Position() + Vec3{0, 0.5f, 0};
         o->GetComponent<RigidBody>()->AddImpulseAt({0, 0, 2}, above);
     }
-    t.Step();
+    t.Steps();
     // (0, 0.5, 0) x (0, 0, 2) turns positively about x: the top goes toward +z.
     ExpectNear(free.GetComponent<RigidBody>()->Velocity(), {0, 0, 1});
     EXPECT_GT(free.GetComponent<RigidBody>()->AngularVelocity().x, 0.1f);
@@ -87,7 +87,7 @@ TEST(PhysicsRigidBody, FallsUnderGravityUnlessSwitchedOff) {
     PhysicsTestWorld t;
     Object& falling = t.CreateBall("falling", {0, 10, 0});
     Object& floating = t.CreateBall("floating", {5, 10, 0}, RigidBodyDef{.useGravity = false});
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     // Semi-implicit steps of 0.02 s: 9.81 * 0.02^2 * (1 + 2 + ... + 50).
     EXPECT_NEAR(falling.GetTransform().Position().y, 10 - 9.81f * 0.0004f * 1275, 0.01f);
     EXPECT_NEAR(falling.GetComponent<RigidBody>()->Velocity().y, -9.81f, 0.01f);
@@ -98,7 +98,7 @@ TEST(PhysicsRigidBody, DragSlowsByItsRuleEachStep) {
     PhysicsTestWorld t;
     Object& o = t.CreateBall("ball", {}, RigidBodyDef{.drag = 1.0f, .useGravity = false});
     o.GetComponent<RigidBody>()->SetVelocity({10, 0, 0});
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     EXPECT_NEAR(o.GetComponent<RigidBody>()->Velocity().x, 10 / std::pow(1.02f, 50.0f), 0.01f);
 }
 
@@ -106,27 +106,27 @@ TEST(PhysicsRigidBody, KinematicStopsWhereItIsAndStartsAgainAtRest) {
     PhysicsTestWorld t;
     Object& o = t.CreateBall("ball", {0, 50, 0});
     auto& body = *o.GetComponent<RigidBody>();
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     body.SetKinematic(true);
     const Vec3 stopped = o.GetTransform().Position();
     ExpectNear(body.Velocity(), {});
     body.AddImpulse({0, 100, 0});
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     ExpectNear(o.GetTransform().Position(), stopped);
 
     body.SetKinematic(false);
     ExpectNear(body.Velocity(), {});
-    t.Step();
+    t.Steps();
     EXPECT_NEAR(body.Velocity().y, -9.81f * 0.02f, 1e-3f);
 }
 
 TEST(PhysicsRigidBody, KinematicBodyMovedByCodeReportsItsVelocity) {
     PhysicsTestWorld t;
     Object& o = t.CreateBall("car", {}, RigidBodyDef{.isKinematic = true});
-    t.Step();
+    t.Steps();
     for (int i = 0; i < 5; ++i) {
         o.GetTransform().Translate({0, 0, 0.1f});
-        t.Step();
+        t.Steps();
     }
     ExpectNear(o.GetComponent<RigidBody>()->Velocity(), {0, 0, 5}, 1e-3f);
     EXPECT_NEAR(o.GetTransform().Position().z, 0.5f, 1e-5f);
@@ -136,9 +136,9 @@ TEST(PhysicsRigidBody, TeleportByCodeKeepsTheVelocity) {
     PhysicsTestWorld t;
     Object& o = t.CreateBall("ball", {}, kFloating);
     o.GetComponent<RigidBody>()->SetVelocity({0, 0, 10});
-    t.Step();
+    t.Steps();
     o.GetTransform().SetPosition({0, 15, 5});
-    t.Step();
+    t.Steps();
     ExpectNear(o.GetTransform().Position(), {0, 15, 5.2f});
 }
 
@@ -150,7 +150,7 @@ TEST(PhysicsRigidBody, SolidBodyStandsOnAFloorAndATriggerOnlyBodyFallsThrough) {
     hero.AddComponent<RigidBody>(RigidBodyDef{.lockRotation = {true, true, true}});
     hero.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.4f, .height = 1.8f});
     Object& ghost = t.CreateBall("ghost", {3, 4, 0}, {}, SphereColliderDef{.isTrigger = true});
-    t.Simulate(2.0f);
+    t.Seconds(2.0f);
     EXPECT_NEAR(hero.GetTransform().Position().y, 2.9f, 0.05f);
     EXPECT_LT(ghost.GetTransform().Position().y, 0);
 }
@@ -163,16 +163,16 @@ TEST(PhysicsRigidBody, DeactivatedAndDestroyedObjectsLeaveTheSimulation) {
     o.SetActive(false);
     EXPECT_EQ(t.physics.BodyCount(), 0u);
     EXPECT_EQ(t.physics.ColliderCount(), 0u);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_FLOAT_EQ(o.GetTransform().Position().y, 10) << "an inactive body does not fall";
 
     o.SetActive(true);
     EXPECT_EQ(t.physics.BodyCount(), 1u);
-    t.Simulate(0.5f);
+    t.Seconds(0.5f);
     EXPECT_LT(o.GetTransform().Position().y, 9);
 
     t.world.Destroy(o);
-    t.Step();
+    t.Steps();
     EXPECT_EQ(t.physics.BodyCount(), 0u);
     EXPECT_EQ(t.physics.ColliderCount(), 0u);
 }
@@ -185,7 +185,7 @@ TEST(PhysicsRigidBody, NestedBodiesMoveEachByItsOwnMotion) {
     child.AddComponent<RigidBody>(kFloating);
     parent.GetComponent<RigidBody>()->SetVelocity({0, 0, 5});
     child.GetComponent<RigidBody>()->SetVelocity({5, 0, 0});
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     // Each body moves by its own velocity: the parent's writes do not drag the child along.
     ExpectNear(parent.GetTransform().Position(), {0, 0, 5}, 1e-3f);
     ExpectNear(child.GetTransform().Position(), {5, 2, 0}, 1e-3f);

@@ -45,7 +45,7 @@ const TriggerCase kCases[] = {
      [](PhysicsTestWorld& t) {
          Object& zone = t.CreateBox("zone", {0, 0, 0}, {.size = {2, 0.5f, 2}, .isTrigger = true});
          Object& ball = t.CreateBall("ball", {0, 2, 0}, {}, {.radius = 0.25f});
-         t.Simulate(1.5f); // falls through: a trigger holds nothing up
+         t.Seconds(1.5f); // falls through: a trigger holds nothing up
          return std::vector{PhysicsTestWorld::Hits(zone), PhysicsTestWorld::Hits(ball),
                             ball.GetTransform().Position().y < -1 ? 1 : 0};
      },
@@ -55,7 +55,7 @@ const TriggerCase kCases[] = {
          Object& marker = t.CreateBox("marker", {0, 0, 10}, {.size = {2, 2, 0.5f}, .isTrigger = true});
          Object& car = t.CreateBox("car", {0, 0, 0}, {.size = {1, 1, 2}, .isTrigger = true}, &kKinematic);
          car.AddComponent<Mover>(Vec3{0, 0, 5});
-         t.Simulate(3.0f); // into the marker and through it
+         t.Seconds(3.0f); // into the marker and through it
          return std::vector{PhysicsTestWorld::Hits(marker), PhysicsTestWorld::Hits(car)};
      },
      {1, 1}},
@@ -65,7 +65,7 @@ const TriggerCase kCases[] = {
          Object& b = t.CreateBox("b", {1, 0, 0}, {.size = {1, 1, 1}});
          Object& c = t.CreateBox("c", {0, 0, 8}, kZone);
          c.AddComponent<Mover>(Vec3{0, 0, -10}); // a static trigger moved through another
-         t.Simulate(1.5f);
+         t.Seconds(1.5f);
          return std::vector{PhysicsTestWorld::Hits(a), PhysicsTestWorld::Hits(b), PhysicsTestWorld::Hits(c)};
      },
      {0, 0, 0}},
@@ -73,7 +73,7 @@ const TriggerCase kCases[] = {
      [](PhysicsTestWorld& t) {
          t.CreateFloor();
          Object& ball = t.CreateBall("ball", {0, 1, 0});
-         t.Simulate(1.0f);
+         t.Seconds(1.0f);
          return std::vector{PhysicsTestWorld::Hits(ball)};
      },
      {0}},
@@ -82,10 +82,10 @@ const TriggerCase kCases[] = {
          Object& zone = t.CreateBox("zone", {}, kZone);
          Object& ball = t.CreateBall("ball", {0, 0, 0}, kKinematic);
          ball.GetComponent<SphereCollider>()->SetEnabled(false);
-         t.Step(3);
+         t.Steps(3);
          const int before = PhysicsTestWorld::Hits(zone);
          ball.GetComponent<SphereCollider>()->SetEnabled(true);
-         t.Step(3);
+         t.Steps(3);
          return std::vector{before, PhysicsTestWorld::Hits(zone), PhysicsTestWorld::Hits(ball)};
      },
      {0, 1, 1}},
@@ -93,11 +93,11 @@ const TriggerCase kCases[] = {
      [](PhysicsTestWorld& t) {
          Object& zone = t.CreateBox("zone", {}, kZone);
          Object& ball = t.CreateBall("ball", {0, 0, 0}, kKinematic);
-         t.Step(2);
+         t.Steps(2);
          ball.SetActive(false);
-         t.Step(2);
+         t.Steps(2);
          ball.SetActive(true);
-         t.Step(2);
+         t.Steps(2);
          return std::vector{PhysicsTestWorld::Hits(zone), PhysicsTestWorld::Hits(ball)};
      },
      {2, 2}},
@@ -112,7 +112,7 @@ const TriggerCase kCases[] = {
          hand.GetTransform().SetLocalPosition({0, -1, 0});
          hand.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.2f});
          hand.AddComponent<TriggerLog>();
-         t.Simulate(1.5f);
+         t.Seconds(1.5f);
          const bool zoneSawHand = zone.GetComponent<TriggerLog>()->others == std::vector<std::string>{"hand"};
          return std::vector{PhysicsTestWorld::Hits(hero), PhysicsTestWorld::Hits(hand), zoneSawHand ? 1 : 0};
      },
@@ -122,12 +122,12 @@ const TriggerCase kCases[] = {
          Object& zone = t.CreateBox("zone", {}, kZone);
          Object& ball = t.CreateBall("ball", {0, 0, -6}, kKinematic);
          ball.GetTransform().SetPosition({0, 0, 0});
-         t.Step(10);
+         t.Steps(10);
          const int inside = PhysicsTestWorld::Hits(zone);
          ball.GetTransform().SetPosition({0, 0, 6});
-         t.Step();
+         t.Steps();
          ball.GetTransform().SetPosition({0, 0, 1});
-         t.Step(5);
+         t.Steps(5);
          return std::vector{inside, PhysicsTestWorld::Hits(zone)};
      },
      {1, 2}},
@@ -136,7 +136,7 @@ const TriggerCase kCases[] = {
          Object& box = t.CreateBox("box", {0, -5, 0}, {.size = {2, 1, 2}, .isTrigger = true});
          box.AddComponent<Mover>(Vec3{0, 5, 0});
          Object& ball = t.CreateBall("ball", {0, 0, 0}, kWeightless, {.radius = 0.25f});
-         t.Simulate(2.0f);
+         t.Seconds(2.0f);
          return std::vector{PhysicsTestWorld::Hits(box), PhysicsTestWorld::Hits(ball)};
      },
      {1, 1}},
@@ -147,7 +147,7 @@ const TriggerCase kCases[] = {
          Object& bomb =
              t.CreateBall("bomb", {0, 0, -4.5f - 0.7f}, kWeightless, {.radius = 0.1f, .isTrigger = true});
          bomb.GetComponent<RigidBody>()->SetVelocity({0, 0, 75});
-         t.Step(6);
+         t.Steps(6);
          return std::vector{PhysicsTestWorld::Hits(marker), PhysicsTestWorld::Hits(bomb)};
      },
      {1, 1}},
@@ -163,7 +163,7 @@ const TriggerCase kCases[] = {
          hero.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.3f, .height = 1.8f});
          hero.AddComponent<TriggerLog>();
          hero.GetComponent<RigidBody>()->SetVelocity({0, 0, 60});
-         t.Step(8);
+         t.Steps(8);
          return std::vector{PhysicsTestWorld::Hits(pickup), PhysicsTestWorld::Hits(hero)};
      },
      {1, 1}},
@@ -192,11 +192,34 @@ TEST(PhysicsTrigger, CallbacksMayChangeTheWorldAndSeeTheStepDuration) {
     Object& strand = t.CreateBall("strand", {0, 0, 0}, kWeightless);
     auto& sticky = strand.AddComponent<Sticky>();
     strand.GetComponent<RigidBody>()->SetVelocity({0, 10, 0});
-    t.Simulate(1.0f);
+    t.Seconds(1.0f);
     EXPECT_EQ(sticky.enters, 1);
     EXPECT_FLOAT_EQ(sticky.seenDelta, Time::kStep);
     EXPECT_EQ(PhysicsTestWorld::Hits(box), 1);
     EXPECT_EQ(t.physics.JointCount(), 1u);
+}
+
+TEST(PhysicsTrigger, EventsComeAfterTheStepsBodiesAreWrittenBack) {
+    // Where a body stands when its event arrives: already where this step moved it, so a pickup
+    // or a strand that sticks reads the pose of the overlap, not the step before it.
+    struct Probe : Component {
+        int enters = 0;
+        Vec3 seenAt{};
+        void OnTriggerEnter(Collider&) override {
+            ++enters;
+            seenAt = GetTransform().Position();
+        }
+    };
+    PhysicsTestWorld t;
+    t.CreateBox("zone", {0, 0, 5}, kZone);
+    Object& ball = t.CreateBall("ball", {0, 0, 0}, kWeightless, {.radius = 0.5f});
+    auto& probe = ball.AddComponent<Probe>();
+    ball.GetComponent<RigidBody>()->SetVelocity({0, 0, 3});
+    for (int i = 0; i < 100 && probe.enters == 0; ++i)
+        t.Steps();
+    ASSERT_EQ(probe.enters, 1);
+    EXPECT_EQ(probe.seenAt.z, ball.GetTransform().Position().z) << "the event came before the write-back";
+    EXPECT_GT(probe.seenAt.z, 2.4f) << "the ball reaches the zone's near face at z 3";
 }
 
 } // namespace

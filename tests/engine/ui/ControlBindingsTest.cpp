@@ -14,11 +14,10 @@ using ui::BindingAction;
 namespace {
 
 /// A world whose key bindings run before the UI routes, as in the game.
-struct BindingWorld {
+struct BindingWorld : TestWorld {
     explicit BindingWorld(ui::BindingTable table)
         : bindings(world.AddSystem(std::make_unique<ui::ControlBindings>(std::move(table)))) {}
 
-    World world;
     ui::ControlBindings& bindings;
     ui::UiSystem& ui = world.AddSystem(std::make_unique<ui::UiSystem>(world));
     Object& hud = MakeCanvas();
@@ -47,7 +46,6 @@ struct BindingWorld {
         return o;
     }
     void Key(const char* key, bool down) { world.GetInput().SetKey(key, down); }
-    void Frame() { world.Frame(1.0 / 60); }
 };
 
 std::string Down(const Object& o) {
@@ -65,23 +63,23 @@ TEST(ControlBindings, HoldKeysPressOnTheirPressAndReleaseWithTheLastKeyUp) {
     using Journal = std::vector<std::string>;
 
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(power.journal, Journal{Down(o)}) << "pressed in the frame the key went down";
     EXPECT_EQ(t.ui.PressedControl(ui::UiSystem::ScriptPointerId(o)), &o);
-    t.Frame();
+    t.Frames(1);
     t.Key("GamepadA", true); // a second key on the held control does not press it again
-    t.Frame();
+    t.Frames(1);
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(power.journal, Journal{Down(o)}) << "still held by the pad";
     t.Key("GamepadA", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(power.journal, (Journal{Down(o), Up(o)}));
 
     // Down and up between two frames: a tap, pressed and released in that frame.
     t.Key("Space", true);
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(power.journal, (Journal{Down(o), Up(o), Down(o), Up(o)}));
     EXPECT_EQ(t.ui.PressedControl(ui::UiSystem::ScriptPointerId(o)), nullptr);
 }
@@ -97,13 +95,13 @@ TEST(ControlBindings, HiddenCoveredOrMissingControlsTakeNothing) {
     jump.GetComponent<ui::Image>()->SetShown(false);
     t.Key("Space", true);
     t.Key("J", true);
-    t.Frame();
+    t.Frames(1);
     power.GetObject().SetActive(true); // shown while the key is held: only a new press counts
     jump.GetComponent<ui::Image>()->SetShown(true);
-    t.Frame();
+    t.Frames(1);
     t.Key("Space", false);
     t.Key("J", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_TRUE(power.journal.empty());
     EXPECT_EQ(jumps, 0);
 
@@ -112,10 +110,10 @@ TEST(ControlBindings, HiddenCoveredOrMissingControlsTakeNothing) {
     panel.GetComponent<ui::ScreenRect>()->size = {1920, 1080};
     t.Key("Space", true);
     t.Key("J", true);
-    t.Frame();
+    t.Frames(1);
     t.Key("Space", false);
     t.Key("J", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_TRUE(power.journal.empty());
     EXPECT_EQ(jumps, 0);
     panel.SetActive(false);
@@ -123,27 +121,27 @@ TEST(ControlBindings, HiddenCoveredOrMissingControlsTakeNothing) {
     // A control hidden while held still hears its release, as from a finger.
     const int64_t id = ui::UiSystem::ScriptPointerId(power.GetObject());
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     power.GetObject().GetComponent<ui::Image>()->SetShown(false);
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(power.journal.size(), 2u);
     power.GetObject().GetComponent<ui::Image>()->SetShown(true);
     // A whole panel hidden while held: its handlers are off, but the press does not stay stuck.
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     power.GetObject().SetActive(false);
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(t.ui.PressedControl(id), nullptr);
     // One destroyed while held: the release finds nothing and nothing breaks.
     power.GetObject().SetActive(true);
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     t.world.Destroy(power.GetObject());
-    t.Frame();
+    t.Frames(1);
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
 }
 
 TEST(ControlBindings, AKeyWorksTheFirstOfItsControlsThatIsShown) {
@@ -158,9 +156,9 @@ TEST(ControlBindings, AKeyWorksTheFirstOfItsControlsThatIsShown) {
 
     auto tap = [&](const char* key) {
         t.Key(key, true);
-        t.Frame();
+        t.Frames(1);
         t.Key(key, false);
-        t.Frame();
+        t.Frames(1);
     };
     tap("Enter");
     EXPECT_EQ(starts, 1);
@@ -183,7 +181,7 @@ TEST(ControlBindings, BackKeysReadOnlyInTheFrameTheyWentDown) {
     EXPECT_FALSE(t.bindings.BackKeyPressed(input));
     t.Key("GamepadBack", true);
     EXPECT_TRUE(t.bindings.BackKeyPressed(input));
-    t.Frame();
+    t.Frames(1);
     EXPECT_FALSE(t.bindings.BackKeyPressed(input)) << "held is not pressed again";
 }
 
@@ -193,19 +191,19 @@ TEST(ControlBindings, TheBackKeyGoesBackFromAnOpenScreenBeforeItIsTheDevicesBack
     Object& innerBack = t.Clickable("inner-back", 0, inner);
     Object& outerBack = t.Clickable("outer-back", 300, outer);
     EXPECT_TRUE(t.bindings.TakeBackKey(t.world));
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(outer, 0) << "one way back a press";
     innerBack.SetActive(false);
     EXPECT_TRUE(t.bindings.TakeBackKey(t.world));
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(outer, 1);
     // Covered by another screen, a way back cannot be pressed either.
     t.Box("cover", 250);
     EXPECT_FALSE(t.bindings.TakeBackKey(t.world));
     outerBack.SetActive(false);
     EXPECT_FALSE(t.bindings.TakeBackKey(t.world));
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(outer, 1);
 }
 
@@ -221,17 +219,17 @@ TEST(ControlBindings, ASceneChangeForgetsWhatKeysHeld) {
     });
     HoldRecorder& power = t.Holdable("power", 0);
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     ASSERT_EQ(power.journal.size(), 1u);
     t.world.LoadScene(1);
-    t.Frame();
+    t.Frames(1);
     ASSERT_NE(next, nullptr);
     // The key held over the change neither releases the new control nor has pressed it.
     t.Key("Space", false);
-    t.Frame();
+    t.Frames(1);
     EXPECT_TRUE(next->journal.empty());
     t.Key("Space", true);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(next->journal.size(), 1u) << "the next press takes the new scene's control";
 }
 

@@ -106,13 +106,13 @@ TEST(UiLayout, AnimatedScaleMovesTheHitArea) {
     EXPECT_EQ(clicks, 0);
     animator.SetTrigger("showNext");
     for (int i = 0; i < 15; ++i)
-        t.Frame(); // a quarter second: half grown
+        t.Frames(1); // a quarter second: half grown
     t.Tap(820, 450);
     EXPECT_EQ(clicks, 0);
     t.Tap(900, 450);
     EXPECT_EQ(clicks, 1);
     for (int i = 0; i < 30; ++i)
-        t.Frame();
+        t.Frames(1);
     t.Tap(820, 450);
     EXPECT_EQ(clicks, 2);
 }

@@ -64,7 +64,7 @@ TEST(UiRouting, OneFingerHoldsWhileAnotherTaps) {
     t.MakeButton(hud, "jump", {100, 700}, {300, 300}, jumps);
 
     t.Report(1, Phase::Down, 1600, 800);
-    t.Frame();
+    t.Frames(1);
     t.Tap(200, 800, 2);
     EXPECT_EQ(jumps, 1);
     EXPECT_EQ(hold.journal, (std::vector<std::string>{"down1"}));
@@ -72,7 +72,7 @@ TEST(UiRouting, OneFingerHoldsWhileAnotherTaps) {
 
     t.Report(1, Phase::Move, 10, 10);
     t.Report(1, Phase::Up, 10, 10); // released off the control: it still hears the release
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(hold.journal, (std::vector<std::string>{"down1", "up1"}));
 
     // A click needs the same pointer down and up on the button.
@@ -81,7 +81,7 @@ TEST(UiRouting, OneFingerHoldsWhileAnotherTaps) {
     t.Report(3, Phase::Up, 900, 100);
     t.Report(5, Phase::Down, 900, 100);
     t.Report(5, Phase::Up, 200, 800);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(jumps, 1);
 }
 
@@ -102,9 +102,9 @@ TEST(UiRouting, ControlsPressedByNameGoThroughTheInputStage) {
 
     ASSERT_TRUE(t.ui.Press("power"));
     EXPECT_TRUE(hold.journal.empty()) << "queued until the input stage";
-    t.Frame();
+    t.Frames(1);
     ASSERT_TRUE(t.ui.Click("jump"));
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(hud.jumps, 1);
     EXPECT_EQ(hold.journal.size(), 1u) << "the held control is not released by the tap";
 
@@ -114,7 +114,7 @@ TEST(UiRouting, ControlsPressedByNameGoThroughTheInputStage) {
     EXPECT_FALSE(t.ui.Click("jump")) << "hidden";
     EXPECT_FALSE(t.ui.Press("nothing"));
     EXPECT_TRUE(t.ui.Release("power")); // its press still counts under the panel
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(hud.jumps, 1);
     EXPECT_EQ(hold.journal,
               (std::vector<std::string>{"down" + std::to_string(t.ui.ScriptPointerId(hold.GetObject())),

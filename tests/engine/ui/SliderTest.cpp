@@ -45,11 +45,11 @@ TEST(UiSlider, DraggingSetsTheValueWhileInteractable) {
     auto& slider =
         o.AddComponent<ui::Slider>(ui::SliderDef{.minValue = 0, .maxValue = 8, .wholeNumbers = true});
     t.Report(1, PointerReport::Phase::Down, 200, 120); // a quarter along
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(slider.Value(), 2);
     t.Report(1, PointerReport::Phase::Move, 900, 120); // dragged past the end
     t.Report(1, PointerReport::Phase::Up, 900, 120);
-    t.Frame();
+    t.Frames(1);
     EXPECT_EQ(slider.Value(), 8);
 
     slider.interactable = false;

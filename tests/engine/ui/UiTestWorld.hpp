@@ -1,12 +1,12 @@
 #pragma once
 // A headless world with the UI system and helpers to build canvases and controls and to tap them.
 
-#include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <memory>
 #include <string>
@@ -25,8 +25,7 @@ struct HoldRecorder : Component, ui::PointerHandler {
     }
 };
 
-struct UiTestWorld {
-    World world;
+struct UiTestWorld : TestWorld {
     ui::UiSystem& ui = world.AddSystem(std::make_unique<ui::UiSystem>(world));
 
     Object& MakeCanvas(std::string name, int sortingOrder) {
@@ -58,9 +57,8 @@ struct UiTestWorld {
     void Tap(float x, float y, int64_t id = 0) {
         Report(id, PointerReport::Phase::Down, x, y);
         Report(id, PointerReport::Phase::Up, x, y);
-        Frame();
+        Frames(1);
     }
-    void Frame() { world.Frame(1.0 / 60.0); }
 };
 
 } // namespace sr::test

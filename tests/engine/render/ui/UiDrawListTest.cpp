@@ -149,7 +149,7 @@ TEST(UiDrawList, AHeldControlIsDarkerUntilLetGo) {
 
     t.Report(0, PointerReport::Phase::Down, 100, 100); // the mouse holds the button
     ASSERT_TRUE(t.ui.Press("power"));                  // a key binding holds the power control
-    t.Frame();
+    t.Frames(1);
     t.Build();
     const float k = uidraw::kPressedShade;
     EXPECT_EQ(colourOf(button), (ui::Color{k, 0.5f * k, 0.2f * k, 0.9f}));
@@ -157,7 +157,7 @@ TEST(UiDrawList, AHeldControlIsDarkerUntilLetGo) {
 
     t.Report(0, PointerReport::Phase::Up, 100, 100);
     ASSERT_TRUE(t.ui.Release("power"));
-    t.Frame();
+    t.Frames(1);
     t.Build();
     EXPECT_EQ(colourOf(button), (ui::Color{1, 0.5f, 0.2f, 0.9f}));
     EXPECT_EQ(colourOf(power), (ui::Color{1, 1, 1, 1}));

@@ -4,10 +4,10 @@
 
 #include "engine/services/LocalAdService.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/core/World.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-struct StandIn {
-    sr::World world;
+struct StandIn : sr::test::TestWorld {
     sr::ui::UiSystem& ui = world.AddSystem(std::make_unique<sr::ui::UiSystem>(world));
     sr::Services& services = world.AddSystem(std::make_unique<sr::Services>());
     sr::LocalAdService& ads = services.SetAds(std::make_unique<sr::LocalAdService>(world));
@@ -26,10 +23,6 @@ struct StandIn {
 
     StandIn() { world.SetTimeScale(0); } // play stands still behind a failure
 
-    void Seconds(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame)
-            world.Frame(kFrame);
-    }
     void Video() {
         ads.ShowRewardedVideo({.loaded = [this] { ++loaded; }, .completed = [this] { ++completed; }});
     }
@@ -43,7 +36,7 @@ TEST(LocalAdService, InitialisationSucceedsInTheNextFrameNotDuringTheCall) {
     int successes = 0;
     t.ads.Initialise({.success = [&](const sr::AdUser&) { ++successes; }, .failure = {}});
     EXPECT_EQ(successes, 0);
-    t.world.Frame(kFrame);
+    t.Frames(1);
     EXPECT_EQ(successes, 1);
     t.Seconds(1);
     EXPECT_EQ(successes, 1);
@@ -55,7 +48,7 @@ TEST(LocalAdService, AVideoCanBeClosedWithItsRewardOnlyAfterFiveRealSeconds) {
     StandIn t;
     t.Video();
     EXPECT_EQ(t.loaded, 0);
-    t.world.Frame(kFrame);
+    t.Frames(1);
     EXPECT_EQ(t.loaded, 1);
     ASSERT_NE(t.ads.Panel(), nullptr);
     EXPECT_TRUE(t.Up(sr::LocalAdService::kSkipControl));
@@ -69,7 +62,7 @@ TEST(LocalAdService, AVideoCanBeClosedWithItsRewardOnlyAfterFiveRealSeconds) {
         << "the game's clock is stopped, not this one";
     t.Seconds(0.3);
     ASSERT_TRUE(t.ui.Click(sr::LocalAdService::kCloseControl));
-    t.world.Frame(kFrame);
+    t.Frames(1);
     EXPECT_EQ(t.completed, 0) << "handed over in the next frame";
     t.Seconds(1);
     EXPECT_EQ(t.completed, 1);
@@ -112,7 +105,7 @@ TEST(LocalAdService, ASkippedReplacedOrLostVideoGrantsNothing) {
 TEST(LocalAdService, AnInterstitialClosesAtOnceAndHasNoSkip) {
     StandIn t;
     t.ads.ShowInterstitial();
-    t.world.Frame(kFrame);
+    t.Frames(1);
     EXPECT_FALSE(t.Up(sr::LocalAdService::kSkipControl));
     ASSERT_TRUE(t.ui.Click(sr::LocalAdService::kCloseControl));
     t.Seconds(0.1);
