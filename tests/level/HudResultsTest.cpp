@@ -269,7 +269,9 @@ TEST(ArcadeScore, AtTheRunOverPanelAScoreAtOrAboveTheBestIsTheBestAndReportedWhe
         t.manager.highScore = c.best;
         t.hud->ShowEndOver();
         EXPECT_EQ(t.manager.highScore, c.bestAfter);
-        EXPECT_EQ(ReadSaveFile(t.folder.Path()).data.highScore, c.bestAfter) << "saved with the panel";
+        sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
+        ASSERT_TRUE(saved) << saved.GetError().message;
+        EXPECT_EQ(saved.Value().data.highScore, c.bestAfter) << "saved with the panel";
         using Reports = std::vector<sr::TestGameServices::Report>;
         const Reports expected = c.reported ? Reports{{STRANDRUNNER_LEADERBOARD_ID, c.score}} : Reports{};
         EXPECT_EQ(games.reports, expected);
