@@ -5,6 +5,7 @@
 #
 #   scripts/balance.sh [BINARY] [SEEDS]      (defaults: build/strandrunner, 20 seeds: 1 to 20)
 #
+# FIRST_SEED=N starts the seeds at N (N to N + SEEDS - 1), for a second set of draws.
 # JOBS=N runs N games at a time (default: one per core). Each run's report and trace stay in
 # $BALANCE_DIR (default: a temporary folder, removed at the end). PLAYER=novice has the novice
 # play (default: the expert); STAGES="tutorial 0 3 ..." names the stages (default: tutorial 0 3 9).
@@ -12,6 +13,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/strandrunner}
 seeds=${2:-20}
+first=${FIRST_SEED:-1}
+last=$((first + seeds - 1))
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # The longest stage measured (3000 units) takes the bot under three minutes of game time.
 limit=1200
@@ -45,11 +48,11 @@ printf '| --- | --- | --- | --- | --- |\n'
 for stage in "${stages[@]}"; do
     IFS='|' read -r name tuto count <<<"$stage"
     tag="t$tuto-n$count"
-    seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c "run_one $tag $tuto $count {}"
+    seq "$first" "$last" | xargs -P "$jobs" -I{} bash -c "run_one $tag $tuto $count {}"
     finished=0
     times=()
     continues=0
-    for seed in $(seq 1 "$seeds"); do
+    for seed in $(seq "$first" "$last"); do
         dir="$work/$tag-$seed"
         if [ "$(jq -r .result "$dir/report.json")" = finished ]; then
             finished=$((finished + 1))
