@@ -52,13 +52,14 @@ inline constexpr int32_t kGapBound = 36;
 inline constexpr float kTakesX = 30.0f;
 inline constexpr float kTakesMinY = 14.0f;
 inline constexpr float kTakesMaxY = 34.0f;
-// The chase street narrows the heights to 17 to 31, where the hero swings most of the time (20
-// to 28), so more of the obstacles a stage lays lie in his way and a stage with more of them (the
-// count grows with the stages finished) is felt to be harder: a player who reacts as a person
-// does finishes stage 3 about 13 times in 20 and stage 9 about 10 (docs/balance.md, the novice's
-// table). The score run keeps the wider heights.
-inline constexpr float kChaseTakesMinY = 17.0f;
-inline constexpr float kChaseTakesMaxY = 31.0f;
+// The chase street narrows the heights to 20 to 28, where the hero swings most of the time while
+// he keeps low, so the obstacles a stage lays lie in his way and a stage with more of them (the
+// count grows with the stages finished) is felt to be harder. A hero who has climbed above them
+// is safe from them, so the long stages are no harder than a climb: a player who reacts as a
+// person does finishes stage 3 about 15 times in 20, stage 9 about 10 and stage 25 about 5
+// (docs/balance.md, the novice's table). The score run keeps the wider heights.
+inline constexpr float kChaseTakesMinY = 20.0f;
+inline constexpr float kChaseTakesMaxY = 28.0f;
 inline constexpr float kTakesNearZ = -200.0f;
 inline constexpr float kTakesFarZ = -30.0f;
 // The arcade scene's obstacles per pass (the level driver sets the level scene's per stage).
