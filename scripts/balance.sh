@@ -16,7 +16,7 @@ seeds=${2:-20}
 first=${FIRST_SEED:-1}
 last=$((first + seeds - 1))
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-# The longest stage measured (3000 units) takes the bot under three minutes of game time.
+# The longest stage measured (13000 units) takes the bot under fifteen minutes of game time.
 limit=1200
 if [ -n "${BALANCE_DIR:-}" ]; then
     work=$BALANCE_DIR
