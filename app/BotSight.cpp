@@ -24,6 +24,7 @@
 #include "street/Obstacle.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace app::bot {
 namespace {
@@ -44,27 +45,30 @@ uint64_t IdOf(const sr::Object& object) {
     return (static_cast<uint64_t>(id.generation) << 32) | id.index;
 }
 
-/// The main camera's picture, to tell what a player sees.
+/// The main camera's picture, to tell what a player sees. The camera stays put while the bot
+/// looks, so its projection is worked out once a look, not once a hazard.
 struct Eye {
-    const sr::Camera* camera = nullptr;
+    std::optional<sr::ScreenProjection> projection;
     bool Sees(sr::Vec3 world) const {
-        if (!camera) return true;
-        const sr::Vec3 p = camera->WorldToScreenPoint(world, width, height);
-        const sr::PixelRect r = camera->PixelViewport(width, height);
+        if (!projection) return true;
+        const sr::Vec3 p = projection->Project(world);
+        const sr::PixelRect r = projection->Viewport();
         return p.z > 0 && p.x >= static_cast<float>(r.x) && p.x <= static_cast<float>(r.x + r.width) &&
                p.y >= static_cast<float>(r.y) && p.y <= static_cast<float>(r.y + r.height);
     }
-    int width = 1920, height = 1080;
 };
 
 Eye MainEye(sr::World& world) {
     Eye eye;
-    if (const auto* follow = world.FindFirst<game::FollowTarget>())
-        eye.camera = follow->GetComponent<sr::Camera>();
+    const auto* follow = world.FindFirst<game::FollowTarget>();
+    const sr::Camera* camera = follow ? follow->GetComponent<sr::Camera>() : nullptr;
+    if (!camera) return eye;
+    int width = 1920, height = 1080;
     if (world.HasDevice()) {
-        eye.width = world.GetDevice().ScreenWidth();
-        eye.height = world.GetDevice().ScreenHeight();
+        width = world.GetDevice().ScreenWidth();
+        height = world.GetDevice().ScreenHeight();
     }
+    eye.projection.emplace(camera->View(), width, height);
     return eye;
 }
 

@@ -40,17 +40,24 @@ Mat4 PerspectiveMatrix(float fieldOfView, float aspect, float nearClip, float fa
     return p;
 }
 
-Vec3 WorldToScreen(const CameraView& camera, Vec3 world, int width, int height) {
-    PixelRect px = ViewportPixels(camera.viewport, width, height);
-    float aspect = px.height > 0 ? float(px.width) / float(px.height) : 1.0f;
-    Mat4 view = ViewMatrix(camera.position, camera.rotation);
-    Vec3 eye = view.MultiplyPoint(world);
-    Vec4 clip = PerspectiveMatrix(camera.fieldOfView, aspect, camera.nearClip, camera.farClip) *
-                Vec4{eye.x, eye.y, eye.z, 1};
+ScreenProjection::ScreenProjection(const CameraView& camera, int width, int height)
+    : pixels_(ViewportPixels(camera.viewport, width, height)),
+      view_(ViewMatrix(camera.position, camera.rotation)) {
+    float aspect = pixels_.height > 0 ? float(pixels_.width) / float(pixels_.height) : 1.0f;
+    perspective_ = PerspectiveMatrix(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+}
+
+Vec3 ScreenProjection::Project(Vec3 world) const {
+    Vec3 eye = view_.MultiplyPoint(world);
+    Vec4 clip = perspective_ * Vec4{eye.x, eye.y, eye.z, 1};
     float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
     float nx = clip.x / w, ny = clip.y / w;
-    return {float(px.x) + (nx + 1) * 0.5f * float(px.width), float(px.y) + (ny + 1) * 0.5f * float(px.height),
-            -eye.z};
+    return {float(pixels_.x) + (nx + 1) * 0.5f * float(pixels_.width),
+            float(pixels_.y) + (ny + 1) * 0.5f * float(pixels_.height), -eye.z};
+}
+
+Vec3 WorldToScreen(const CameraView& camera, Vec3 world, int width, int height) {
+    return ScreenProjection(camera, width, height).Project(world);
 }
 
 } // namespace sr

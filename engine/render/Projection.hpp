@@ -52,6 +52,21 @@ Mat4 PerspectiveMatrix(float fieldOfView, float aspect, float nearClip, float fa
 /// their x and y are not meaningful.
 Vec3 WorldToScreen(const CameraView& camera, Vec3 world, int width, int height);
 
+/// `WorldToScreen` for one camera and screen size, its viewport and matrices worked out once, for
+/// callers that project many points in a frame.
+class ScreenProjection {
+public:
+    ScreenProjection(const CameraView& camera, int width, int height);
+    /// The same point `WorldToScreen` gives.
+    Vec3 Project(Vec3 world) const;
+    /// The camera's viewport in pixels.
+    PixelRect Viewport() const { return pixels_; }
+
+private:
+    PixelRect pixels_;
+    Mat4 view_, perspective_;
+};
+
 /// A screen point (origin bottom left) as a pointer position (origin top left) and back.
 inline Vec3 ScreenToPointer(Vec3 screen, int height) {
     return {screen.x, float(height) - screen.y, screen.z};
