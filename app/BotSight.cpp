@@ -72,8 +72,7 @@ Eye MainEye(sr::World& world) {
     return eye;
 }
 
-bool Reachable(const sr::ui::UiSystem& ui, const std::string& name) {
-    sr::Object* control = ui.FindControl(name);
+bool Reachable(const sr::ui::UiSystem& ui, sr::Object* control) {
     if (!control) return false;
     std::optional<sr::ui::Rect> rect = ui.PixelRect(*control);
     if (!rect || rect->width <= 0 || rect->height <= 0) return false;
@@ -179,9 +178,12 @@ Sight Look(sr::World& world) {
     sight.gameTime = world.GetTime().time;
     sight.timeScale = world.GetTime().timeScale;
     if (const auto* physics = world.GetSystem<sr::PhysicsWorld>()) sight.gravity = physics->Gravity();
-    if (const auto* ui = world.GetSystem<sr::ui::UiSystem>())
-        for (const std::string& name : BotControls())
-            if (Reachable(*ui, name)) sight.controls.insert(name);
+    if (const auto* ui = world.GetSystem<sr::ui::UiSystem>()) {
+        const std::vector<std::string>& names = BotControls();
+        const std::vector<sr::Object*> found = ui->FindControls(names);
+        for (size_t i = 0; i < names.size(); ++i)
+            if (Reachable(*ui, found[i])) sight.controls.insert(names[i]);
+    }
     LookAtHero(world, sight);
     const Eye eye = MainEye(world);
     LookAtStreet(world, eye, sight);

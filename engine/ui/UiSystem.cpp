@@ -53,6 +53,22 @@ Object* FindIn(Object& o, std::string_view name) {
     return o.Name() == name && IsControl(o) ? &o : nullptr;
 }
 
+/// `FindIn` for many names at once: fills each empty slot of `found` with the first control of
+/// its name in `FindIn`'s order; `left` counts the empty slots.
+void FindAllIn(Object& o, std::span<const std::string> names, std::vector<Object*>& found, size_t& left) {
+    if (left == 0 || !o.ActiveInHierarchy()) return;
+    const auto& children = o.GetTransform().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) FindAllIn((*it)->GetObject(), names, found, left);
+    std::optional<bool> control;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (found[i] || o.Name() != names[i]) continue;
+        if (!control) control = IsControl(o);
+        if (!*control) return;
+        found[i] = &o;
+        --left;
+    }
+}
+
 /// The live pointer handlers of an object, collected before any runs (a handler may add components).
 std::vector<std::pair<Component*, PointerHandler*>> Handlers(const Object& o) {
     std::vector<std::pair<Component*, PointerHandler*>> out;
@@ -153,6 +169,13 @@ Object* UiSystem::FindControl(std::string_view name) const {
     for (Canvas* canvas : Ordered())
         if (Object* found = FindIn(canvas->GetObject(), name)) return found;
     return nullptr;
+}
+
+std::vector<Object*> UiSystem::FindControls(std::span<const std::string> names) const {
+    std::vector<Object*> found(names.size(), nullptr);
+    size_t left = names.size();
+    for (Canvas* canvas : Ordered()) FindAllIn(canvas->GetObject(), names, found, left);
+    return found;
 }
 
 int64_t UiSystem::ScriptPointerId(const Object& control) {

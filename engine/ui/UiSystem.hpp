@@ -25,6 +25,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +74,8 @@ public:
 
     /// The topmost control with this name that is active under a live canvas, or null.
     Object* FindControl(std::string_view name) const;
+    /// `FindControl` of each name (null where none), in one walk of the canvases.
+    std::vector<Object*> FindControls(std::span<const std::string> names) const;
 
     // Pressing controls without coordinates, for scripts and the bot. Each queues a pointer report at
     // the centre of the control, routed like any other at the next input stage (this frame's, when
