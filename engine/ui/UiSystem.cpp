@@ -58,7 +58,8 @@ Object* FindIn(Object& o, std::string_view name) {
 void FindAllIn(Object& o, std::span<const std::string> names, std::vector<Object*>& found, size_t& left) {
     if (left == 0 || !o.ActiveInHierarchy()) return;
     const auto& children = o.GetTransform().Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) FindAllIn((*it)->GetObject(), names, found, left);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        FindAllIn((*it)->GetObject(), names, found, left);
     std::optional<bool> control;
     for (size_t i = 0; i < names.size(); ++i) {
         if (found[i] || o.Name() != names[i]) continue;
@@ -174,7 +175,8 @@ Object* UiSystem::FindControl(std::string_view name) const {
 std::vector<Object*> UiSystem::FindControls(std::span<const std::string> names) const {
     std::vector<Object*> found(names.size(), nullptr);
     size_t left = names.size();
-    for (Canvas* canvas : Ordered()) FindAllIn(canvas->GetObject(), names, found, left);
+    for (Canvas* canvas : Ordered())
+        FindAllIn(canvas->GetObject(), names, found, left);
     return found;
 }
 

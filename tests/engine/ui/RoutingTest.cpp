@@ -129,10 +129,10 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
     Object& popup = t.MakeCanvas("popup", 5);
     Object& hud = t.MakeCanvas("hud", 0);
     t.MakeButton(popup, "next", {0, 0}, {100, 100}, clicks);
-    t.MakeButton(hud, "next", {0, 0}, {100, 100}, clicks);        // under the popup's
+    t.MakeButton(hud, "next", {0, 0}, {100, 100}, clicks); // under the popup's
     Object& outer = t.MakeButton(hud, "jump", {0, 0}, {300, 300}, clicks);
-    t.MakeButton(outer, "jump", {10, 10}, {50, 50}, clicks);      // the child comes first
-    t.MakeBox(hud, "power", {0, 0}, {100, 100});                  // a picture, not a control
+    t.MakeButton(outer, "jump", {10, 10}, {50, 50}, clicks); // the child comes first
+    t.MakeBox(hud, "power", {0, 0}, {100, 100});             // a picture, not a control
     t.MakeButton(hud, "kick", {0, 0}, {100, 100}, clicks).SetActive(false);
     t.MakeButton(hud, "trick", {0, 0}, {100, 100}, clicks);
     const std::vector<std::string> names = {"next", "jump", "power", "kick", "trick", "missing", "next"};
@@ -142,7 +142,8 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
         const std::vector<Object*> found = t.ui.FindControls(names);
         ASSERT_EQ(found.size(), names.size());
         for (size_t i = 0; i < names.size(); ++i)
-            EXPECT_EQ(found[i], t.ui.FindControl(names[i])) << names[i] << (popupShown ? " with" : " without") << " the popup";
+            EXPECT_EQ(found[i], t.ui.FindControl(names[i]))
+                << names[i] << (popupShown ? " with" : " without") << " the popup";
     }
     EXPECT_NE(t.ui.FindControls(names)[0], nullptr);
     EXPECT_EQ(t.ui.FindControls(names)[2], nullptr);
