@@ -5,6 +5,7 @@
 #include "app/ReplayRunner.hpp"
 #include "app/SaveCommand.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sr::test::ReadWhole;
 
 struct Folder {
     fs::path dir;
@@ -81,7 +76,7 @@ TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
         EXPECT_EQ(replay.report[field], recorded.report[field]) << field;
     EXPECT_EQ(replay.report["hero"]["position"], recorded.report["hero"]["position"]);
 
-    std::istringstream a(Read(f.dir / "a.jsonl")), b(Read(f.dir / "b.jsonl"));
+    std::istringstream a(ReadWhole(f.dir / "a.jsonl")), b(ReadWhole(f.dir / "b.jsonl"));
     std::string lineA, lineB;
     int lines = 0;
     while (std::getline(a, lineA)) {
@@ -91,19 +86,19 @@ TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
     }
     EXPECT_FALSE(std::getline(b, lineB)) << "the replay's trace goes on: " << lineB;
     EXPECT_GT(lines, 50);
-    EXPECT_EQ(Read(f.dir / "b" / "playerInfo.dat"), Read(f.dir / "a" / "playerInfo.dat")) << "the same save";
+    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), ReadWhole(f.dir / "a" / "playerInfo.dat")) << "the same save";
 
     // Replayed into the same folder again: refused, the save there stays.
-    std::string before = Read(f.dir / "b" / "playerInfo.dat");
+    std::string before = ReadWhole(f.dir / "b" / "playerInfo.dat");
     app::RunSummary again = Replay((f.dir / "run.rec").string(), (f.dir / "b").string());
     EXPECT_EQ(again.exitCode, 2);
     EXPECT_TRUE(LogHas(again, "replay: the data folder"));
-    EXPECT_EQ(Read(f.dir / "b" / "playerInfo.dat"), before);
+    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), before);
 }
 
 TEST_F(RecordedBotRun, AReplayThatEndsOtherwiseSaysSo) {
     // The first press of the power button a little later: the run goes elsewhere.
-    std::string text = Read(f.dir / "run.rec");
+    std::string text = ReadWhole(f.dir / "run.rec");
     std::istringstream in(text);
     std::string out, line;
     bool moved = false;

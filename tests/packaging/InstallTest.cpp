@@ -3,6 +3,7 @@
 // and the validators of those formats accept them where they are installed.
 
 #include "app/CommandLine.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using sr::test::ReadWhole;
 const std::string kAppId = "org.strandrunner.strandrunner";
 
 int Shell(const std::string& command) {
@@ -40,13 +42,6 @@ bool OnPath(const std::string& tool) {
     return Shell("command -v " + tool + " >/dev/null 2>&1") == 0;
 }
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -67,7 +62,7 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     EXPECT_EQ(Output("'" + bin.string() + "' --version"), "strandrunner " + std::string(STRANDRUNNER_TEST_VERSION) + "\n");
 
     const fs::path desktop = share / "applications" / (kAppId + ".desktop");
-    std::string entry = Read(desktop);
+    std::string entry = ReadWhole(desktop);
     EXPECT_NE(entry.find("\nExec=strandrunner\n"), std::string::npos) << desktop;
     EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(entry.find("\nCategories=Game;"), std::string::npos);
@@ -86,7 +81,7 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     }
 
     const fs::path metainfo = share / "metainfo" / (kAppId + ".metainfo.xml");
-    std::string meta = Read(metainfo);
+    std::string meta = ReadWhole(metainfo);
     EXPECT_NE(meta.find("<id>" + kAppId + "</id>"), std::string::npos) << metainfo;
     EXPECT_NE(meta.find("<release version=\"" STRANDRUNNER_TEST_VERSION "\""), std::string::npos);
 

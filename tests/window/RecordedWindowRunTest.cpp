@@ -5,6 +5,7 @@
 #include "app/ReplayRunner.hpp"
 #include "app/SaveCommand.hpp"
 #include "tests/window/TestDisplay.hpp"
+#include "tests/support/Files.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -14,13 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using sr::test::ReadWhole;
 
 TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     if (!sr::test::DisplayAvailable()) GTEST_SKIP() << sr::test::DisplayProblem();
@@ -43,7 +38,7 @@ TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     app::RunSummary window = app::RunDesktop(o, {.width = 960, .height = 540});
     ASSERT_EQ(window.exitCode, 0) << window.report.dump(2);
 
-    std::string recording = Read(dir / "run.rec");
+    std::string recording = ReadWhole(dir / "run.rec");
     std::istringstream lines(recording);
     std::set<std::string> frameTimes;
     int presses = 0;
@@ -68,8 +63,8 @@ TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     for (const char* field : {"result", "frames", "gameTime"})
         EXPECT_EQ(replay.report[field], window.report[field]) << field;
     EXPECT_EQ(replay.report["hero"]["position"], window.report["hero"]["position"]);
-    EXPECT_EQ(Read(dir / "b.jsonl"), Read(dir / "a.jsonl")) << "the same trace";
-    EXPECT_EQ(Read(dir / "b" / "playerInfo.dat"), Read(dir / "a" / "playerInfo.dat")) << "the same save";
+    EXPECT_EQ(ReadWhole(dir / "b.jsonl"), ReadWhole(dir / "a.jsonl")) << "the same trace";
+    EXPECT_EQ(ReadWhole(dir / "b" / "playerInfo.dat"), ReadWhole(dir / "a" / "playerInfo.dat")) << "the same save";
     fs::remove_all(dir);
 }
 
