@@ -80,7 +80,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--report", "FILE", "write a JSON summary of the run at exit",
          [](Options& o, const std::string& v) { return FileName("--report", v, o.reportPath); }},
         {"--script", "FILE",
-         "timed control presses and releases, one a line: SECONDS press|release|click CONTROL",
+         "timed control presses and releases, one a line: SECONDS press|release|click|wait CONTROL",
          [](Options& o, const std::string& v) { return FileName("--script", v, o.scriptPath); }},
         {"--trace", "FILE", "write one JSON line per game event",
          [](Options& o, const std::string& v) { return FileName("--trace", v, o.tracePath); }},

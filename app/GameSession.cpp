@@ -72,13 +72,36 @@ std::string GameSession::Start() {
     return {};
 }
 
+namespace {
+
+// Shown and not covered where a press by name lands: at its centre.
+bool CanPress(const sr::ui::UiSystem& ui, std::string_view name) {
+    sr::Object* control = ui.FindControl(name);
+    if (!control) return false;
+    const auto rect = ui.PixelRect(*control);
+    return rect && ui.Raycast(rect->Center()).control == control;
+}
+
+} // namespace
+
 void GameSession::BeforeFrame() {
     auto* ui = world_->GetSystem<sr::ui::UiSystem>();
     double now = world_->GetTime().unscaledTime;
-    while (nextStep_ < script_.size() && script_[nextStep_].seconds <= now + 1e-9) {
-        const ScriptStep& step = script_[nextStep_++];
+    while (nextStep_ < script_.size() && script_[nextStep_].seconds + scriptHeld_ <= now + 1e-9) {
+        const ScriptStep& step = script_[nextStep_];
+        if (step.action == ScriptStep::Action::Wait) {
+            if (!ui || !CanPress(*ui, step.control)) break; // held: asked again next frame
+            const double held = now - (step.seconds + scriptHeld_);
+            scriptHeld_ += held;
+            sr::Trace::Event(*world_, "script waited", {{"control", step.control}, {"seconds", held}});
+            ++nextStep_;
+            continue;
+        }
+        ++nextStep_;
         bool taken = true;
         switch (step.action) {
+        case ScriptStep::Action::Wait:
+            break;
         case ScriptStep::Action::Key:
             backKeyDown_ = true;
             break;

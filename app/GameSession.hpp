@@ -67,6 +67,7 @@ private:
     RecordingWriter recording_;
     std::vector<ScriptStep> script_;
     size_t nextStep_ = 0;
+    double scriptHeld_ = 0; ///< seconds the script's waits have held it, added to every later step
     bool sceneAsked_ = false;
     bool backKeyDown_ = false;
     std::unique_ptr<bot::Autoplay> bot_;

@@ -38,6 +38,8 @@ sr::Result<std::vector<ScriptStep>> ParseScript(const std::string& text, const s
             step.action = ScriptStep::Action::Release;
         } else if (action == "click") {
             step.action = ScriptStep::Action::Click;
+        } else if (action == "wait") {
+            step.action = ScriptStep::Action::Wait;
         } else if (action == "key") {
             step.action = ScriptStep::Action::Key;
             if (control != "back") return fail("unknown key");

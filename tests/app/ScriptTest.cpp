@@ -1,21 +1,30 @@
+#include "app/GameSession.hpp"
 #include "app/Script.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
 TEST(Script, ParsesStepsSortedByTime) {
-    auto r = app::ParseScript("# warm-up\n\n1.0 press power\n0.5 click start   # go\n1.3 release power\n9 key back\n",
-                              "s.txt");
+    auto r = app::ParseScript(
+        "# warm-up\n\n1.0 press power\n0.5 click start   # go\n1.3 release power\n9 key back\n9 wait start\n", "s.txt");
     ASSERT_TRUE(r) << r.GetError().message;
     const auto& steps = r.Value();
-    ASSERT_EQ(steps.size(), 4u);
+    ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[0].control, "start");
     EXPECT_EQ(steps[0].action, app::ScriptStep::Action::Click);
     EXPECT_EQ(steps[1].action, app::ScriptStep::Action::Press);
     EXPECT_DOUBLE_EQ(steps[2].seconds, 1.3);
     EXPECT_EQ(steps[3].action, app::ScriptStep::Action::Key);
     EXPECT_EQ(steps[3].line, 6);
+    EXPECT_EQ(steps[4].action, app::ScriptStep::Action::Wait);
 }
 
 TEST(Script, BadLinesAreNamed) {
@@ -35,6 +44,39 @@ TEST(Script, BadLinesAreNamed) {
     auto missing = app::LoadScript("/nonexistent/s.txt");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.GetError().message, "script /nonexistent/s.txt: cannot be read: no such file");
+}
+
+// The menu's loading picture covers its buttons for 6 seconds: a press at 0.5 s would land on it.
+// Waiting for the button holds the script until it shows, and the press comes 0.5 s after that.
+TEST(Script, WaitHoldsLaterStepsUntilItsControlCanBePressed) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sr-script-wait-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    const auto script = dir / "wait.txt";
+    std::ofstream(script) << "0 wait menu-levels\n0.5 click menu-levels\n";
+    app::Options o;
+    o.headless = true;
+    o.scene = 0;
+    o.dataDir = (dir / "data").string();
+    o.scriptPath = script.string();
+    const sr::test::TraceRecording recording;
+    app::GameSession session(o);
+    ASSERT_EQ(session.Start(), "");
+    auto* ui = session.World().GetSystem<sr::ui::UiSystem>();
+    double opened = -1;
+    while (session.World().GetTime().unscaledTime < 8 && opened < 0) {
+        session.BeforeFrame();
+        session.World().Frame(1.0 / 60.0);
+        session.AfterFrame();
+        if (ui->FindControl("city-go")) opened = session.World().GetTime().unscaledTime;
+    }
+    const auto waited = sr::Trace::EventsNamed("script waited");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(waited.size(), 1u);
+    EXPECT_EQ(waited[0]["control"], "menu-levels");
+    const double held = waited[0]["seconds"].get<double>();
+    EXPECT_NEAR(held, 6.0, 0.05);
+    EXPECT_NEAR(opened, held + 0.5, 0.05) << "the press after the wait did not come as much later";
 }
 
 } // namespace

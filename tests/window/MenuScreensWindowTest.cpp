@@ -4,6 +4,7 @@
 #include "app/DesktopRunner.hpp"
 #include "app/GameSession.hpp"
 #include "app/SaveCommand.hpp"
+#include "app/ShotMoment.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "tests/window/TestDisplay.hpp"
@@ -22,7 +23,7 @@ namespace {
 
 struct Screen {
     const char* name;
-    /// Presses, one every 0.3 seconds from the script's start.
+    /// Presses, one every 0.3 seconds once the loading picture has gone.
     std::vector<const char*> clicks;
     std::vector<const char*> controls;
 };
@@ -33,14 +34,11 @@ const Screen kScreens[] = {
     {"carousel", {"menu-levels", "city-go", "level-left"}, {"level-go", "level-left", "level-right", "level-back"}},
     {"shop", {"menu-customize", "skin-4"}, {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
 };
-// The presses start after the loading picture (6 seconds of game time), the picture after them.
-constexpr double kFirstPress = 6.5, kPressEvery = 0.3, kShotAfter = 1.2;
-
-bool PressMissed(const nlohmann::json& report) {
-    for (const auto& line : report["log"])
-        if (line.get<std::string>().find("no control") != std::string::npos) return true;
-    return false;
-}
+// The script waits for the first control (the loading picture covers it for 6 seconds of game
+// time, which a loaded machine stretches), then presses each once it can be pressed; the picture
+// is timed from the end of the first wait.
+constexpr double kFirstPress = 0.5, kPressEvery = 0.3, kShotAfter = 1.2;
+constexpr const char* kWaited = "script waited";
 
 TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
     if (!sr::test::DisplayAvailable())
@@ -55,29 +53,25 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
             << err.str();
         const std::filesystem::path shot = dir / (std::string(screen.name) + ".png");
         const std::filesystem::path script = dir / "script.txt";
+        {
+            std::ofstream lines(script);
+            lines << "0 wait " << screen.clicks[0] << "\n";
+            for (size_t i = 0; i < screen.clicks.size(); ++i) {
+                const double at = kFirstPress + kPressEvery * double(i);
+                lines << at << " wait " << screen.clicks[i] << "\n" << at << " click " << screen.clicks[i] << "\n";
+            }
+        }
+        const double shotAt = kFirstPress + kPressEvery * double(screen.clicks.size()) + kShotAfter;
 
-        // The script keeps the real clock, and the game's clock loses what a frame takes beyond
-        // its cap (a loaded machine, the sanitizers): when the loading picture was still up at the
-        // first press, the presses come again later by the lag seen.
         app::Options options;
         options.scene = 0;
         options.dataDir = (dir / "data").string();
         options.scriptPath = script.string();
-        app::RunSummary run;
-        double start = kFirstPress, shotAt = 0;
-        for (int attempt = 0; attempt < 6; ++attempt) {
-            std::ofstream lines(script, std::ios::trunc);
-            for (size_t i = 0; i < screen.clicks.size(); ++i)
-                lines << start + kPressEvery * double(i) << " click " << screen.clicks[i] << "\n";
-            lines.close();
-            shotAt = start + kPressEvery * double(screen.clicks.size()) + kShotAfter;
-            run = app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = shotAt});
-            ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
-            if (!PressMissed(run.report)) break;
-            // The lag can grow from one run to the next on a machine whose load grows: twice it.
-            start += 2.0 * (run.report["realTime"].get<double>() - run.report["gameTime"].get<double>()) + 0.5;
-        }
-        ASSERT_FALSE(PressMissed(run.report)) << run.report["log"].dump(1);
+        const app::RunSummary run =
+            app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = shotAt, .screenshotAfter = kWaited});
+        ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+        for (const auto& line : run.report["log"])
+            EXPECT_EQ(line.get<std::string>().find("no control"), std::string::npos) << line;
 
         int w = 0, h = 0, channels = 0;
         stbi_uc* data = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
@@ -89,11 +83,13 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
         ASSERT_EQ(session.Start(), "");
         auto* ui = session.World().GetSystem<sr::ui::UiSystem>();
         ui->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
-        while (session.World().GetTime().unscaledTime < shotAt) {
+        app::ShotMoment moment(shotAt, kWaited);
+        do {
             session.BeforeFrame();
             session.World().Frame(1.0 / 60.0);
             session.AfterFrame();
-        }
+            ASSERT_LT(session.World().GetTime().unscaledTime, 60.0) << "the script still waits";
+        } while (!moment.Due(session.World()));
         for (const char* name : screen.controls) {
             sr::Object* control = ui->FindControl(name);
             ASSERT_NE(control, nullptr) << name;
