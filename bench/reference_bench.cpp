@@ -1,25 +1,35 @@
 // The game's step beside Bullet on its own, on the same load.
 //
 // A stage-10 chase is played by the bot from the level scene until 60 s of it have passed and the
-// hero hangs on a strand (both hinges held). From there:
-//   BM_Stage10Game        one simulated second of the game's whole frame (World::Frame: physics
-//                         bridge, triggers, game logic, animation, the frame loop); the bot's own
-//                         reading and pressing between frames is not timed;
+// hero hangs on a strand (both hinges held); the run is recorded, and a minute more after it. From
+// there:
+//   BM_Stage10Game        one simulated second of the game's whole frame loop (World::Frame: physics
+//                         bridge, triggers, game logic, animation, the frame loop, with the session's
+//                         own work before and after each frame), replaying the bot's recorded presses,
+//                         so that the clock runs straight through 60 frames: the bot's reading is not
+//                         there to be left out;
+//   BM_Stage10GameWithBot the same stretch with the bot itself playing, its reading and pressing
+//                         between frames left out by pausing the clock (twice a frame);
 //   BM_Stage10BareBullet  one simulated second (50 steps) of a bare Bullet world built from the
-//                         physics census of that moment: the same bodies, solid and trigger shapes
-//                         and hinges, the same step, gravity, damping, locks and solver settings; its
-//                         kinematic bodies move on at their velocity each step, the trigger shapes
-//                         follow their bodies, and the step's touching trigger pairs are collected.
-// Their ratio (game / bare, per simulated second) is the figure of docs/performance.md; run both in
-// one process so the machine's load is the same:
-//     taskset -c 3 build/bench/sr_bench --benchmark_filter=Stage10
+//                         physics census at the start of that stretch: the same bodies, solid and
+//                         trigger shapes and hinges, the same step, gravity, damping, locks and solver
+//                         settings; its kinematic bodies move on at their velocity each step, the
+//                         trigger shapes follow their bodies, and the step's touching trigger pairs
+//                         are collected;
+//   BM_Stage10GameBesideBare the replayed game and the bare world taken in turns, a simulated second
+//                         each, with each one's CPU time and their ratio as counters.
+// That ratio (game / bare, per simulated second) is the figure of docs/performance.md; the two
+// taken in turns see the same moments of a busy machine:
+//     taskset -c 10 build/bench/sr_bench --benchmark_filter=Stage10
 
 #include "app/CommandLine.hpp"
 #include "app/GameSession.hpp"
+#include "app/Recording.hpp"
 #include "app/SaveCommand.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/PhysicsCensus.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -32,8 +42,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <ctime>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,7 +60,9 @@ struct Stage10Run {
     std::filesystem::path folder;
     std::unique_ptr<app::GameSession> session;
 
-    Stage10Run() {
+    /// With `record`, the run is written to that file (beside the data folder: a file in it would
+    /// be one of the run's data files).
+    explicit Stage10Run(const std::filesystem::path* record = nullptr) {
         char name[] = "/tmp/sr-bench-XXXXXX";
         folder = mkdtemp(name);
         std::ostringstream out, err;
@@ -58,6 +73,7 @@ struct Stage10Run {
         o.scene = 1;
         o.autoplay = true;
         o.dataDir = folder.string();
+        if (record) o.recordPath = record->string();
         session = std::make_unique<app::GameSession>(o);
         session->Start();
         // On to the measured stretch, and then to a moment when the hero hangs on his strand.
@@ -73,19 +89,135 @@ struct Stage10Run {
     sr::PhysicsWorld& Physics() { return *session->World().GetSystem<sr::PhysicsWorld>(); }
     void Frame() {
         session->BeforeFrame();
-        session->World().Frame(kFrame);
+        session->Frame(kFrame);
+        session->AfterFrame();
+    }
+};
+
+constexpr long long kMeasuredFrames = 60 * 60; // 60 iterations of one simulated second
+
+/// The bot's run recorded up to the measured stretch and through it, once for all repetitions.
+struct Stage10Recording {
+    app::Recording recording;
+    long long start = 0; ///< the first measured frame
+    std::string error;
+
+    Stage10Recording() {
+        char name[] = "/tmp/sr-bench-rec-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0) close(fd);
+        const std::filesystem::path file = name;
+        {
+            Stage10Run run(&file);
+            start = run.session->World().GetTime().frameCount;
+            for (long long f = 0; f < kMeasuredFrames; ++f)
+                run.Frame();
+        } // the session's end writes the recording's last lines
+        sr::Result<app::Recording> loaded = app::LoadRecording(file);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        if (loaded)
+            recording = std::move(loaded.Value());
+        else
+            error = loaded.GetError().message;
+    }
+    static const Stage10Recording& Get() {
+        static const Stage10Recording made;
+        return made;
+    }
+};
+
+/// A session replaying the recording from its save, without the bot; its data folder of its own.
+struct Stage10Replay {
+    std::filesystem::path folder;
+    std::unique_ptr<app::GameSession> session;
+    const app::Recording& recording;
+    size_t next = 0;
+
+    explicit Stage10Replay(const app::Recording& r) : recording(r) {
+        char name[] = "/tmp/sr-bench-XXXXXX";
+        folder = mkdtemp(name);
+        for (const auto& [file, bytes] : r.files)
+            std::ofstream(folder / file, std::ios::binary) << bytes;
+        app::Options o;
+        o.headless = true;
+        o.seed = r.seed;
+        o.scene = r.scene;
+        o.dataDir = folder.string();
+        session = std::make_unique<app::GameSession>(o);
+        session->Device().AnswerFrom(&recording);
+        session->Start();
+    }
+    ~Stage10Replay() {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    /// The same frames, result, hero's place and save as the recorded run at its end.
+    bool ReachedRecordedEnd() const { return session->End() == recording.end; }
+    /// The next recorded frame, as the replay runner plays it.
+    void Frame() {
+        const app::RecordedFrame& f = recording.frames[next++];
+        sr::World& world = session->World();
+        session->BeforeFrame();
+        if (f.screenWidth > 0) {
+            session->Device().SetScreenSize(f.screenWidth, f.screenHeight);
+            if (auto* ui = world.GetSystem<sr::ui::UiSystem>())
+                ui->SetScreenSize(float(f.screenWidth), float(f.screenHeight));
+        }
+        session->Device().SetBackKey(f.backKey);
+        for (const app::RecordedPointer& p : f.pointers)
+            world.GetInput().PushPointer(p.report);
+        world.Frame(f.seconds);
         session->AfterFrame();
     }
 };
 
 // The measured parts stand in functions of their own, so that an instruction count can take just
 // them: valgrind --tool=callgrind --toggle-collect='*MeasuredGameFrame*'
-// --toggle-collect='*MeasuredBareStep*' build/bench/sr_bench --benchmark_filter=Stage10
-[[gnu::noinline]] void MeasuredGameFrame(sr::World& world) {
+// --toggle-collect='*MeasuredBareStep*' build/bench/sr_bench --benchmark_filter='Stage10(Game|Bare)'
+[[gnu::noinline]] void MeasuredGameFrame(Stage10Replay& replay) {
+    replay.Frame();
+}
+[[gnu::noinline]] void MeasuredFrameBesideBot(sr::World& world) {
     world.Frame(kFrame);
 }
 
+/// A replay of the recording at the first measured frame, or null (the benchmark skipped) when
+/// there is no recording.
+std::unique_ptr<Stage10Replay> ReplayToStart(benchmark::State& state) {
+    const Stage10Recording& made = Stage10Recording::Get();
+    if (!made.error.empty() || made.recording.frames.size() < size_t(made.start + kMeasuredFrames)) {
+        state.SkipWithError(made.error.empty() ? "the recording is short" : made.error.c_str());
+        return nullptr;
+    }
+    auto replay = std::make_unique<Stage10Replay>(made.recording);
+    while (replay->next < size_t(made.start))
+        replay->Frame();
+    return replay;
+}
+
+void CountLoad(benchmark::State& state, sr::PhysicsWorld& physics) {
+    const sr::PhysicsCensus census = physics.Census();
+    state.counters["bodies"] = static_cast<double>(census.bodies.size());
+    state.counters["colliders"] = static_cast<double>(census.colliders.size());
+    state.counters["joints"] = static_cast<double>(census.joints.size());
+}
+
 void BM_Stage10Game(benchmark::State& state) {
+    std::unique_ptr<Stage10Replay> replayed = ReplayToStart(state);
+    if (!replayed) return;
+    Stage10Replay& replay = *replayed;
+    for (auto _ : state)
+        for (int f = 0; f < 60; ++f)
+            MeasuredGameFrame(replay);
+    // The replay went the recorded way to its end: the same frames, result and hero's place.
+    if (!replay.ReachedRecordedEnd()) state.SkipWithError("the replay went another way");
+    CountLoad(state, *replay.session->World().GetSystem<sr::PhysicsWorld>());
+}
+BENCHMARK(BM_Stage10Game)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_Stage10GameWithBot(benchmark::State& state) {
     Stage10Run run;
     sr::World& world = run.session->World();
     for (auto _ : state) {
@@ -93,18 +225,15 @@ void BM_Stage10Game(benchmark::State& state) {
             state.PauseTiming();
             run.session->BeforeFrame();
             state.ResumeTiming();
-            MeasuredGameFrame(world);
+            MeasuredFrameBesideBot(world);
             state.PauseTiming();
             run.session->AfterFrame();
             state.ResumeTiming();
         }
     }
-    const sr::PhysicsCensus census = run.Physics().Census();
-    state.counters["bodies"] = static_cast<double>(census.bodies.size());
-    state.counters["colliders"] = static_cast<double>(census.colliders.size());
-    state.counters["joints"] = static_cast<double>(census.joints.size());
+    CountLoad(state, run.Physics());
 }
-BENCHMARK(BM_Stage10Game)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_Stage10GameWithBot)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 btVector3 Bt(sr::Vec3 v) {
     return {v.x, v.y, v.z};
@@ -299,5 +428,42 @@ void BM_Stage10BareBullet(benchmark::State& state) {
     state.counters["touching"] = static_cast<double>(bare.Touching());
 }
 BENCHMARK(BM_Stage10BareBullet)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// The two taken in turns, a simulated second each, so that both see the same moments of a busy
+/// machine: the game's replayed frames, then the bare world built from the census at the start of
+/// the same stretch. The benchmark's time is the game's; the counters give each one's CPU time a
+/// simulated second and their ratio.
+void BM_Stage10GameBesideBare(benchmark::State& state) {
+    std::unique_ptr<Stage10Replay> replayed = ReplayToStart(state);
+    if (!replayed) return;
+    Stage10Replay& replay = *replayed;
+    sr::PhysicsWorld& physics = *replay.session->World().GetSystem<sr::PhysicsWorld>();
+    BareWorld bare(physics.Census());
+    double game = 0, reference = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        for (int f = 0; f < 60; ++f)
+            MeasuredGameFrame(replay);
+        const double t1 = ThreadSeconds();
+        for (int s = 0; s < 50; ++s)
+            MeasuredBareStep(bare);
+        const double t2 = ThreadSeconds();
+        game += t1 - t0;
+        reference += t2 - t1;
+        state.SetIterationTime(t1 - t0);
+    }
+    if (!replay.ReachedRecordedEnd()) state.SkipWithError("the replay went another way");
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["game_ms"] = game / seconds * 1e3;
+    state.counters["bare_ms"] = reference / seconds * 1e3;
+    state.counters["ratio"] = reference > 0 ? game / reference : 0;
+}
+BENCHMARK(BM_Stage10GameBesideBare)->Unit(benchmark::kMillisecond)->Iterations(60)->UseManualTime();
 
 } // namespace
