@@ -72,14 +72,6 @@ Eye MainEye(sr::World& world) {
     return eye;
 }
 
-bool Reachable(const sr::ui::UiSystem& ui, sr::Object* control) {
-    if (!control) return false;
-    std::optional<sr::ui::Rect> rect = ui.PixelRect(*control);
-    if (!rect || rect->width <= 0 || rect->height <= 0) return false;
-    // Covered by a panel or another control: a finger there would land on that instead.
-    return ui.Raycast(rect->Center()).control == control;
-}
-
 void LookAtHero(sr::World& world, Sight& sight) {
     const game::Spider* player = app::PlayersHero(world);
     if (!player) return;
@@ -180,9 +172,10 @@ Sight Look(sr::World& world) {
     if (const auto* physics = world.GetSystem<sr::PhysicsWorld>()) sight.gravity = physics->Gravity();
     if (const auto* ui = world.GetSystem<sr::ui::UiSystem>()) {
         const std::vector<std::string>& names = BotControls();
-        const std::vector<sr::Object*> found = ui->FindControls(names);
+        // A control covered by a panel or another control is not one a finger could press.
+        const std::vector<sr::Object*> reachable = ui->ReachableControls(names);
         for (size_t i = 0; i < names.size(); ++i)
-            if (Reachable(*ui, found[i])) sight.controls.insert(names[i]);
+            if (reachable[i]) sight.controls.insert(names[i]);
     }
     LookAtHero(world, sight);
     const Eye eye = MainEye(world);

@@ -70,6 +70,60 @@ void FindAllIn(Object& o, std::span<const std::string> names, std::vector<Object
     }
 }
 
+bool IsShownTarget(const Object& o) {
+    for (const auto& c : o.Components())
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && !c->Destroyed() && g->raycastTarget && g->Shown())
+            return true;
+    return false;
+}
+
+/// What one walk of the canvases gathers for `ReachableControls`: the controls of the names, as
+/// `FindAllIn` finds them, with their rectangles, and every shown raycast target with its
+/// rectangle in the order `HitIn` tries them, so any point's hit is the first target holding it.
+struct ControlWalk {
+    struct Target {
+        Object* object;
+        size_t canvas; // index into `scales`
+        Rect rect;     // canvas units
+    };
+    std::span<const std::string> names;
+    std::vector<Object*> found;
+    std::vector<Rect> pixelRects;
+    std::vector<Target> targets{};
+    std::vector<float> scales{}; // each walked canvas's pixels per unit
+    std::vector<Object*> roots{};
+
+    void In(Object& o, const Placement& placement) {
+        const auto& children = o.GetTransform().Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            Object& child = (*it)->GetObject();
+            if (child.ActiveInHierarchy()) In(child, PlaceChild(child, placement));
+        }
+        std::optional<bool> control;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (found[i] || o.Name() != names[i]) continue;
+            if (!control) control = IsControl(o);
+            if (!*control) break;
+            found[i] = &o;
+            pixelRects[i] = placement.CanvasRect().Scaled(scales.back());
+        }
+        if (IsShownTarget(o)) targets.push_back({&o, scales.size() - 1, placement.CanvasRect()});
+    }
+
+    /// `Raycast(pixel).control`, from what the walk gathered.
+    Object* ControlAt(Vec2 pixel) const {
+        for (const Target& t : targets) {
+            if (!t.rect.Contains(pixel / scales[t.canvas])) continue;
+            for (Transform* tr = &t.object->GetTransform(); tr; tr = tr->Parent()) {
+                if (IsControl(tr->GetObject())) return &tr->GetObject();
+                if (&tr->GetObject() == roots[t.canvas]) break;
+            }
+            return nullptr;
+        }
+        return nullptr;
+    }
+};
+
 /// The live pointer handlers of an object, collected before any runs (a handler may add components).
 std::vector<std::pair<Component*, PointerHandler*>> Handlers(const Object& o) {
     std::vector<std::pair<Component*, PointerHandler*>> out;
@@ -178,6 +232,23 @@ std::vector<Object*> UiSystem::FindControls(std::span<const std::string> names) 
     for (Canvas* canvas : Ordered())
         FindAllIn(canvas->GetObject(), names, found, left);
     return found;
+}
+
+std::vector<Object*> UiSystem::ReachableControls(std::span<const std::string> names) const {
+    ControlWalk walk{.names = names, .found = std::vector<Object*>(names.size(), nullptr),
+                     .pixelRects = std::vector<Rect>(names.size())};
+    for (Canvas* canvas : Ordered()) {
+        Object& root = canvas->GetObject();
+        walk.scales.push_back(canvas->ScaleFactor(screen_));
+        walk.roots.push_back(&root);
+        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)));
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Rect& r = walk.pixelRects[i];
+        if (walk.found[i] && (r.width <= 0 || r.height <= 0 || walk.ControlAt(r.Center()) != walk.found[i]))
+            walk.found[i] = nullptr;
+    }
+    return walk.found;
 }
 
 int64_t UiSystem::ScriptPointerId(const Object& control) {

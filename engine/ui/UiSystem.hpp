@@ -76,6 +76,10 @@ public:
     Object* FindControl(std::string_view name) const;
     /// `FindControl` of each name (null where none), in one walk of the canvases.
     std::vector<Object*> FindControls(std::span<const std::string> names) const;
+    /// `FindControl` of each name, kept only where a finger at the centre of its rectangle would
+    /// reach it now (the rectangle not empty, no other raycast target over it there); null
+    /// elsewhere. One walk of the canvases for all the names and all their centres.
+    std::vector<Object*> ReachableControls(std::span<const std::string> names) const;
 
     // Pressing controls without coordinates, for scripts and the bot. Each queues a pointer report at
     // the centre of the control, routed like any other at the next input stage (this frame's, when

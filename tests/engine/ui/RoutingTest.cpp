@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <set>
+
 using namespace sr;
 using namespace sr::test;
 using Phase = sr::PointerReport::Phase;
@@ -122,7 +126,8 @@ TEST(UiRouting, ControlsPressedByNameGoThroughTheInputStage) {
     EXPECT_FALSE(t.ui.Release("power")) << "nothing held any more";
 }
 
-// The bot finds all its controls in one walk; each must be the one FindControl gives.
+// The bot finds all its controls in one walk; each must be the one FindControl gives, and it is
+// kept as reachable exactly when a finger at its centre would land on it.
 TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
     UiTestWorld t;
     int clicks = 0;
@@ -134,16 +139,62 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
     t.MakeButton(outer, "jump", {10, 10}, {50, 50}, clicks); // the child comes first
     t.MakeBox(hud, "power", {0, 0}, {100, 100});             // a picture, not a control
     t.MakeButton(hud, "kick", {0, 0}, {100, 100}, clicks).SetActive(false);
-    t.MakeButton(hud, "trick", {0, 0}, {100, 100}, clicks);
-    const std::vector<std::string> names = {"next", "jump", "power", "kick", "trick", "missing", "next"};
+    Object& trick = t.MakeButton(hud, "trick", {400, 400}, {100, 100}, clicks);
+    Object& label = t.world.CreateObject("label", &trick); // catches the pointer for its button
+    label.AddComponent<ui::Text>(ui::TextDef{.text = "T", .raycastTarget = true});
+    Object& fly = t.MakeButton(hud, "fly", {800, 0}, {0, 100}, clicks); // no area to press
+    t.MakeButton(hud, "give-up", {1000, 0}, {100, 100}, clicks);
+    Object& cover = t.MakeBox(hud, "cover", {1000, 0}, {60, 60}); // a later sibling over its centre
+    Object& inner = t.world.CreateObject("inner", &hud); // a canvas inside the hud's tree
+    inner.AddComponent<ui::Canvas>(ui::CanvasDef{.sortingOrder = 9});
+    t.MakeButton(inner, "lesson-next", {1500, 800}, {200, 100}, clicks);
+    const std::vector<std::string> names = {"next",    "jump",        "power",  "kick", "trick", "missing",
+                                            "next",    "fly",         "give-up", "lesson-next"};
 
-    for (bool popupShown : {true, false}) {
-        popup.SetActive(popupShown);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::set<std::string> reachable;
+    };
+    const Case cases[] = {
+        {"as built", [] {}, {"next", "trick", "lesson-next"}},
+        {"without the popup", [&] { popup.SetActive(false); }, {"trick", "lesson-next"}},
+        {"the label hidden", [&] { label.SetActive(false); }, {"trick", "lesson-next"}},
+        {"the cover made clear",
+         [&] { cover.GetComponent<ui::Image>()->raycastTarget = false; },
+         {"trick", "give-up", "lesson-next"}},
+        {"the fly button sized",
+         [&] { fly.GetComponent<ui::ScreenRect>()->size = {100, 100}; },
+         {"trick", "fly", "give-up", "lesson-next"}},
+        {"the cover hidden as well",
+         [&] { cover.GetComponent<ui::Image>()->SetShown(false); },
+         {"trick", "fly", "give-up", "lesson-next"}},
+        {"the trick button moved and scaled",
+         [&] {
+             trick.GetTransform().SetLocalPosition({550, 0, 0});
+             trick.GetTransform().SetLocalScale({2, 0.5f, 1});
+         },
+         {"trick", "fly", "give-up", "lesson-next"}},
+        {"the popup back", [&] { popup.SetActive(true); }, {"next", "trick", "fly", "give-up", "lesson-next"}},
+        {"on a larger screen",
+         [&] { t.ui.SetScreenSize(2560, 1440); },
+         {"next", "trick", "fly", "give-up", "lesson-next"}},
+    };
+    for (const Case& c : cases) {
+        c.change();
         const std::vector<Object*> found = t.ui.FindControls(names);
+        const std::vector<Object*> reachable = t.ui.ReachableControls(names);
         ASSERT_EQ(found.size(), names.size());
-        for (size_t i = 0; i < names.size(); ++i)
-            EXPECT_EQ(found[i], t.ui.FindControl(names[i]))
-                << names[i] << (popupShown ? " with" : " without") << " the popup";
+        ASSERT_EQ(reachable.size(), names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            Object* one = t.ui.FindControl(names[i]);
+            EXPECT_EQ(found[i], one) << names[i] << ", " << c.what;
+            std::optional<ui::Rect> rect = one ? t.ui.PixelRect(*one) : std::nullopt;
+            const bool reaches = rect && rect->width > 0 && rect->height > 0 &&
+                                 t.ui.Raycast(rect->Center()).control == one;
+            EXPECT_EQ(reachable[i], reaches ? one : nullptr) << names[i] << ", " << c.what;
+            EXPECT_EQ(reachable[i] != nullptr, c.reachable.count(names[i]) != 0) << names[i] << ", " << c.what;
+        }
     }
     EXPECT_NE(t.ui.FindControls(names)[0], nullptr);
     EXPECT_EQ(t.ui.FindControls(names)[2], nullptr);
