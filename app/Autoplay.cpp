@@ -169,8 +169,9 @@ bool Autoplay::Dodge(const Sight& sight, std::vector<Action>& out) {
     // itself slows the hero, so the meeting is looked for on the kicked path.
     if (!hero.fighting && sight.Shows("kick")) {
         const std::vector<sr::Vec3> path = HeroPath(sight, Move::Kick, kObstacleLook);
+        const Sweep body = BodySweep(sight, path);
         for (const Hazard& obstacle : sight.obstacles)
-            if (Near(sight, obstacle) && Clearance(sight, path, obstacle) < kSafeGap) {
+            if (Near(sight, obstacle) && !KeepsClear(sight, path, body, obstacle, kSafeGap)) {
                 Add(out, Action::Kind::Click, "kick");
                 return true;
             }

@@ -211,4 +211,39 @@ float Clearance(const Sight& sight, const std::vector<sr::Vec3>& path, const Haz
     return least;
 }
 
+Sweep BodySweep(const Sight& sight, const std::vector<sr::Vec3>& path) {
+    const HeroSight& hero = sight.hero;
+    Sweep s{hero.position, hero.position};
+    for (const sr::Vec3& p : path) {
+        s.lo = {std::min(s.lo.x, p.x), std::min(s.lo.y, p.y), std::min(s.lo.z, p.z)};
+        s.hi = {std::max(s.hi.x, p.x), std::max(s.hi.y, p.y), std::max(s.hi.z, p.z)};
+    }
+    const sr::Vec3 span{0, hero.bodyHalfSpan, 0};
+    return {s.lo + hero.bodyOffset - span, s.hi + hero.bodyOffset + span};
+}
+
+bool KeepsClear(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
+                float gap) {
+    if (!hazard.falls && !hazard.inHand) {
+        // It moves in a straight line: its segment stays in the box of its two ends' segments.
+        const sr::Vec3 end = hazard.position + hazard.velocity * (static_cast<float>(path.size()) * kLookStep);
+        const sr::Vec3 reach{std::fabs(hazard.axis.x) * hazard.halfSpan, std::fabs(hazard.axis.y) * hazard.halfSpan,
+                             std::fabs(hazard.axis.z) * hazard.halfSpan};
+        const sr::Vec3 lo = sr::Vec3{std::min(hazard.position.x, end.x), std::min(hazard.position.y, end.y),
+                                     std::min(hazard.position.z, end.z)} -
+                            reach;
+        const sr::Vec3 hi = sr::Vec3{std::max(hazard.position.x, end.x), std::max(hazard.position.y, end.y),
+                                     std::max(hazard.position.z, end.z)} +
+                            reach;
+        auto apart = [](float aLo, float aHi, float bLo, float bHi) { return std::max({0.0f, bLo - aHi, aLo - bHi}); };
+        const sr::Vec3 d{apart(body.lo.x, body.hi.x, lo.x, hi.x), apart(body.lo.y, body.hi.y, lo.y, hi.y),
+                         apart(body.lo.z, body.hi.z, lo.z, hi.z)};
+        // The boxes' distance is never more than the segments' least distance; the margin covers
+        // rounding in the exact gaps, far from the street's start.
+        constexpr float kRounding = 0.05f;
+        if (Length(d) - sight.hero.bodyRadius - hazard.radius - kRounding >= gap) return true;
+    }
+    return Clearance(sight, path, hazard) >= gap;
+}
+
 } // namespace app::bot

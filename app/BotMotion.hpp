@@ -41,6 +41,17 @@ enum class Move { None, Kick, Trick, Jump };
 /// The hero's origin every kLookStep for `seconds`, after `move` now.
 std::vector<sr::Vec3> HeroPath(const Sight& sight, Move move, float seconds);
 
+/// The box the middle line of the hero's body sweeps along `path`, its start included.
+struct Sweep {
+    sr::Vec3 lo{}, hi{};
+};
+Sweep BodySweep(const Sight& sight, const std::vector<sr::Vec3>& path);
+
+/// Whether `Clearance(sight, path, hazard)` is at least `gap`. An obstacle whose own sweep stays
+/// well away from the body's (`body`, of the same path) is told at once, without each moment's gap.
+bool KeepsClear(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
+                float gap);
+
 /// The least gap between the hero's body along `path` and the hazard over the same moments
 /// (below 0: a hit). A bomb in the hand is taken as thrown `throwIn` seconds from now.
 float Clearance(const Sight& sight, const std::vector<sr::Vec3>& path, const Hazard& hazard,

@@ -18,7 +18,10 @@ Placement RootPlacement(const Rect& canvasUnits) {
 }
 
 Placement PlaceChild(const Object& child, const Placement& parent) {
-    const ScreenRect* rect = child.GetComponent<ScreenRect>();
+    return PlaceChild(child, child.GetComponent<ScreenRect>(), parent);
+}
+
+Placement PlaceChild(const Object& child, const ScreenRect* rect, const Placement& parent) {
     Rect r = rect ? rect->Layout(parent.layout) : parent.layout;
     const Transform& t = child.GetTransform();
     Vec3 move = t.LocalPosition(), scale = t.LocalScale();

@@ -14,6 +14,8 @@ class Object;
 
 namespace sr::ui {
 
+class ScreenRect;
+
 /// Scale then offset, per axis: p -> p * scale + offset.
 struct Affine2 {
     Vec2 scale{1, 1};
@@ -43,5 +45,7 @@ struct Placement {
 Placement RootPlacement(const Rect& canvasUnits);
 /// The placement of `child` inside its parent's placement.
 Placement PlaceChild(const Object& child, const Placement& parent);
+/// The same with the child's ScreenRect (its first, or null) already at hand.
+Placement PlaceChild(const Object& child, const ScreenRect* rect, const Placement& parent);
 
 } // namespace sr::ui

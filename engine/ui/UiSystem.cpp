@@ -16,12 +16,9 @@ namespace sr::ui {
 
 namespace {
 
-bool IsControl(const Object& o) {
-    for (const auto& c : o.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (dynamic_cast<const Selectable*>(c.get()) || dynamic_cast<const PointerHandler*>(c.get()))
-            return true;
-    }
+bool IsControl(ComponentKinds& kinds, const Object& o) {
+    for (const auto& c : o.Components())
+        if (c->IsActiveAndEnabled() && kinds.TakesPointer(*c)) return true;
     return false;
 }
 
@@ -45,36 +42,30 @@ Object* HitIn(Object& o, const Placement& placement, Vec2 point) {
     return nullptr;
 }
 
-Object* FindIn(Object& o, std::string_view name) {
+Object* FindIn(ComponentKinds& kinds, Object& o, std::string_view name) {
     if (!o.ActiveInHierarchy()) return nullptr;
     const auto& children = o.GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Object* found = FindIn((*it)->GetObject(), name)) return found;
-    return o.Name() == name && IsControl(o) ? &o : nullptr;
+        if (Object* found = FindIn(kinds, (*it)->GetObject(), name)) return found;
+    return o.Name() == name && IsControl(kinds, o) ? &o : nullptr;
 }
 
 /// `FindIn` for many names at once: fills each empty slot of `found` with the first control of
 /// its name in `FindIn`'s order; `left` counts the empty slots.
-void FindAllIn(Object& o, std::span<const std::string> names, std::vector<Object*>& found, size_t& left) {
+void FindAllIn(ComponentKinds& kinds, Object& o, std::span<const std::string> names, std::vector<Object*>& found,
+               size_t& left) {
     if (left == 0 || !o.ActiveInHierarchy()) return;
     const auto& children = o.GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        FindAllIn((*it)->GetObject(), names, found, left);
+        FindAllIn(kinds, (*it)->GetObject(), names, found, left);
     std::optional<bool> control;
     for (size_t i = 0; i < names.size(); ++i) {
         if (found[i] || o.Name() != names[i]) continue;
-        if (!control) control = IsControl(o);
+        if (!control) control = IsControl(kinds, o);
         if (!*control) return;
         found[i] = &o;
         --left;
     }
-}
-
-bool IsShownTarget(const Object& o) {
-    for (const auto& c : o.Components())
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && !c->Destroyed() && g->raycastTarget && g->Shown())
-            return true;
-    return false;
 }
 
 /// What one walk of the canvases gathers for `ReachableControls`: the controls of the names, as
@@ -86,6 +77,7 @@ struct ControlWalk {
         size_t canvas; // index into `scales`
         Rect rect;     // canvas units
     };
+    ComponentKinds& kinds;
     std::span<const std::string> names;
     std::vector<Object*> found;
     std::vector<Rect> pixelRects;
@@ -93,21 +85,36 @@ struct ControlWalk {
     std::vector<float> scales{}; // each walked canvas's pixels per unit
     std::vector<Object*> roots{};
 
-    void In(Object& o, const Placement& placement) {
+    /// Its first ScreenRect (as GetComponent finds it) and whether a graphic of it catches pointers.
+    const ScreenRect* Look(const Object& o, bool& target) {
+        const ScreenRect* rect = nullptr;
+        target = false;
+        for (const auto& c : o.Components()) {
+            if (c->Destroyed()) continue;
+            if (!rect) rect = kinds.AsScreenRect(*c);
+            if (const Graphic* g = kinds.AsGraphic(*c); g && g->raycastTarget && g->Shown()) target = true;
+        }
+        return rect;
+    }
+
+    void In(Object& o, const Placement& placement, bool target) {
         const auto& children = o.GetTransform().Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Object& child = (*it)->GetObject();
-            if (child.ActiveInHierarchy()) In(child, PlaceChild(child, placement));
+            if (!child.ActiveInHierarchy()) continue;
+            bool childTarget = false;
+            const ScreenRect* rect = Look(child, childTarget);
+            In(child, PlaceChild(child, rect, placement), childTarget);
         }
         std::optional<bool> control;
         for (size_t i = 0; i < names.size(); ++i) {
             if (found[i] || o.Name() != names[i]) continue;
-            if (!control) control = IsControl(o);
+            if (!control) control = IsControl(kinds, o);
             if (!*control) break;
             found[i] = &o;
             pixelRects[i] = placement.CanvasRect().Scaled(scales.back());
         }
-        if (IsShownTarget(o)) targets.push_back({&o, scales.size() - 1, placement.CanvasRect()});
+        if (target) targets.push_back({&o, scales.size() - 1, placement.CanvasRect()});
     }
 
     /// `Raycast(pixel).control`, from what the walk gathered.
@@ -115,7 +122,7 @@ struct ControlWalk {
         for (const Target& t : targets) {
             if (!t.rect.Contains(pixel / scales[t.canvas])) continue;
             for (Transform* tr = &t.object->GetTransform(); tr; tr = tr->Parent()) {
-                if (IsControl(tr->GetObject())) return &tr->GetObject();
+                if (IsControl(kinds, tr->GetObject())) return &tr->GetObject();
                 if (&tr->GetObject() == roots[t.canvas]) break;
             }
             return nullptr;
@@ -178,7 +185,7 @@ UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
             HitIn(root, RootPlacement(canvas->UnitRect(screen_)), pixel / canvas->ScaleFactor(screen_));
         if (!graphic) continue;
         for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
-            if (IsControl(t->GetObject())) return {graphic, &t->GetObject()};
+            if (IsControl(kinds_, t->GetObject())) return {graphic, &t->GetObject()};
             if (&t->GetObject() == &root) break;
         }
         return {graphic, nullptr};
@@ -222,7 +229,7 @@ bool UiSystem::PlaceAtScreenPoint(Object& object, Vec2 pixel) const {
 
 Object* UiSystem::FindControl(std::string_view name) const {
     for (Canvas* canvas : Ordered())
-        if (Object* found = FindIn(canvas->GetObject(), name)) return found;
+        if (Object* found = FindIn(kinds_, canvas->GetObject(), name)) return found;
     return nullptr;
 }
 
@@ -230,18 +237,22 @@ std::vector<Object*> UiSystem::FindControls(std::span<const std::string> names) 
     std::vector<Object*> found(names.size(), nullptr);
     size_t left = names.size();
     for (Canvas* canvas : Ordered())
-        FindAllIn(canvas->GetObject(), names, found, left);
+        FindAllIn(kinds_, canvas->GetObject(), names, found, left);
     return found;
 }
 
 std::vector<Object*> UiSystem::ReachableControls(std::span<const std::string> names) const {
-    ControlWalk walk{.names = names, .found = std::vector<Object*>(names.size(), nullptr),
+    ControlWalk walk{.kinds = kinds_,
+                     .names = names,
+                     .found = std::vector<Object*>(names.size(), nullptr),
                      .pixelRects = std::vector<Rect>(names.size())};
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
         walk.scales.push_back(canvas->ScaleFactor(screen_));
         walk.roots.push_back(&root);
-        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)));
+        bool target = false;
+        walk.Look(root, target);
+        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)), target);
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const Rect& r = walk.pixelRects[i];

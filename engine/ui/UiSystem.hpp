@@ -18,6 +18,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/System.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/ui/ComponentKinds.hpp"
 #include "engine/ui/Placement.hpp"
 #include "engine/ui/UiTypes.hpp"
 
@@ -126,6 +127,7 @@ private:
     std::map<int64_t, Ref<Object>> held_;    // presses queued by Press and not yet released
     std::vector<PointerReport> queued_;
     std::function<void(const PointerReport&)> watcher_;
+    mutable ComponentKinds kinds_;
 };
 
 } // namespace sr::ui

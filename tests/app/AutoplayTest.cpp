@@ -206,3 +206,36 @@ TEST(BotMotion, AThrowSticksWhereTheBandAboveTheHeroMeetsABuilding) {
 }
 
 } // namespace
+
+// The quick look at the boxes the body and an obstacle sweep must never call an obstacle clear
+// that the gaps moment by moment would not; checked on obstacles all around the kicked path, still
+// and moving, upright and lying, near the street's start and far along it.
+TEST(BotMotion, AnObstacleKeepsClearExactlyWhenEveryMomentsGapDoes) {
+    using app::bot::Clearance;
+    using app::bot::Hazard;
+    int clear = 0, hit = 0;
+    for (float far : {0.0f, 5400.0f}) {
+        Sight s = Swinging(0);
+        s.hero.position.z += far;
+        const std::vector<sr::Vec3> path = app::bot::HeroPath(s, app::bot::Move::Kick, 0.42f);
+        const app::bot::Sweep body = app::bot::BodySweep(s, path);
+        for (float dz = -4; dz <= 16; dz += 0.7f)
+            for (float dy = -5; dy <= 5; dy += 0.9f)
+                for (const sr::Vec3 velocity : {sr::Vec3{}, sr::Vec3{0, 0, -12}, sr::Vec3{3, -4, 6}})
+                    for (const sr::Vec3 axis : {sr::Vec3{0, 1, 0}, sr::Vec3{1, 0, 0}, sr::Vec3{0, 0.6f, 0.8f}}) {
+                        const Hazard h{.position = s.hero.position + sr::Vec3{0.3f, dy, dz},
+                                       .velocity = velocity,
+                                       .radius = 0.8f,
+                                       .halfSpan = 1.2f,
+                                       .axis = axis};
+                        for (float gap : {0.3f, 0.0f, 2.0f}) {
+                            const bool exact = Clearance(s, path, h) >= gap;
+                            ASSERT_EQ(app::bot::KeepsClear(s, path, body, h, gap), exact)
+                                << "dz " << dz << " dy " << dy << " gap " << gap << " at " << far;
+                            (exact ? clear : hit)++;
+                        }
+                    }
+    }
+    EXPECT_GT(clear, 1000);
+    EXPECT_GT(hit, 1000);
+}
