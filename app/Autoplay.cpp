@@ -39,10 +39,6 @@ constexpr float kNearAlongStreet = 45.0f;
 constexpr float kFlightBand = 1.5f;
 constexpr float kFlightClimb = 10.0f; // units a second while a flight button is held
 
-bool Near(const Sight& sight, const Hazard& h) {
-    return std::fabs(h.position.z - sight.hero.position.z) < kNearAlongStreet;
-}
-
 void Add(std::vector<Action>& out, Action::Kind kind, std::string control) {
     out.push_back({kind, std::move(control)});
 }
@@ -148,9 +144,7 @@ void Autoplay::Fly(const Sight& sight, std::vector<Action>& out) {
         for (float t = kLookStep; t <= kBombLook; t += kLookStep)
             path.push_back(hero.position + sr::Vec3{0, kFlightClimb * static_cast<float>(dir), 0} * t +
                            hero.velocity * t);
-        float gap = std::numeric_limits<float>::infinity();
-        for (const Hazard& bomb : sight.bombs)
-            if (Near(sight, bomb)) gap = std::min(gap, Clearance(sight, path, bomb));
+        const float gap = LeastClearance(sight, path, sight.bombs, kNearAlongStreet);
         if (gap >= kSafeGap + 1.0f && dir == toHeight) {
             choice = dir;
             break;
@@ -169,21 +163,16 @@ bool Autoplay::Dodge(const Sight& sight, std::vector<Action>& out) {
     // itself slows the hero, so the meeting is looked for on the kicked path.
     if (!hero.fighting && sight.Shows("kick")) {
         const std::vector<sr::Vec3> path = HeroPath(sight, Move::Kick, kObstacleLook);
-        const Sweep body = BodySweep(sight, path);
-        for (const Hazard& obstacle : sight.obstacles)
-            if (Near(sight, obstacle) && !KeepsClear(sight, path, body, obstacle, kSafeGap)) {
-                Add(out, Action::Kind::Click, "kick");
-                return true;
-            }
+        if (LeastClearance(sight, path, sight.obstacles, kNearAlongStreet, kSafeGap) < kSafeGap) {
+            Add(out, Action::Kind::Click, "kick");
+            return true;
+        }
     }
-    auto bombGap = [&](Move move) {
-        const std::vector<sr::Vec3> path = HeroPath(sight, move, kBombLook);
-        float gap = std::numeric_limits<float>::infinity();
-        for (const Hazard& bomb : sight.bombs)
-            if (Near(sight, bomb)) gap = std::min(gap, Clearance(sight, path, bomb));
-        return gap;
+    // The least gap to the near bombs after `move` (exact under `below`).
+    auto bombGap = [&](Move move, float below = std::numeric_limits<float>::infinity()) {
+        return LeastClearance(sight, HeroPath(sight, move, kBombLook), sight.bombs, kNearAlongStreet, below);
     };
-    const float stay = bombGap(Move::None);
+    const float stay = bombGap(Move::None, kSafeGap);
     if (stay >= kSafeGap) return false;
     struct Option {
         Move move;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace app::bot {
 namespace {
@@ -222,28 +223,74 @@ Sweep BodySweep(const Sight& sight, const std::vector<sr::Vec3>& path) {
     return {s.lo + hero.bodyOffset - span, s.hi + hero.bodyOffset + span};
 }
 
-bool KeepsClear(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
-                float gap) {
-    if (!hazard.falls && !hazard.inHand) {
-        // It moves in a straight line: its segment stays in the box of its two ends' segments.
-        const sr::Vec3 end = hazard.position + hazard.velocity * (static_cast<float>(path.size()) * kLookStep);
-        const sr::Vec3 reach{std::fabs(hazard.axis.x) * hazard.halfSpan, std::fabs(hazard.axis.y) * hazard.halfSpan,
-                             std::fabs(hazard.axis.z) * hazard.halfSpan};
-        const sr::Vec3 lo = sr::Vec3{std::min(hazard.position.x, end.x), std::min(hazard.position.y, end.y),
-                                     std::min(hazard.position.z, end.z)} -
-                            reach;
-        const sr::Vec3 hi = sr::Vec3{std::max(hazard.position.x, end.x), std::max(hazard.position.y, end.y),
-                                     std::max(hazard.position.z, end.z)} +
-                            reach;
-        auto apart = [](float aLo, float aHi, float bLo, float bHi) { return std::max({0.0f, bLo - aHi, aLo - bHi}); };
-        const sr::Vec3 d{apart(body.lo.x, body.hi.x, lo.x, hi.x), apart(body.lo.y, body.hi.y, lo.y, hi.y),
-                         apart(body.lo.z, body.hi.z, lo.z, hi.z)};
-        // The boxes' distance is never more than the segments' least distance; the margin covers
-        // rounding in the exact gaps, far from the street's start.
-        constexpr float kRounding = 0.05f;
-        if (Length(d) - sight.hero.bodyRadius - hazard.radius - kRounding >= gap) return true;
+namespace {
+
+/// Widens [lo, hi] over p + v s + a s^2 / 2 for s from 0 to `span`: its ends and its turning point.
+void Widen(float& lo, float& hi, float p, float v, float a, float span) {
+    auto at = [&](float s) { return p + v * s + 0.5f * a * s * s; };
+    for (float s : {0.0f, span}) {
+        lo = std::min(lo, at(s));
+        hi = std::max(hi, at(s));
     }
-    return Clearance(sight, path, hazard) >= gap;
+    if (a != 0 && -v / a > 0 && -v / a < span) {
+        lo = std::min(lo, at(-v / a));
+        hi = std::max(hi, at(-v / a));
+    }
+}
+
+/// The box the middle line of a hazard sweeps over `seconds` (HazardAt's motion).
+Sweep HazardSweep(const Sight& sight, const Hazard& h, float seconds, float throwIn) {
+    float lo[3], hi[3];
+    const float p[3] = {h.position.x, h.position.y, h.position.z};
+    const float v[3] = {h.velocity.x, h.velocity.y, h.velocity.z};
+    const float g[3] = {sight.gravity.x, sight.gravity.y, sight.gravity.z};
+    for (int k = 0; k < 3; ++k) {
+        lo[k] = hi[k] = p[k];
+        if (!h.inHand) {
+            Widen(lo[k], hi[k], p[k], v[k], h.falls ? g[k] : 0, seconds);
+            continue;
+        }
+        // In the hand until the throw, then thrown as HazardAt takes it.
+        Widen(lo[k], hi[k], p[k], v[k], 0, std::min(seconds, throwIn));
+        if (seconds > throwIn) {
+            const float thrown[3] = {0, kBombClimb, std::max(kBombLeast, kBombPerHeroSpeed * Length(sight.hero.velocity))};
+            Widen(lo[k], hi[k], p[k] + v[k] * throwIn, thrown[k], g[k], seconds - throwIn);
+        }
+    }
+    const float axis[3] = {h.axis.x, h.axis.y, h.axis.z};
+    for (int k = 0; k < 3; ++k) {
+        lo[k] -= std::fabs(axis[k]) * h.halfSpan;
+        hi[k] += std::fabs(axis[k]) * h.halfSpan;
+    }
+    return {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
+}
+
+} // namespace
+
+bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
+                  float gap, float throwIn) {
+    const Sweep swept = HazardSweep(sight, hazard, static_cast<float>(path.size()) * kLookStep, throwIn);
+    auto apart = [](float aLo, float aHi, float bLo, float bHi) { return std::max({0.0f, bLo - aHi, aLo - bHi}); };
+    const sr::Vec3 d{apart(body.lo.x, body.hi.x, swept.lo.x, swept.hi.x),
+                     apart(body.lo.y, body.hi.y, swept.lo.y, swept.hi.y),
+                     apart(body.lo.z, body.hi.z, swept.lo.z, swept.hi.z)};
+    // The boxes' distance is never more than the segments' least distance; the margin covers
+    // rounding in the exact gaps and in the boxes, far from the street's start.
+    constexpr float kRounding = 0.05f;
+    return Length(d) - sight.hero.bodyRadius - hazard.radius - kRounding >= gap;
+}
+
+float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path, const std::vector<Hazard>& hazards,
+                     float nearAlongStreet, float below) {
+    const Sweep body = BodySweep(sight, path);
+    float least = std::numeric_limits<float>::infinity();
+    for (const Hazard& h : hazards) {
+        if (std::fabs(h.position.z - sight.hero.position.z) >= nearAlongStreet) continue;
+        // One the boxes show clear of the least so far (or of `below`) cannot lower it under that.
+        if (ClearByBoxes(sight, path, body, h, std::min(least, below))) continue;
+        least = std::min(least, Clearance(sight, path, h));
+    }
+    return least;
 }
 
 } // namespace app::bot

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -207,35 +210,53 @@ TEST(BotMotion, AThrowSticksWhereTheBandAboveTheHeroMeetsABuilding) {
 
 } // namespace
 
-// The quick look at the boxes the body and an obstacle sweep must never call an obstacle clear
-// that the gaps moment by moment would not; checked on obstacles all around the kicked path, still
-// and moving, upright and lying, near the street's start and far along it.
-TEST(BotMotion, AnObstacleKeepsClearExactlyWhenEveryMomentsGapDoes) {
+// The quick look at the boxes the body and a hazard sweep must never call a hazard clear that
+// the gaps moment by moment would not; checked on obstacles and bombs all around the hero's
+// paths, still and moving, upright and lying, falling and in the bomber's hand, near the street's
+// start and far along it. The least gap over several is exact under its bound.
+TEST(BotMotion, TheBoxesCallClearOnlyWhatEveryMomentsGapKeepsClear) {
     using app::bot::Clearance;
     using app::bot::Hazard;
-    int clear = 0, hit = 0;
-    for (float far : {0.0f, 5400.0f}) {
-        Sight s = Swinging(0);
-        s.hero.position.z += far;
-        const std::vector<sr::Vec3> path = app::bot::HeroPath(s, app::bot::Move::Kick, 0.42f);
-        const app::bot::Sweep body = app::bot::BodySweep(s, path);
-        for (float dz = -4; dz <= 16; dz += 0.7f)
-            for (float dy = -5; dy <= 5; dy += 0.9f)
-                for (const sr::Vec3 velocity : {sr::Vec3{}, sr::Vec3{0, 0, -12}, sr::Vec3{3, -4, 6}})
-                    for (const sr::Vec3 axis : {sr::Vec3{0, 1, 0}, sr::Vec3{1, 0, 0}, sr::Vec3{0, 0.6f, 0.8f}}) {
-                        const Hazard h{.position = s.hero.position + sr::Vec3{0.3f, dy, dz},
-                                       .velocity = velocity,
-                                       .radius = 0.8f,
-                                       .halfSpan = 1.2f,
-                                       .axis = axis};
-                        for (float gap : {0.3f, 0.0f, 2.0f}) {
-                            const bool exact = Clearance(s, path, h) >= gap;
-                            ASSERT_EQ(app::bot::KeepsClear(s, path, body, h, gap), exact)
-                                << "dz " << dz << " dy " << dy << " gap " << gap << " at " << far;
-                            (exact ? clear : hit)++;
+    int told = 0, left = 0;
+    for (float far : {0.0f, 5400.0f})
+        for (auto [move, seconds] : {std::pair{app::bot::Move::Kick, 0.42f}, std::pair{app::bot::Move::None, 1.0f}}) {
+            Sight s = Swinging(0);
+            s.hero.position.z += far;
+            const std::vector<sr::Vec3> path = app::bot::HeroPath(s, move, seconds);
+            const app::bot::Sweep body = app::bot::BodySweep(s, path);
+            std::vector<Hazard> all;
+            for (float dz = -4; dz <= 40; dz += 1.1f)
+                for (float dy = -9; dy <= 9; dy += 1.3f)
+                    for (const sr::Vec3 velocity : {sr::Vec3{}, sr::Vec3{0, 0, -12}, sr::Vec3{3, 9, 6}})
+                        for (int kind = 0; kind < 4; ++kind) {
+                            Hazard h{.position = s.hero.position + sr::Vec3{0.3f, dy, dz},
+                                     .velocity = velocity,
+                                     .falls = kind == 2,
+                                     .inHand = kind == 3,
+                                     .radius = 0.8f,
+                                     .halfSpan = kind == 0 ? 1.2f : 0.0f,
+                                     .axis = kind == 0 ? sr::Vec3{0, 0.6f, 0.8f} : sr::Vec3{1, 0, 0}};
+                            for (float gap : {0.3f, 0.0f, 2.0f}) {
+                                const bool byBoxes = app::bot::ClearByBoxes(s, path, body, h, gap);
+                                ASSERT_TRUE(!byBoxes || Clearance(s, path, h) >= gap)
+                                    << "dz " << dz << " dy " << dy << " kind " << kind << " gap " << gap;
+                                (byBoxes ? told : left)++;
+                            }
+                            all.push_back(h);
                         }
-                    }
-    }
-    EXPECT_GT(clear, 1000);
-    EXPECT_GT(hit, 1000);
+            // Over windows of a few hazards at a time, as the street shows them.
+            for (size_t from = 0; from + 5 <= all.size(); from += 5) {
+                const std::vector<Hazard> some(all.begin() + static_cast<long>(from),
+                                               all.begin() + static_cast<long>(from) + 5);
+                float exact = std::numeric_limits<float>::infinity();
+                for (const Hazard& h : some)
+                    if (std::fabs(h.position.z - s.hero.position.z) < 30) exact = std::min(exact, Clearance(s, path, h));
+                EXPECT_EQ(app::bot::LeastClearance(s, path, some, 30), exact);
+                const float under = app::bot::LeastClearance(s, path, some, 30, 0.3f);
+                if (exact < 0.3f) EXPECT_EQ(under, exact);
+                else EXPECT_GE(under, 0.3f);
+            }
+        }
+    EXPECT_GT(told, 10000); // the quick look does spare the work
+    EXPECT_GT(left, 1000);
 }
