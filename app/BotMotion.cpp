@@ -159,6 +159,7 @@ std::optional<Throw> PredictThrow(const Sight& sight, int frames) {
 std::vector<sr::Vec3> HeroPath(const Sight& sight, Move move, float seconds) {
     const HeroSight& hero = sight.hero;
     std::vector<sr::Vec3> path;
+    path.reserve(static_cast<size_t>(seconds / kLookStep) + 1);
     sr::Vec3 p = hero.position, v = hero.velocity;
     bool hanging = hero.hanging;
     const float mass = std::max(hero.mass, 0.01f);
@@ -238,31 +239,41 @@ void Widen(float& lo, float& hi, float p, float v, float a, float span) {
     }
 }
 
+sr::Vec3 Min(sr::Vec3 a, sr::Vec3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+}
+sr::Vec3 Max(sr::Vec3 a, sr::Vec3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+}
+
 /// The box the middle line of a hazard sweeps over `seconds` (HazardAt's motion).
 Sweep HazardSweep(const Sight& sight, const Hazard& h, float seconds, float throwIn) {
-    float lo[3], hi[3];
-    const float p[3] = {h.position.x, h.position.y, h.position.z};
-    const float v[3] = {h.velocity.x, h.velocity.y, h.velocity.z};
-    const float g[3] = {sight.gravity.x, sight.gravity.y, sight.gravity.z};
-    for (int k = 0; k < 3; ++k) {
-        lo[k] = hi[k] = p[k];
-        if (!h.inHand) {
-            Widen(lo[k], hi[k], p[k], v[k], h.falls ? g[k] : 0, seconds);
-            continue;
+    Sweep s{h.position, h.position};
+    if (!h.falls && !h.inHand) {
+        // A straight line: its two ends.
+        const sr::Vec3 end = h.position + h.velocity * seconds;
+        s = {Min(s.lo, end), Max(s.hi, end)};
+    } else {
+        float lo[3] = {s.lo.x, s.lo.y, s.lo.z}, hi[3] = {s.hi.x, s.hi.y, s.hi.z};
+        const float p[3] = {h.position.x, h.position.y, h.position.z};
+        const float v[3] = {h.velocity.x, h.velocity.y, h.velocity.z};
+        const float g[3] = {sight.gravity.x, sight.gravity.y, sight.gravity.z};
+        const float heroSpeed = h.inHand ? Length(sight.hero.velocity) : 0;
+        const float thrown[3] = {0, kBombClimb, std::max(kBombLeast, kBombPerHeroSpeed * heroSpeed)};
+        for (int k = 0; k < 3; ++k) {
+            if (!h.inHand) {
+                Widen(lo[k], hi[k], p[k], v[k], g[k], seconds);
+                continue;
+            }
+            // In the hand until the throw, then thrown as HazardAt takes it.
+            Widen(lo[k], hi[k], p[k], v[k], 0, std::min(seconds, throwIn));
+            if (seconds > throwIn) Widen(lo[k], hi[k], p[k] + v[k] * throwIn, thrown[k], g[k], seconds - throwIn);
         }
-        // In the hand until the throw, then thrown as HazardAt takes it.
-        Widen(lo[k], hi[k], p[k], v[k], 0, std::min(seconds, throwIn));
-        if (seconds > throwIn) {
-            const float thrown[3] = {0, kBombClimb, std::max(kBombLeast, kBombPerHeroSpeed * Length(sight.hero.velocity))};
-            Widen(lo[k], hi[k], p[k] + v[k] * throwIn, thrown[k], g[k], seconds - throwIn);
-        }
+        s = {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
     }
-    const float axis[3] = {h.axis.x, h.axis.y, h.axis.z};
-    for (int k = 0; k < 3; ++k) {
-        lo[k] -= std::fabs(axis[k]) * h.halfSpan;
-        hi[k] += std::fabs(axis[k]) * h.halfSpan;
-    }
-    return {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
+    const sr::Vec3 reach{std::fabs(h.axis.x) * h.halfSpan, std::fabs(h.axis.y) * h.halfSpan,
+                         std::fabs(h.axis.z) * h.halfSpan};
+    return {s.lo - reach, s.hi + reach};
 }
 
 } // namespace
@@ -282,12 +293,13 @@ bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const S
 
 float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path, const std::vector<Hazard>& hazards,
                      float nearAlongStreet, float below) {
-    const Sweep body = BodySweep(sight, path);
+    std::optional<Sweep> body;
     float least = std::numeric_limits<float>::infinity();
     for (const Hazard& h : hazards) {
         if (std::fabs(h.position.z - sight.hero.position.z) >= nearAlongStreet) continue;
+        if (!body) body = BodySweep(sight, path);
         // One the boxes show clear of the least so far (or of `below`) cannot lower it under that.
-        if (ClearByBoxes(sight, path, body, h, std::min(least, below))) continue;
+        if (ClearByBoxes(sight, path, *body, h, std::min(least, below))) continue;
         least = std::min(least, Clearance(sight, path, h));
     }
     return least;

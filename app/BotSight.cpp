@@ -109,7 +109,9 @@ void LookAtHero(sr::World& world, Sight& sight) {
 }
 
 void LookAtStreet(sr::World& world, const Eye& eye, Sight& sight) {
-    for (const game::Elevator* elevator : world.FindAll<game::Elevator>()) {
+    const std::vector<game::Elevator*> elevators = world.FindAll<game::Elevator>();
+    sight.boxes.reserve(elevators.size());
+    for (const game::Elevator* elevator : elevators) {
         const sr::BoxCollider* box = elevator->box.Get();
         const sr::Transform* top = elevator->top.Get();
         if (!box || !top) continue;
@@ -119,7 +121,9 @@ void LookAtStreet(sr::World& world, const Eye& eye, Sight& sight) {
     }
     std::sort(sight.boxes.begin(), sight.boxes.end(),
               [](const CatchBox& a, const CatchBox& b) { return a.zMin < b.zMin; });
-    for (const game::Obstacle* obstacle : world.FindAll<game::Obstacle>()) {
+    const std::vector<game::Obstacle*> obstacles = world.FindAll<game::Obstacle>();
+    sight.obstacles.reserve(obstacles.size());
+    for (const game::Obstacle* obstacle : obstacles) {
         if (obstacle->obsBreaked) continue;
         const sr::CapsuleCollider* capsule = obstacle->collide.Get();
         if (!capsule || !capsule->Enabled()) continue;
@@ -140,7 +144,9 @@ void LookAtBomber(sr::World& world, const Eye& eye, Sight& sight) {
         sight.hasBomber = true;
         sight.bomberZ = goblin->GetTransform().Position().z;
     }
-    for (const game::GoblinBomb* bomb : world.FindAll<game::GoblinBomb>()) {
+    const std::vector<game::GoblinBomb*> bombs = world.FindAll<game::GoblinBomb>();
+    sight.bombs.reserve(bombs.size());
+    for (const game::GoblinBomb* bomb : bombs) {
         const sr::RigidBody* body = bomb->rigid.Get();
         const sr::SphereCollider* sphere = bomb->GetComponent<sr::SphereCollider>();
         Hazard h{.position = bomb->GetTransform().Position(),

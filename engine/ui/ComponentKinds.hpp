@@ -20,19 +20,20 @@ class ScreenRect;
 
 class ComponentKinds {
 public:
-    /// The component as a ScreenRect or a Graphic, or null: what dynamic_cast gives.
-    const ScreenRect* AsScreenRect(const Component& c) { return As<ScreenRect>(c, Of(c).screenRect); }
-    const Graphic* AsGraphic(const Component& c) { return As<Graphic>(c, Of(c).graphic); }
-    /// A Selectable or a PointerHandler: something that takes the pointer.
-    bool TakesPointer(const Component& c) { return Of(c).takesPointer; }
-
-private:
     struct Kind {
         // Where the base lies from the Component, for the class; empty when it is not one.
         std::optional<std::ptrdiff_t> screenRect, graphic;
+        /// A Selectable or a PointerHandler: something that takes the pointer.
         bool takesPointer = false;
+
+        /// The component (of this kind) as a ScreenRect or a Graphic, or null: what dynamic_cast gives.
+        const ScreenRect* AsScreenRect(const Component& c) const { return As<ScreenRect>(c, screenRect); }
+        const Graphic* AsGraphic(const Component& c) const { return As<Graphic>(c, graphic); }
     };
+    /// The kind of the component's class. The reference lasts until the next call.
     const Kind& Of(const Component& c);
+
+private:
     template <class T>
     static const T* As(const Component& c, std::optional<std::ptrdiff_t> offset) {
         return offset ? reinterpret_cast<const T*>(reinterpret_cast<const char*>(&c) + *offset) : nullptr;

@@ -18,7 +18,7 @@ namespace {
 
 bool IsControl(ComponentKinds& kinds, const Object& o) {
     for (const auto& c : o.Components())
-        if (c->IsActiveAndEnabled() && kinds.TakesPointer(*c)) return true;
+        if (c->IsActiveAndEnabled() && kinds.Of(*c).takesPointer) return true;
     return false;
 }
 
@@ -91,8 +91,9 @@ struct ControlWalk {
         target = false;
         for (const auto& c : o.Components()) {
             if (c->Destroyed()) continue;
-            if (!rect) rect = kinds.AsScreenRect(*c);
-            if (const Graphic* g = kinds.AsGraphic(*c); g && g->raycastTarget && g->Shown()) target = true;
+            const ComponentKinds::Kind& kind = kinds.Of(*c);
+            if (!rect) rect = kind.AsScreenRect(*c);
+            if (const Graphic* g = kind.AsGraphic(*c); g && g->raycastTarget && g->Shown()) target = true;
         }
         return rect;
     }
