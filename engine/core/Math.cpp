@@ -20,18 +20,6 @@ Quat Quat::Euler(Vec3 d) {
     return q;
 }
 
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 u{x, y, z};
-    Vec3 t = Cross(u, v) * 2.0f;
-    return v + t * w + Cross(u, t);
-}
-
-Quat Quat::Normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return Identity();
-    return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::EulerAngles() const {
     // Rotation matrix R = Ry * Rx * Rz. Its entries:
     //   r12 = -sin(ex), r02 = sin(ey) cos(ex), r22 = cos(ey) cos(ex),

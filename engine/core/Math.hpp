@@ -69,11 +69,20 @@ struct Quat {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
                 w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
     }
-    Vec3 operator*(Vec3 v) const;
+    /// Rotates a vector (inline: the transforms' hot paths call it for every point).
+    constexpr Vec3 operator*(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = Cross(u, v) * 2.0f;
+        return v + t * w + Cross(u, t);
+    }
     constexpr Quat Conjugate() const { return {-x, -y, -z, w}; }
     /// Inverse of a unit quaternion.
     constexpr Quat Inverse() const { return Conjugate(); }
-    Quat Normalized() const;
+    Quat Normalized() const {
+        const float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-12f) return Identity();
+        return {x / l, y / l, z / l, w / l};
+    }
     /// Euler angles in degrees (z, x, y order as above), each in [0, 360).
     Vec3 EulerAngles() const;
 };

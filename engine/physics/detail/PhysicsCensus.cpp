@@ -2,6 +2,7 @@
 
 #include "engine/physics/PhysicsCensus.hpp"
 
+#include "engine/core/Object.hpp"
 #include "engine/physics/HingeJoint.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/detail/BulletMath.hpp"
@@ -17,7 +18,8 @@ PhysicsCensus PhysicsImpl::Census() const {
     std::unordered_map<const BodyRecord*, int> index;
     for (const auto& b : bodies_) {
         const btRigidBody& rb = *b->body;
-        const btTransform& w = rb.getWorldTransform();
+        // A pose the steps left out of date is where its transform stands.
+        const btTransform w = b->poseStale ? FrameOf(b->object->GetTransform()) : rb.getWorldTransform();
         index[b.get()] = static_cast<int>(census.bodies.size());
         census.bodies.push_back({.position = FromBt(w.getOrigin()),
                                  .rotation = FromBt(w.getRotation()),

@@ -251,7 +251,10 @@ void PhysicsImpl::ApplySettings(BodyRecord& b) {
     const bool gravity = d.useGravity && !kinematic;
     rb.setFlags(gravity ? (rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY)
                         : (rb.getFlags() | BT_DISABLE_WORLD_GRAVITY));
-    if (readd && simulated) world_->addRigidBody(&rb, group, mask);
+    if (readd && simulated) {
+        FreshPose(b);
+        world_->addRigidBody(&rb, group, mask);
+    }
     rb.setGravity(gravity ? ToBt(gravity_) : btVector3(0, 0, 0));
     // No sleeping: the few bodies of a scene always move, and a sleeping body would miss pushes.
     rb.forceActivationState(DISABLE_DEACTIVATION);
@@ -566,6 +569,12 @@ void PhysicsImpl::BuildJoint(JointRecord& j) {
         if (!partner || !partner->record_ || partner->record_ == a) return;
         b = partner->record_;
     }
+    FreshPose(*a);
+    ++a->holds;
+    if (b) {
+        FreshPose(*b);
+        ++b->holds;
+    }
     j.constraint = std::make_unique<ScaledHinge>(*a->body, b ? *b->body : btTypedConstraint::getFixedBody(),
                                                  j.frameA, j.frameB, j.join, j.axisA);
     j.constraint->setJointFeedback(&j.feedback);
@@ -579,6 +588,8 @@ void PhysicsImpl::DropConstraint(JointRecord& j) {
     if (!j.constraint) return;
     world_->removeConstraint(j.constraint.get());
     j.constraint.reset();
+    if (j.bodyA) --j.bodyA->holds;
+    if (j.bodyB) --j.bodyB->holds;
     j.bodyA = j.bodyB = nullptr;
 }
 

@@ -86,6 +86,9 @@ private:
     void Queue(BodyRecord& b);
     void Queue(ColliderRecord& c);
     void PushPoses();
+    /// A body's pose in Bullet brought up to date (from its transform now) when the steps left it
+    /// out of date, before a joint or the dynamics world reads it.
+    void FreshPose(BodyRecord& b);
     void ApplyImpulses();
     void BreakJoints();
     void WriteBack();

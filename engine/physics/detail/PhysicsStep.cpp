@@ -102,13 +102,20 @@ void PhysicsImpl::PushPoses() {
     queuedBodies_.TakeEach([this](size_t i) {
         BodyRecord* b = bodies_[i].get();
         b->queued = false;
+        // One outside Bullet's world (a moving trigger: the traffic) only needs its pose for a
+        // joint holding on to it. Held by none, it waits until one is built or it joins the world.
+        if (!b->inWorld && b->holds == 0) {
+            b->poseStale = true;
+            return;
+        }
         const uint64_t stamp = b->object->GetTransform().WorldStamp();
-        if (stamp == b->stampSeen) return;
+        if (stamp == b->stampSeen && !b->poseStale) return;
         b->stampSeen = stamp;
+        b->poseStale = false;
         ++counts_.bodiesPushed;
         // Dynamic bodies keep their velocity (a teleport); kinematic ones get the velocity of the
-        // move from Bullet, so they push what they meet. One outside Bullet's world (a moving
-        // trigger) only needs its pose, for a joint that may hold on to it; no inertia update.
+        // move from Bullet, so they push what they meet. One outside the world needs no inertia
+        // update.
         const btTransform frame = FrameOf(b->object->GetTransform());
         if (b->inWorld) {
             b->body->setCenterOfMassTransform(frame);
@@ -130,6 +137,15 @@ void PhysicsImpl::PushPoses() {
     });
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
+}
+
+void PhysicsImpl::FreshPose(BodyRecord& b) {
+    if (!b.poseStale) return;
+    const btTransform frame = FrameOf(b.object->GetTransform());
+    b.body->setWorldTransform(frame);
+    b.body->setInterpolationWorldTransform(frame);
+    b.stampSeen = b.object->GetTransform().WorldStamp();
+    b.poseStale = false;
 }
 
 void PhysicsImpl::ApplyImpulses() {

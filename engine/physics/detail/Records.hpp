@@ -42,6 +42,11 @@ struct BodyRecord {
     bool queued = false;
     /// Some collider changed: the inertia is worked out again before the next step.
     bool massDirty = false;
+    /// Outside Bullet's world and held by no joint, nothing reads its pose in Bullet: a move only
+    /// marks it out of date, and it is given again when a joint or the world needs it.
+    bool poseStale = false;
+    /// Joints built on it (as either body).
+    int holds = 0;
     // As last given to Bullet.
     bool inWorld = false;
     bool kinematic = false;

@@ -74,34 +74,6 @@ void ScaledHinge::getInfo2(btConstraintInfo2* info) {
     info->cfm[row] = 1 / (h * soft);
 }
 
-btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
-                                                   btPersistentManifold** manifolds, int numManifolds,
-                                                   btTypedConstraint** constraints, int numConstraints,
-                                                   const btContactSolverInfo& info,
-                                                   btIDebugDraw* debugDrawer) {
-    // The base set-up may pick its row routines afresh (when the solver mode changed); ours goes
-    // in after it, keeping Bullet's for the rows it does not scale.
-    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
-        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
-    if (m_resolveSingleConstraintRowGeneric != &JointSolver::ResolveRow)
-        bulletRow_ = m_resolveSingleConstraintRowGeneric;
-    m_resolveSingleConstraintRowGeneric = &JointSolver::ResolveRow;
-    scales_.clear();
-    for (int i = 0; i < numConstraints; ++i)
-        if (constraints[i]->getUserConstraintType() == ScaledHinge::kUserType) {
-            const auto* hinge = static_cast<const ScaledHinge*>(constraints[i]);
-            scales_.push_back({hinge, hinge->massScaleA, hinge->massScaleB});
-        }
-    t_scales = &scales_;
-    t_bulletRow = bulletRow_;
-    const int rows = m_tmpSolverNonContactConstraintPool.size();
-    responses_.assign(static_cast<size_t>(rows), RowResponse{});
-    t_rows = rows > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
-    t_rowCount = static_cast<size_t>(rows);
-    t_responses = responses_.data();
-    return result;
-}
-
 namespace {
 
 const JointSolver::Scales* ScalesOf(const btSolverConstraint& row) {
@@ -118,7 +90,6 @@ JointSolver::RowResponse ResponseOf(const btSolverBody& a, const btSolverBody& b
                                     const btSolverConstraint& row, const JointSolver::Scales* scales) {
     JointSolver::RowResponse r;
     r.scales = scales;
-    r.ready = true;
     if (!scales) return r;
     r.linearA = row.m_contactNormal1 * a.internalGetInvMass() * scales->a;
     r.angularA = row.m_angularComponentA * scales->a;
@@ -144,6 +115,46 @@ JointSolver::RowResponse ResponseOf(const btSolverBody& a, const btSolverBody& b
     }
     return r;
 }
+
+} // namespace
+
+btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                                   btPersistentManifold** manifolds, int numManifolds,
+                                                   btTypedConstraint** constraints, int numConstraints,
+                                                   const btContactSolverInfo& info,
+                                                   btIDebugDraw* debugDrawer) {
+    // The base set-up may pick its row routines afresh (when the solver mode changed); ours goes
+    // in after it, keeping Bullet's for the rows it does not scale.
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    if (m_resolveSingleConstraintRowGeneric != &JointSolver::ResolveRow)
+        bulletRow_ = m_resolveSingleConstraintRowGeneric;
+    m_resolveSingleConstraintRowGeneric = &JointSolver::ResolveRow;
+    scales_.clear();
+    for (int i = 0; i < numConstraints; ++i)
+        if (constraints[i]->getUserConstraintType() == ScaledHinge::kUserType) {
+            const auto* hinge = static_cast<const ScaledHinge*>(constraints[i]);
+            scales_.push_back({hinge, hinge->massScaleA, hinge->massScaleB});
+        }
+    t_scales = &scales_;
+    t_bulletRow = bulletRow_;
+    // What each joint row's impulse does to its bodies, worked out once for the step's iterations
+    // (a row's bodies, axes and masses do not change between them).
+    const int rows = m_tmpSolverNonContactConstraintPool.size();
+    responses_.resize(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
+        responses_[static_cast<size_t>(i)] =
+            ResponseOf(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB], row,
+                       ScalesOf(row));
+    }
+    t_rows = rows > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+    t_rowCount = static_cast<size_t>(rows);
+    t_responses = responses_.data();
+    return result;
+}
+
+namespace {
 
 // The row's inner loop, run 50 times a step for every row of a held strand: four dot products
 // and two velocity updates, done four lanes at a time where the machine has them. btVector3
@@ -190,15 +201,10 @@ void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular,
 } // namespace
 
 btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& row) {
-    RowResponse local;
-    const RowResponse* response = &local;
-    if (t_rows && &row >= t_rows && &row < t_rows + t_rowCount) {
-        RowResponse& cached = t_responses[&row - t_rows];
-        if (!cached.ready) cached = ResponseOf(a, b, row, ScalesOf(row));
-        response = &cached;
-    } else {
-        local = ResponseOf(a, b, row, ScalesOf(row));
-    }
+    // Rows of ours are all in the step's joint row pool; friction rows and the rows of other
+    // constraints go to Bullet's routine.
+    if (!t_rows || &row < t_rows || &row >= t_rows + t_rowCount) return t_bulletRow(a, b, row);
+    const RowResponse* response = &t_responses[&row - t_rows];
     if (!response->scales) return t_bulletRow(a, b, row);
     const btScalar denominator = response->denominator;
     if (!(denominator > SIMD_EPSILON) || row.m_jacDiagABInv == 0) return 0;

@@ -58,15 +58,14 @@ public:
         btScalar a;
         btScalar b;
     };
-    /// What a joint row's impulse does to its two bodies, worked out at its first solve in a step
-    /// (a row's bodies, axes and masses do not change between the step's iterations).
+    /// What a joint row's impulse does to its two bodies, worked out at the step's set-up (a row's
+    /// bodies, axes and masses do not change between the step's iterations).
     struct RowResponse {
         btVector3 linearA, angularA, linearB, angularB;
         /// The same with each body's axis locks applied: what a unit impulse adds to its velocities.
         btVector3 pushLinearA{0, 0, 0}, pushAngularA{0, 0, 0}, pushLinearB{0, 0, 0}, pushAngularB{0, 0, 0};
         btScalar denominator = 0;
         const Scales* scales = nullptr; ///< null: not a row of ours
-        bool ready = false;
     };
 
 protected:
