@@ -14,10 +14,12 @@ void Component::RefreshLive() {
     bool want = created_ && enabled_ && !destroying_ && object_->ActiveInHierarchy();
     if (want == live_) return;
     live_ = want;
-    if (want)
+    if (want) {
+        world_->Woke();
         OnEnable();
-    else
+    } else {
         OnDisable();
+    }
 }
 
 void Component::ScheduleCall(std::function<void()> fn, float seconds, bool unscaled) {

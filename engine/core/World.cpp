@@ -46,6 +46,7 @@ void World::RegisterComponent(Component& c) {
     steppers_.push_back(&c);
     lateUpdaters_.push_back(&c);
     pendingStart_.push_back(&c);
+    startsDue_ = true;
 }
 
 Object& World::FinishInstantiate(Object& root) {
@@ -147,6 +148,10 @@ void World::DestroyComponentNow(Component& c) {
 void World::RunDestroys(bool all) {
     // Destroys requested by OnDestroy hooks of this pass run in the same pass.
     for (size_t guard = 0; guard < 8 && !destroys_.empty(); ++guard) {
+        // Most frames only wait on delayed destroys: nothing to sort out.
+        if (!all && std::none_of(destroys_.begin(), destroys_.end(),
+                                 [this](const PendingDestroy& d) { return d.due <= time_.time; }))
+            break;
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& d : destroys_)
@@ -325,7 +330,10 @@ template <class Fn> void World::ForEachLive(std::vector<Component*>& list, uint8
     // behind those found to have no such hook, keeping the order.
     const size_t n = list.size();
     size_t kept = 0;
+    // Each component is a node of its own on the heap: ask for the next ones early.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (c->live_ && c->started_) fn(*c);
         if (!(c->idleHooks_ & idleBit)) list[kept++] = c;
@@ -335,6 +343,9 @@ template <class Fn> void World::ForEachLive(std::vector<Component*>& list, uint8
 }
 
 void World::RunStarts() {
+    // Those left waiting at the last look were not live, and none has become live since.
+    if (!startsDue_) return;
+    startsDue_ = false;
     std::vector<Component*> waiting;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];

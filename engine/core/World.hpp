@@ -152,6 +152,8 @@ private:
 
     void ChangeScene();
     void RunStarts();
+    /// A component became live (Component::RefreshLive).
+    void Woke() { startsDue_ = true; }
     template <class Fn> void ForEachLive(std::vector<Component*>& list, uint8_t idleBit, Fn&& fn);
     void RunDelayedCalls();
     void RunSequences();
@@ -176,6 +178,9 @@ private:
     // Objects that had a component destroyed on its own since the last compaction.
     std::vector<Ref<Object>> lostComponents_;
     std::vector<Component*> pendingStart_;
+    // A component waiting for its OnStart came or became live since the last look: only then can
+    // a look at pendingStart_ start one.
+    bool startsDue_ = false;
     std::vector<DelayedCall> calls_;
     uint64_t callOrder_ = 0;
     std::vector<std::unique_ptr<SequenceEntry>> sequences_;

@@ -315,6 +315,7 @@ void PhysicsImpl::AddCollider(Collider& collider) {
     colliders_.push_back(std::move(record));
     BuildShapes(c, collider.CurrentWorldShape());
     c.world = c.previous = ColliderFrame(collider);
+    c.reachKnown = false;
     c.stampSeen = collider.GetTransform().WorldStamp();
     Mirror(collider.GetTransform(), nullptr, &c, true);
     AttachCollider(c, ResolveBody(collider));
@@ -402,6 +403,7 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
         ResizeBox(static_cast<btBoxShape&>(*c.exact), half, true);
         if (c.body) c.body->massDirty = true;
         c.dims = dims;
+        c.reachKnown = false;
         return;
     }
     std::unique_ptr<btConvexShape> shape;
@@ -449,6 +451,7 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
     c.shape = std::move(shape);
     c.exact = std::move(exact);
     c.dims = dims;
+    c.reachKnown = false;
 }
 
 void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged) {
@@ -465,6 +468,7 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged) {
         reshaped = !(dims == c.dims);
         if (reshaped) BuildShapes(c, dims);
         c.world = c.previous = ColliderFrame(collider);
+        c.reachKnown = false;
         c.turnSeen = turn;
     }
     // A collider on its body's own object belongs to that body for as long as both exist; any

@@ -207,6 +207,7 @@ void PhysicsImpl::WriteBack() {
         for (ColliderRecord* c : b->colliders) {
             c->previous = c->world;
             c->world = w * c->local;
+            c->reachKnown = false;
             c->swept = true;
             c->stampSeen = c->component->GetTransform().WorldStamp();
             Touch(*c);

@@ -85,6 +85,10 @@ struct ColliderRecord {
     /// The exact bounds of this step (of its whole path when swept).
     btVector3 boundsMin{0, 0, 0};
     btVector3 boundsMax{0, 0, 0};
+    /// Half the exact bounds' size at the rotation of `world` (box, sphere and capsule bounds
+    /// stand centred on the origin); false once the rotation or the shape changed.
+    btVector3 reach{0, 0, 0};
+    bool reachKnown = false;
     uint64_t stampSeen = 0;
     /// The transform's turn stamp when `dims` and the rotation of `world` were last worked out.
     uint64_t turnSeen = UINT64_MAX;

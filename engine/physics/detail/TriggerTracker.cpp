@@ -47,7 +47,25 @@ constexpr btScalar kFat = 0.5f;
 constexpr btScalar kLookAhead = 8;
 constexpr btScalar kMaxAhead = 6;
 
+/// Shapes whose bounds are their origin plus and minus a reach that depends on the rotation only.
+bool Centred(const btConvexShape& shape) {
+    const int type = shape.getShapeType();
+    return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
 void ExactBounds(ColliderRecord& c) {
+    // Moved without turning (the traffic): the same reach about the new origin, to the bit what
+    // the shape's own bounds give.
+    if (!c.swept && Centred(c.Exact())) {
+        if (!c.reachKnown) {
+            btVector3 lo;
+            c.Exact().getAabb(btTransform(c.world.getBasis()), lo, c.reach);
+            c.reachKnown = true;
+        }
+        c.boundsMin = c.world.getOrigin() - c.reach;
+        c.boundsMax = c.world.getOrigin() + c.reach;
+        return;
+    }
     c.Exact().getAabb(c.world, c.boundsMin, c.boundsMax);
     if (c.swept) {
         btVector3 lo, hi;
