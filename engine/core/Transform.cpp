@@ -46,6 +46,15 @@ uint64_t Transform::WorldStamp() const {
     return s;
 }
 
+Transform::Stamps Transform::WorldStamps() const {
+    Stamps s{stamp_, turnStamp_};
+    for (const Transform* p = parent_; p; p = p->parent_) {
+        s.world = std::max(s.world, p->stamp_);
+        s.turn = std::max(s.turn, p->turnStamp_);
+    }
+    return s;
+}
+
 uint64_t Transform::WorldTurnStamp() const {
     uint64_t s = turnStamp_;
     for (const Transform* p = parent_; p; p = p->parent_)

@@ -85,6 +85,12 @@ public:
     /// Like WorldStamp, but grows only when a rotation, a scale or a parent on the chain changed:
     /// while it stays, the world rotation and scale stay, whatever moved.
     uint64_t WorldTurnStamp() const;
+    /// Both stamps from one walk up the chain.
+    struct Stamps {
+        uint64_t world = 0;
+        uint64_t turn = 0;
+    };
+    Stamps WorldStamps() const;
     /// Grows whenever any transform anywhere changes its parent: a cache of what lies above a
     /// transform holds while it stays the same.
     static uint64_t HierarchyEpoch();

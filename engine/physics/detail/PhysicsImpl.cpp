@@ -454,10 +454,9 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
     c.reachKnown = false;
 }
 
-void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged) {
+void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t turn) {
     const Collider& collider = *c.component;
     const Transform& transform = collider.GetTransform();
-    const uint64_t turn = transform.WorldTurnStamp();
     bool reshaped = false;
     if (!shapeChanged && turn == c.turnSeen) {
         // Only moved (the traffic, drifting obstacles): shape and rotation stay as they were.

@@ -71,7 +71,8 @@ private:
     void DetachCollider(ColliderRecord& c);
     void BuildShapes(ColliderRecord& c, const WorldShape& dims);
     /// Reads the collider's pose (and body) from its transform; a move by code is a teleport.
-    void RefreshCollider(ColliderRecord& c, bool shapeChanged);
+    /// `turn` is the transform's WorldTurnStamp now.
+    void RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t turn);
     void RebuildBody(BodyRecord& b);
     void Touch(ColliderRecord& c);
 

@@ -127,13 +127,13 @@ void PhysicsImpl::PushPoses() {
     queuedColliders_.TakeEach([this](size_t i) {
         ColliderRecord* c = colliders_[i].get();
         c->queued = false;
-        const uint64_t stamp = c->component->GetTransform().WorldStamp();
-        if (stamp == c->stampSeen && !c->shapeDirty) return;
-        c->stampSeen = stamp;
+        const Transform::Stamps stamps = c->component->GetTransform().WorldStamps();
+        if (stamps.world == c->stampSeen && !c->shapeDirty) return;
+        c->stampSeen = stamps.world;
         const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
         ++counts_.collidersRefreshed;
-        RefreshCollider(*c, reshaped);
+        RefreshCollider(*c, reshaped, stamps.turn);
     });
     for (auto& b : bodies_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
