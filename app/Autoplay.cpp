@@ -247,7 +247,8 @@ void Perform(sr::World& world, const std::vector<Action>& actions) {
 
 void Autoplay::Play(sr::World& world) {
     if (!world.GetSystem<sr::ui::UiSystem>()) return;
-    Perform(world, Decide(Look(world)));
+    // Its choices weigh the hazards near the hero, whether in the picture or not.
+    Perform(world, Decide(Look(world, false)));
 }
 
 } // namespace app::bot

@@ -170,7 +170,7 @@ const std::vector<std::string>& BotControls() {
     return names;
 }
 
-Sight Look(sr::World& world) {
+Sight Look(sr::World& world, bool judgeView) {
     Sight sight;
     sight.realTime = world.GetTime().unscaledTime;
     sight.gameTime = world.GetTime().time;
@@ -184,7 +184,7 @@ Sight Look(sr::World& world) {
             if (reachable[i]) sight.controls.insert(names[i]);
     }
     LookAtHero(world, sight);
-    const Eye eye = MainEye(world);
+    const Eye eye = judgeView ? MainEye(world) : Eye{};
     LookAtStreet(world, eye, sight);
     LookAtBomber(world, eye, sight);
     return sight;

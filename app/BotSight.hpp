@@ -81,7 +81,9 @@ struct Sight {
 /// The controls the bot ever presses, by name.
 const std::vector<std::string>& BotControls();
 
-/// Reads the world as it stands between two frames.
-Sight Look(sr::World& world);
+/// Reads the world as it stands between two frames. `judgeView`: tell which hazards are in the main
+/// camera's picture (the novice notices hazards by it); without it every hazard's `inView` stays
+/// true, for a player who weighs every hazard near the hero alike.
+Sight Look(sr::World& world, bool judgeView = true);
 
 } // namespace app::bot
