@@ -85,37 +85,40 @@ struct ControlWalk {
     std::vector<float> scales{}; // each walked canvas's pixels per unit
     std::vector<Object*> roots{};
 
-    /// Its first ScreenRect (as GetComponent finds it) and whether a graphic of it catches pointers.
-    const ScreenRect* Look(const Object& o, bool& target) {
-        const ScreenRect* rect = nullptr;
-        target = false;
+    /// What the walk needs of an object's components, read in one pass.
+    struct Parts {
+        const ScreenRect* rect = nullptr; // its first, as GetComponent finds it
+        bool target = false;              // a shown graphic of it catches pointers
+        bool control = false;             // IsControl
+    };
+    Parts Read(const Object& o) {
+        Parts parts;
         for (const auto& c : o.Components()) {
-            if (c->Destroyed()) continue;
             const ComponentKinds::Kind& kind = kinds.Of(*c);
-            if (!rect) rect = kind.AsScreenRect(*c);
-            if (const Graphic* g = kind.AsGraphic(*c); g && g->raycastTarget && g->Shown()) target = true;
+            if (kind.takesPointer && c->IsActiveAndEnabled()) parts.control = true;
+            if (c->Destroyed()) continue;
+            if (!parts.rect) parts.rect = kind.AsScreenRect(*c);
+            if (const Graphic* g = kind.AsGraphic(*c); g && g->raycastTarget && g->Shown()) parts.target = true;
         }
-        return rect;
+        return parts;
     }
 
-    void In(Object& o, const Placement& placement, bool target) {
+    void In(Object& o, const Placement& placement, const Parts& parts) {
         const auto& children = o.GetTransform().Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             Object& child = (*it)->GetObject();
             if (!child.ActiveInHierarchy()) continue;
-            bool childTarget = false;
-            const ScreenRect* rect = Look(child, childTarget);
-            In(child, PlaceChild(child, rect, placement), childTarget);
+            const Parts childParts = Read(child);
+            In(child, PlaceChild(child, childParts.rect, placement), childParts);
         }
-        std::optional<bool> control;
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (found[i] || o.Name() != names[i]) continue;
-            if (!control) control = IsControl(kinds, o);
-            if (!*control) break;
-            found[i] = &o;
-            pixelRects[i] = placement.CanvasRect().Scaled(scales.back());
-        }
-        if (target) targets.push_back({&o, scales.size() - 1, placement.CanvasRect()});
+        // A name on an object that is no control finds nothing.
+        if (parts.control)
+            for (size_t i = 0; i < names.size(); ++i) {
+                if (found[i] || o.Name() != names[i]) continue;
+                found[i] = &o;
+                pixelRects[i] = placement.CanvasRect().Scaled(scales.back());
+            }
+        if (parts.target) targets.push_back({&o, scales.size() - 1, placement.CanvasRect()});
     }
 
     /// `Raycast(pixel).control`, from what the walk gathered.
@@ -251,9 +254,7 @@ std::vector<Object*> UiSystem::ReachableControls(std::span<const std::string> na
         Object& root = canvas->GetObject();
         walk.scales.push_back(canvas->ScaleFactor(screen_));
         walk.roots.push_back(&root);
-        bool target = false;
-        walk.Look(root, target);
-        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)), target);
+        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)), walk.Read(root));
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const Rect& r = walk.pixelRects[i];
