@@ -247,8 +247,8 @@ void Perform(sr::World& world, const std::vector<Action>& actions) {
 
 void Autoplay::Play(sr::World& world) {
     if (!world.GetSystem<sr::ui::UiSystem>()) return;
-    // Its choices weigh the hazards near the hero, whether in the picture or not.
-    Perform(world, Decide(Look(world, false)));
+    // Its choices weigh the obstacles near the hero, whether in the picture or not.
+    Perform(world, Decide(Look(world, {.judgeView = false, .nearAlongStreet = kNearAlongStreet})));
 }
 
 } // namespace app::bot

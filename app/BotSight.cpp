@@ -24,6 +24,7 @@
 #include "street/Obstacle.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace app::bot {
@@ -108,7 +109,7 @@ void LookAtHero(sr::World& world, Sight& sight) {
     if (h.hanging) h.swingLeft = std::max(0.0f, hero.hingeAngle + hero.webAngle);
 }
 
-void LookAtStreet(sr::World& world, const Eye& eye, Sight& sight) {
+void LookAtStreet(sr::World& world, const Eye& eye, float nearAlongStreet, Sight& sight) {
     const std::vector<game::Elevator*> elevators = world.FindAll<game::Elevator>();
     sight.boxes.reserve(elevators.size());
     for (const game::Elevator* elevator : elevators) {
@@ -132,6 +133,7 @@ void LookAtStreet(sr::World& world, const Eye& eye, Sight& sight) {
         Capsule(*capsule, h.radius, h.halfSpan, center, axis);
         const sr::Quat turn = obstacle->GetTransform().Rotation();
         h.position = h.position + turn * center;
+        if (std::fabs(h.position.z - sight.hero.position.z) >= nearAlongStreet) continue;
         h.axis = turn * axis;
         h.id = IdOf(obstacle->GetObject());
         h.inView = eye.Sees(h.position);
@@ -170,7 +172,7 @@ const std::vector<std::string>& BotControls() {
     return names;
 }
 
-Sight Look(sr::World& world, bool judgeView) {
+Sight Look(sr::World& world, const LookFor& lookFor) {
     Sight sight;
     sight.realTime = world.GetTime().unscaledTime;
     sight.gameTime = world.GetTime().time;
@@ -184,8 +186,8 @@ Sight Look(sr::World& world, bool judgeView) {
             if (reachable[i]) sight.controls.insert(names[i]);
     }
     LookAtHero(world, sight);
-    const Eye eye = judgeView ? MainEye(world) : Eye{};
-    LookAtStreet(world, eye, sight);
+    const Eye eye = lookFor.judgeView ? MainEye(world) : Eye{};
+    LookAtStreet(world, eye, lookFor.nearAlongStreet, sight);
     LookAtBomber(world, eye, sight);
     return sight;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Math.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,9 +82,17 @@ struct Sight {
 /// The controls the bot ever presses, by name.
 const std::vector<std::string>& BotControls();
 
-/// Reads the world as it stands between two frames. `judgeView`: tell which hazards are in the main
-/// camera's picture (the novice notices hazards by it); without it every hazard's `inView` stays
-/// true, for a player who weighs every hazard near the hero alike.
-Sight Look(sr::World& world, bool judgeView = true);
+/// What a look takes in of the hazards.
+struct LookFor {
+    /// Tell which hazards are in the main camera's picture (the novice notices hazards by it);
+    /// without it every hazard's `inView` stays true, for a player who weighs the hazards near the
+    /// hero alike, seen or not.
+    bool judgeView = true;
+    /// Obstacles this far from the hero along the street or farther are left out.
+    float nearAlongStreet = std::numeric_limits<float>::infinity();
+};
+
+/// Reads the world as it stands between two frames.
+Sight Look(sr::World& world, const LookFor& lookFor = {});
 
 } // namespace app::bot
