@@ -12,12 +12,13 @@ void RenderScale::SetChosen(float scale) {
     beforeStep_ = 0;
     floor_ = kMin;
     holdWindows_ = 0;
+    nextHold_ = kHoldWindows;
 }
 
 void RenderScale::NoteFrame(double workMs, double targetMs) {
     if (!automatic_ || !(workMs >= 0) || !(targetMs > 0)) return;
     recent_.push_back(workMs);
-    if (recent_.size() < kWindow) return;
+    if (recent_.size() < (beforeStep_ > 0 ? kTrialFrames : kWindow)) return;
     auto mid = recent_.begin() + std::ptrdiff_t(recent_.size() / 2);
     std::nth_element(recent_.begin(), mid, recent_.end());
     const double median = *mid;
@@ -31,9 +32,11 @@ void RenderScale::NoteFrame(double workMs, double targetMs) {
             // The smaller picture did not pay for itself: back, and no lower for a while.
             current_ = before;
             floor_ = before;
-            holdWindows_ = kHoldWindows;
+            holdWindows_ = nextHold_;
+            nextHold_ = std::min(nextHold_ * 2, kLongestHold);
             return;
         }
+        nextHold_ = kHoldWindows;
     }
     if (median > targetMs) {
         const float lower = std::max({kMin, floor_, std::min(chosen_, current_ * kStepDown)});

@@ -27,15 +27,20 @@ public:
     /// over the target lowers the scale, one under 0.7 times it raises it back toward the
     /// chosen one (a step up costs about a tenth more, so it stays under the target).
     ///
-    /// A step down that does not make the work at least kHelps times lighter is taken back,
-    /// and the scale stays at least there for kHoldWindows windows: where drawing the smaller
-    /// picture and stretching it costs as much as the pixels saved (a software renderer at a
-    /// large size), lowering the scale only blurs the picture.
+    /// A step down is judged after kTrialFrames frames: one that does not make the work at
+    /// least kHelps times lighter is taken back, and the scale stays at least there for
+    /// kHoldWindows windows, twice as long after each further step that did not help. Where
+    /// drawing the smaller picture and stretching it costs as much as the pixels saved (a
+    /// software renderer at a large size), lowering the scale only blurs the picture, and each
+    /// trial is a run of late frames.
     void NoteFrame(double workMs, double targetMs);
     float Current() const { return current_; }
 
     static constexpr double kHelps = 0.9;
+    static constexpr size_t kTrialFrames = 10;
     static constexpr int kHoldWindows = 20;
+    /// The hold stops doubling here (about 10 minutes at 60 frames a second).
+    static constexpr int kLongestHold = 1280;
 
 private:
     float chosen_ = 1, current_ = 1;
@@ -47,6 +52,8 @@ private:
     /// The lowest scale allowed for `holdWindows_` more windows.
     float floor_ = kMin;
     int holdWindows_ = 0;
+    /// The hold after the next step that does not help.
+    int nextHold_ = kHoldWindows;
 };
 
 } // namespace sr

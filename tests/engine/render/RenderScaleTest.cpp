@@ -15,6 +15,12 @@ void Frames(RenderScale& s, double ms, size_t windows) {
         s.NoteFrame(ms, kTarget);
 }
 
+/// The frames that judge a step down.
+void Trial(RenderScale& s, double ms) {
+    for (size_t i = 0; i < RenderScale::kTrialFrames; ++i)
+        s.NoteFrame(ms, kTarget);
+}
+
 /// Frames whose work follows the pixels drawn: `fullMs` at a scale of 1.
 void FillFrames(RenderScale& s, double fullMs, size_t windows) {
     for (size_t i = 0; i < windows * RenderScale::kWindow; ++i)
@@ -56,19 +62,32 @@ TEST(RenderScale, TheChoiceIsClampedAndAFixedScaleStays) {
     EXPECT_FLOAT_EQ(s.Current(), 0.75f);
 }
 
-TEST(RenderScale, AStepDownThatDoesNotLightenTheWorkIsTakenBack) {
+TEST(RenderScale, AStepDownThatDoesNotLightenTheWorkIsTakenBackAndTriedAgainLessOften) {
     RenderScale s;
     Frames(s, 30.0, 1);
     ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown);
-    Frames(s, 29.0, 1);
+    Trial(s, 29.0);
     EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "the smaller picture cost as much: back to where it was";
     Frames(s, 30.0, RenderScale::kHoldWindows - 1);
     EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "and held there for a while";
     Frames(s, 30.0, 1);
-    EXPECT_FLOAT_EQ(s.Current(), RenderScale::kStepDown) << "then tried again";
-    Frames(s, 20.0, 1);
+    ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown) << "then tried again";
+    Trial(s, 29.0);
+    ASSERT_FLOAT_EQ(s.Current(), 1.0f);
+    Frames(s, 30.0, 2 * RenderScale::kHoldWindows - 1);
+    EXPECT_FLOAT_EQ(s.Current(), 1.0f) << "a second step that did not help: held twice as long";
+    Frames(s, 30.0, 1);
+    ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown);
+    Trial(s, 20.0);
     EXPECT_FLOAT_EQ(s.Current(), RenderScale::kStepDown * RenderScale::kStepDown)
         << "a step that helps is kept, and the next one taken while frames are still too slow";
+    Trial(s, 20.0);
+    ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown) << "that one did not help";
+    Frames(s, 30.0, RenderScale::kHoldWindows - 1);
+    ASSERT_FLOAT_EQ(s.Current(), RenderScale::kStepDown);
+    Frames(s, 30.0, 1);
+    EXPECT_FLOAT_EQ(s.Current(), RenderScale::kStepDown * RenderScale::kStepDown)
+        << "after a step that helped, the hold starts short again";
 }
 
 } // namespace
