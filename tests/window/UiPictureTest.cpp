@@ -96,8 +96,9 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
 
     Image img = Draw();
     Keep(img, "ui-canvas.png");
-    EXPECT_EQ(render.LastFrame().drawCalls, 3)
-        << "over an empty scene, one call for each run of quads on one atlas: the panel, its label, the rest";
+    EXPECT_EQ(render.LastFrame().drawCalls, 6)
+        << "over an empty scene, one call for each run of quads of one kind: the panel's rim, its solid "
+           "middle, the rest of its rim, its label, the plain square (solid), the rest";
     EXPECT_GT(render.LastFrame().uiQuads, 20u);
 
     // A plain rectangle: its colour up to its edges, the sky just outside them.

@@ -44,8 +44,11 @@ bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* fo
     if (!spriteProgram_) return false;
     glyphProgram_ = LinkProgram(kUiVertex, kUiGlyphFragment, error);
     if (!glyphProgram_) return false;
+    solidProgram_ = LinkProgram(kUiVertex, kUiSolidFragment, error);
+    if (!solidProgram_) return false;
     spriteScreen_ = glGetUniformLocation(spriteProgram_, "uScreen");
     glyphScreen_ = glGetUniformLocation(glyphProgram_, "uScreen");
+    solidScreen_ = glGetUniformLocation(solidProgram_, "uScreen");
     glUseProgram(spriteProgram_);
     glUniform1i(glGetUniformLocation(spriteProgram_, "uSprites"), 0);
     glUseProgram(glyphProgram_);
@@ -89,6 +92,7 @@ UiRenderer::~UiRenderer() {
     glDeleteTextures(1, &glyphTexture_);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
     if (glyphProgram_) glDeleteProgram(glyphProgram_);
+    if (solidProgram_) glDeleteProgram(solidProgram_);
 }
 
 int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
@@ -133,16 +137,21 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glUniform2f(spriteScreen_, screenWidth, screenHeight);
     glUseProgram(glyphProgram_);
     glUniform2f(glyphScreen_, screenWidth, screenHeight);
+    glUseProgram(solidProgram_);
+    glUniform2f(solidScreen_, screenWidth, screenHeight);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    // Runs of quads on one atlas, in the list's order, so later quads still lie over earlier ones.
+    // Runs of quads of one kind, in the list's order, so later quads still lie over earlier ones.
     int calls = 0;
     for (size_t begin = 0, end = 0; begin < quads.size(); begin = end) {
         while (end < quads.size() && quads[end].texture == quads[begin].texture)
             ++end;
-        glUseProgram(quads[begin].texture == uidraw::QuadTexture::Glyphs ? glyphProgram_ : spriteProgram_);
+        const uidraw::QuadTexture kind = quads[begin].texture;
+        glUseProgram(kind == uidraw::QuadTexture::Glyphs  ? glyphProgram_
+                     : kind == uidraw::QuadTexture::Solid ? solidProgram_
+                                                          : spriteProgram_);
         glDrawElements(GL_TRIANGLES, GLsizei((end - begin) * 6), GL_UNSIGNED_INT,
                        Offset(begin * 6 * sizeof(uint32_t)));
         ++calls;

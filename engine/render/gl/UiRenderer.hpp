@@ -27,7 +27,7 @@ public:
 
     /// Draws `quads` (window pixels of a `screenWidth` x `screenHeight` window) over the whole
     /// drawable of `width` x `height` pixels. Returns the draw calls made: one for each run of
-    /// consecutive quads on the same atlas.
+    /// consecutive quads of the same kind (QuadTexture).
     int Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
              int height);
 
@@ -40,9 +40,9 @@ private:
         float r, g, b, a;
     };
 
-    GLuint spriteProgram_ = 0, glyphProgram_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint spriteProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
-    GLint spriteScreen_ = -1, glyphScreen_ = -1;
+    GLint spriteScreen_ = -1, glyphScreen_ = -1, solidScreen_ = -1;
     size_t indexQuads_ = 0;
     std::vector<Vertex> staging_;
 };

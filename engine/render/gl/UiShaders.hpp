@@ -1,6 +1,7 @@
 #pragma once
-// GLSL 3.30 sources of the UI program: quads in window pixels, tinted texels of the sprite atlas
-// or the glyph atlas, both holding signed distances (0.5 on the edge) in one channel.
+// GLSL 3.30 sources of the UI programs: quads in window pixels, tinted texels of the sprite atlas
+// or the glyph atlas, both holding signed distances (0.5 on the edge) in one channel, or the tint
+// alone.
 
 namespace sr::gl {
 
@@ -44,6 +45,16 @@ inline constexpr const char* kUiGlyphFragment = SR_GLSL_UI_COVERAGE R"(
 uniform sampler2D uGlyphs;
 void main() {
     fragColor = vec4(vColor.rgb, Coverage(texture(uGlyphs, vUv).r) * vColor.a);
+}
+)";
+
+// Plain tinted rectangles: no texel to read.
+inline constexpr const char* kUiSolidFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -245,6 +245,14 @@ SpriteAtlas SpriteAtlas::Generate() {
                                      kCell - 2 * corner, atlas.width_, atlas.height_);
             sprite.cornerUnits = kPanelCornerUnits;
             sprite.marginRatio = kDistanceRange / (kSliceRadius * kHalfCell);
+            sprite.solidMiddle = true;
+            for (int y = corner; y < kCell - corner && sprite.solidMiddle; ++y)
+                for (int x = corner; x < kCell - corner; ++x)
+                    if (std::any_of(texel(cells[i].x + x, cells[i].y + y), texel(cells[i].x + x, cells[i].y + y) + 4,
+                                    [](uint8_t c) { return c != 255; })) {
+                        sprite.solidMiddle = false;
+                        break;
+                    }
         }
         atlas.sprites_.push_back(sprite);
     }

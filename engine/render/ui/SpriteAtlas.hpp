@@ -31,6 +31,9 @@ struct Sprite {
     /// Texels of the corner patch outside the shape's edge, per texel inside it: the quad grows
     /// past the rectangle by that share of the corner, so the edge falls on the rectangle.
     float marginRatio = 0;
+    /// Nine-sliced sprites whose middle patch is opaque white throughout: that patch is drawn as a
+    /// plain tinted rectangle, with no texture to read.
+    bool solidMiddle = false;
 
     bool Sliced() const { return inner != uv; }
 };

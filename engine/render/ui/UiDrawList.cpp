@@ -98,7 +98,7 @@ void UiDrawBuilder::AddImage(const Object& source, const ui::Rect& px, const std
             Log::Write("no sprite '" + name + "'; drawn as a plain rectangle");
     }
     if (!sprite) {
-        c.out.push_back({px, sprites_.White(), color, QuadTexture::Sprites, &source});
+        c.out.push_back({px, sprites_.White(), color, QuadTexture::Solid, &source});
         return;
     }
     if (!sprite->Sliced()) {
@@ -117,10 +117,11 @@ void UiDrawBuilder::AddImage(const Object& source, const ui::Rect& px, const std
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const bool solid = i == 1 && j == 1 && sprite->solidMiddle;
             c.out.push_back({{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
-                             {us[i], vs[j], us[i + 1], vs[j + 1]},
+                             solid ? sprites_.White() : UvRect{us[i], vs[j], us[i + 1], vs[j + 1]},
                              color,
-                             QuadTexture::Sprites,
+                             solid ? QuadTexture::Solid : QuadTexture::Sprites,
                              &source});
         }
 }

@@ -6,8 +6,9 @@
 /// first), each canvas's tree depth first, an object's graphics before its children's and
 /// children in sibling order, so later siblings lie over earlier ones, as pointers see it. On one
 /// object the components draw in the order they were added:
-/// - Image: its rectangle tinted by its colour; with a sprite, that sprite (panels, buttons and
-///   bars nine-sliced); an unknown sprite name is drawn as a plain rectangle and logged once.
+/// - Image: its rectangle tinted by its colour (a solid quad); with a sprite, that sprite (panels,
+///   buttons and bars nine-sliced, a solid middle as a solid quad); an unknown sprite name is drawn
+///   as a plain rectangle and logged once.
 /// - Slider: the fill up to its normalized value, then, while interactable, a round handle
 ///   (SliderLook.hpp for the colours).
 /// - Text: its glyphs laid out in the object's rectangle (TextLayout.hpp), a line as high as the
@@ -37,10 +38,14 @@ class Font;
 class SpriteAtlas;
 
 enum class QuadTexture : uint8_t {
-    /// The sprite atlas (sprites and plain rectangles).
+    /// The sprite atlas.
     Sprites,
     /// The glyph atlas.
     Glyphs,
+    /// None: the tint alone, for plain rectangles and the solid middles of sliced sprites (the
+    /// software renderer pays for every texel read at every pixel, and a fade or a panel covers
+    /// much of the screen). Its `uv` is the atlas's white block, which reads the same.
+    Solid,
 };
 
 struct UiQuad {

@@ -88,6 +88,7 @@ TEST(UiDrawList, ImagesLieOnTheirPixelRectanglesInDrawingOrder) {
     ASSERT_EQ(t.Of(back).size(), 1u);
     ExpectRect(t.Of(back)[0].rect, *t.ui.PixelRect(back));
     EXPECT_EQ(t.Of(back)[0].uv, t.art.sprites.White()) << "no sprite: a plain rectangle";
+    EXPECT_EQ(t.Of(back)[0].texture, QuadTexture::Solid) << "with no texture to read";
     ASSERT_EQ(t.Of(play).size(), 1u);
     ExpectRect(t.Of(play)[0].rect, *t.ui.PixelRect(play));
     EXPECT_EQ(t.Of(play)[0].uv, t.art.sprites.Find("circle")->uv);
@@ -102,9 +103,14 @@ TEST(UiDrawList, ImagesLieOnTheirPixelRectanglesInDrawingOrder) {
     float margin = corner * sprite.marginRatio;
     ExpectRect(Bounds(slices), {px.x - margin, px.y - margin, px.width + 2 * margin, px.height + 2 * margin});
     ExpectRect(slices[4].rect, {px.x + corner, px.y + corner, px.width - 2 * corner, px.height - 2 * corner});
-    EXPECT_EQ(slices[4].uv, sprite.inner);
-    for (const UiQuad& q : slices)
-        EXPECT_TRUE(Inside(q.uv, sprite.uv));
+    // Its middle is opaque white in the atlas, so it goes out as a solid quad.
+    ASSERT_TRUE(sprite.solidMiddle);
+    EXPECT_EQ(slices[4].texture, QuadTexture::Solid);
+    for (size_t i = 0; i < slices.size(); ++i)
+        if (i != 4) {
+            EXPECT_EQ(slices[i].texture, QuadTexture::Sprites);
+            EXPECT_TRUE(Inside(slices[i].uv, sprite.uv));
+        }
 
     // Canvases by sorting order, parents before children, earlier siblings first.
     EXPECT_LT(t.First(back), t.First(play));
