@@ -100,7 +100,7 @@ void BuildArcadeScene(sr::World& world) {
     level::MakeFallZone(world, kStreetLength, kFallZoneWidth, kFallZoneShiftX);
 
     sr::Object& street = Named(world, "ArcadeLevel");
-    sr::Transform& born = level::MakeSpawnRoof(world, street);
+    sr::Transform& born = level::MakeSpawnRoof(world, street, street::kSpawnRoofTop);
     sr::Object& buildings = Named(world, "Buildings", &street);
     game::EndlessPart& part1 =
         MakeSegment(world, buildings, "EndlessPart", game::Triggerer::kFirstSegmentMiddle);

@@ -49,16 +49,16 @@ namespace {
 using street::kHeroPlaneX;
 
 // The side view: the camera stands on the +x side of the hero and looks toward -x (yaw 270; the
-// bomber shot needs it above 240 to turn). It stands a little above his hands and looks up 15
-// degrees, so the picture reaches from just under his feet to 25 units above his hands: the point
-// where his strand sticks (12 to 24 units above him) and the catch band he throws at next stay in
-// view, and the looking up makes the nearer hero larger than the strand's far end. 22 units away
-// through a 65 degree lens he is some 14 % of the picture's height; 7.5 units ahead of him puts him
-// left of the middle, with the street ahead and the bomber behind him in view. Measured over bot
-// runs in docs/view.md (scripts/view.sh).
-constexpr sr::Vec3 kCameraOffset{22, 2, 7.5f};
-constexpr sr::Vec3 kCameraAngles{-15, 270, 0};
-constexpr float kCameraLens = 65;
+// bomber shot needs it above 240 to turn). It stands level with his hands and looks up 25 degrees,
+// so the picture reaches from just under his feet to some 40 units above his hands: the point
+// where his strand sticks (12 to 24 units above him, up to 35 over the chase street's wide gaps)
+// and the catch band he throws at next stay in view, and the looking up makes the nearer hero
+// larger than the strand's far end. 24 units away through a 70 degree lens he is some 13 % of the
+// picture's height; 7.5 units ahead of him puts him left of the middle, with the street ahead and
+// the bomber behind him in view. Measured over bot runs in docs/view.md (scripts/view.sh).
+constexpr sr::Vec3 kCameraOffset{24, 0, 7.5f};
+constexpr sr::Vec3 kCameraAngles{-25, 270, 0};
+constexpr float kCameraLens = 70;
 constexpr sr::Color kSky{0.55f, 0.72f, 0.9f, 1};
 constexpr float kFogDensity = 0.0035f;
 // Afternoon sun from above the camera's left shoulder, lighting the building fronts.
@@ -148,15 +148,14 @@ void MakeFallZone(sr::World& world, float length, float width, float shiftX) {
         .SetName("FallZone");
 }
 
-sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent) {
+sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent, float top) {
     sr::Object& roof = Named(world, "SpawnRoof", &parent);
-    roof.GetTransform().SetPosition(
-        {kHeroPlaneX, street::kSpawnRoofTop - street::kSpawnRoofSize.y * 0.5f, 0});
+    roof.GetTransform().SetPosition({kHeroPlaneX, top - street::kSpawnRoofSize.y * 0.5f, 0});
     roof.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = street::kSpawnRoofSize});
     roof.AddComponent<sr::MeshRenderer>(sr::Share(sr::meshes::Box(street::kSpawnRoofSize)),
                                         sr::Material(kRoofColor));
     sr::Object& born = Named(world, "BornPos", &roof);
-    born.GetTransform().SetPosition({kHeroPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
+    born.GetTransform().SetPosition({kHeroPlaneX, top + street::kSpawnAboveRoof, 0});
     return born.GetTransform();
 }
 
@@ -185,7 +184,7 @@ struct EndlessStreet {
 /// that the level driver moves (its end marker), the two segments that leapfrog ahead of the hero
 /// with their street props, and the traffic.
 EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
-    MakeSpawnRoof(world, root);
+    MakeSpawnRoof(world, root, street::kChaseSpawnRoofTop);
     sr::Object& buildings = Named(world, "Buildings", &root);
     Named(world, "Pickups", &root);
     // The end marker is the finish wall itself, which the level driver moves to the stage's
@@ -207,6 +206,8 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
     for (game::EndlessPart* part : {out.part1, out.part2}) {
         part->obsMinY = street::kChaseTakesMinY;
         part->obsMaxY = street::kChaseTakesMaxY;
+        part->range1 = street::kChaseGapMin;
+        part->range2 = street::kChaseGapBound;
     }
     out.traffic = &world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
     return out;

@@ -24,7 +24,8 @@ sr::Object& MakeFloor(sr::World& world, float length);
 /// The fall zone under the street, `width` across, its middle `shiftX` from the hero's plane, as
 /// long as the floor.
 void MakeFallZone(sr::World& world, float length, float width, float shiftX);
-/// The low roof the hero leaps from, under `parent`; returns its spawn point ("BornPos").
-sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent);
+/// The low roof the hero leaps from, its top at `top`, under `parent`; returns its spawn point
+/// ("BornPos").
+sr::Transform& MakeSpawnRoof(sr::World& world, sr::Object& parent, float top);
 
 } // namespace content::level

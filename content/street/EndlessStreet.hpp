@@ -46,20 +46,34 @@ inline constexpr float kFirstCursorZ = -245.0f;
 inline constexpr int32_t kGapMin = 32;
 inline constexpr int32_t kGapBound = 36;
 
+// The chase street spaces its buildings wider: origins 36 to 40 apart (41 excluded) leave edge gaps
+// of 4 to 22, and no two buildings touch, so every swing crosses a gap and the moment of the throw
+// counts from the first building on. A hero who keeps low dips deep over a wide gap, into the
+// obstacles' heights below, so the first stage is felt too (before, a person finished it 19 or 20
+// times in 20 whatever the rest of the street). Gaps of 33 to 37 already let the hero fall now and
+// then from the start roof's height (18.4): the chase street's start roof stands higher (below).
+// Wider still (36 to 45, or 32 to 55) and a careful player falls now and then wherever he is.
+inline constexpr int32_t kChaseGapMin = 36;
+inline constexpr int32_t kChaseGapBound = 41;
+// The chase street's start roof: 5.6 above the tutorial's, so the hero begins with room to fall
+// below the obstacles over the first wide gaps; the pickups and obstacles move up with it (below).
+inline constexpr float kChaseSpawnRoofTop = 24.0f;
+
 // ---- Pickups and obstacles ----------------------------------------------------------------------
 // In the hero's plane (x 30), at the heights he swings through (14 to 34), over the part of the
 // row well inside the segment (local z -200 to -30).
 inline constexpr float kTakesX = 30.0f;
 inline constexpr float kTakesMinY = 14.0f;
 inline constexpr float kTakesMaxY = 34.0f;
-// The chase street narrows the heights to 20 to 28, where the hero swings most of the time while
-// he keeps low, so the obstacles a stage lays lie in his way and a stage with more of them (the
-// count grows with the stages finished) is felt to be harder. A hero who has climbed above them
-// is safe from them, so the long stages are no harder than a climb: a player who reacts as a
-// person does finishes stage 3 about 15 times in 20, stage 9 about 10 and stage 25 about 5
+// The chase street narrows the heights to 8 units from just above the start roof (25.6 to 33.6),
+// where the hero swings most of the time while he keeps low, so the obstacles a stage lays lie in
+// his way and a stage with more of them (the count grows with the stages finished) is felt to be
+// harder. A hero who has climbed above them is safe from them, so the long stages are no harder
+// than a climb. With the wide gaps and the high roof above, a player who reacts as a person does
+// finishes stage 0 about 18 times in 20, stage 3 about 13.5, stage 9 about 9 and stage 25 about 3
 // (docs/balance.md, the novice's table). The score run keeps the wider heights.
-inline constexpr float kChaseTakesMinY = 20.0f;
-inline constexpr float kChaseTakesMaxY = 28.0f;
+inline constexpr float kChaseTakesMinY = 25.6f;
+inline constexpr float kChaseTakesMaxY = 33.6f;
 inline constexpr float kTakesNearZ = -200.0f;
 inline constexpr float kTakesFarZ = -30.0f;
 // The arcade scene's obstacles per pass (the level driver sets the level scene's per stage).

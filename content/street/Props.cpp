@@ -294,13 +294,16 @@ const sr::ObjectTemplate& QuesMarkTemplate() {
 
 // The chase street's pickups, each drawn as often as it stands here. A shield pickup used to be
 // one in seven: on a long stage a player gathered a shield every pass and a knock-out hardly
-// ever came (the novice finished stage 9 17 times in 20 and stage 25 14 times). Shields now come
-// only from the question mark (one reward in four), so a hit costs more as the stages get longer,
-// and the fourth coin keeps the pickups as many.
+// ever came (the novice finished stage 9 17 times in 20 and stage 25 14 times). Shields come only
+// from the question mark (one reward in four), so a hit costs more as the stages get longer. The
+// flight pickup left as well (flights still come from the question mark): a flight carries the
+// hero clear of every obstacle for its length, which on the short stages with many obstacles a
+// pass (stage 6) made them easier than the longer ones before them. Coins keep the pickups as
+// many.
 const std::vector<sr::ObjectTemplate>& PickupTemplates() {
-    static const std::vector<sr::ObjectTemplate> templates{
-        CoinTemplate(), CoinTemplate(),   CoinTemplate(),    CoinTemplate(),
-        CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
+    static const std::vector<sr::ObjectTemplate> templates{CoinTemplate(), CoinTemplate(), CoinTemplate(),
+                                                           CoinTemplate(), CoinTemplate(), CoilTemplate(),
+                                                           QuesMarkTemplate()};
     return templates;
 }
 
