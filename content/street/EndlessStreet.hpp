@@ -65,15 +65,15 @@ inline constexpr float kChaseSpawnRoofTop = 24.0f;
 inline constexpr float kTakesX = 30.0f;
 inline constexpr float kTakesMinY = 14.0f;
 inline constexpr float kTakesMaxY = 34.0f;
-// The chase street narrows the heights to 8 units from just above the start roof (25.6 to 33.6),
+// The chase street narrows the heights to 7 units from just above the start roof (26.1 to 33.1),
 // where the hero swings most of the time while he keeps low, so the obstacles a stage lays lie in
 // his way and a stage with more of them (the count grows with the stages finished) is felt to be
 // harder. A hero who has climbed above them is safe from them, so the long stages are no harder
 // than a climb. With the wide gaps and the high roof above, a player who reacts as a person does
-// finishes stage 0 about 18 times in 20, stage 3 about 13.5, stage 9 about 9 and stage 25 about 3
-// (docs/balance.md, the novice's table). The score run keeps the wider heights.
-inline constexpr float kChaseTakesMinY = 25.6f;
-inline constexpr float kChaseTakesMaxY = 33.6f;
+// finishes stage 0 about 18 times in 20, stage 3 about 14.5, stage 9 about 10 and stage 25 about
+// 5.5 (docs/balance.md, the novice's table). The score run keeps the wider heights.
+inline constexpr float kChaseTakesMinY = 26.1f;
+inline constexpr float kChaseTakesMaxY = 33.1f;
 inline constexpr float kTakesNearZ = -200.0f;
 inline constexpr float kTakesFarZ = -30.0f;
 // The arcade scene's obstacles per pass (the level driver sets the level scene's per stage).
