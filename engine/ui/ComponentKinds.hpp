@@ -3,6 +3,7 @@
 /// control), found with dynamic_cast once per class and kept. A cast on every component of every
 /// object of every walk was most of what a walk of the canvases cost.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <typeinfo>
@@ -40,6 +41,12 @@ private:
     }
 
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+    // The place in `kinds_` of the classes met last, by a hash of their type_info's address.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        size_t index = 0;
+    };
+    std::array<Recent, 64> recent_{};
 };
 
 } // namespace sr::ui

@@ -77,13 +77,24 @@ struct ControlWalk {
         size_t canvas; // index into `scales`
         Rect rect;     // canvas units
     };
-    ComponentKinds& kinds;
+    ComponentKinds* kinds = nullptr;
     std::span<const std::string> names;
     std::vector<Object*> found;
     std::vector<Rect> pixelRects;
-    std::vector<Target> targets{};
-    std::vector<float> scales{}; // each walked canvas's pixels per unit
-    std::vector<Object*> roots{};
+    std::vector<Target> targets;
+    std::vector<float> scales; // each walked canvas's pixels per unit
+    std::vector<Object*> roots;
+
+    /// Starts a walk for `names`, keeping the lists' room from the last one.
+    void Begin(ComponentKinds& k, std::span<const std::string> n) {
+        kinds = &k;
+        names = n;
+        found.assign(n.size(), nullptr);
+        pixelRects.assign(n.size(), Rect{});
+        targets.clear();
+        scales.clear();
+        roots.clear();
+    }
 
     /// What the walk needs of an object's components, read in one pass.
     struct Parts {
@@ -94,7 +105,7 @@ struct ControlWalk {
     Parts Read(const Object& o) {
         Parts parts;
         for (const auto& c : o.Components()) {
-            const ComponentKinds::Kind& kind = kinds.Of(*c);
+            const ComponentKinds::Kind& kind = kinds->Of(*c);
             if (kind.takesPointer && c->IsActiveAndEnabled()) parts.control = true;
             if (c->Destroyed()) continue;
             if (!parts.rect) parts.rect = kind.AsScreenRect(*c);
@@ -126,7 +137,7 @@ struct ControlWalk {
         for (const Target& t : targets) {
             if (!t.rect.Contains(pixel / scales[t.canvas])) continue;
             for (Transform* tr = &t.object->GetTransform(); tr; tr = tr->Parent()) {
-                if (IsControl(kinds, tr->GetObject())) return &tr->GetObject();
+                if (IsControl(*kinds, tr->GetObject())) return &tr->GetObject();
                 if (&tr->GetObject() == roots[t.canvas]) break;
             }
             return nullptr;
@@ -246,10 +257,9 @@ std::vector<Object*> UiSystem::FindControls(std::span<const std::string> names) 
 }
 
 std::vector<Object*> UiSystem::ReachableControls(std::span<const std::string> names) const {
-    ControlWalk walk{.kinds = kinds_,
-                     .names = names,
-                     .found = std::vector<Object*>(names.size(), nullptr),
-                     .pixelRects = std::vector<Rect>(names.size())};
+    // The bot walks once a frame: the lists keep their room from one walk to the next.
+    static thread_local ControlWalk walk;
+    walk.Begin(kinds_, names);
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
         walk.scales.push_back(canvas->ScaleFactor(screen_));
