@@ -33,6 +33,13 @@ namespace content::arcade {
 namespace {
 
 // The same side view and sun angle as the level scene, under the night's moon.
+// The score run keeps the level camera's earlier place (22 out, 2 above the hands, looking up 15
+// degrees through a 65 degree lens): its gaps stay 32 to 35, over which that picture holds the
+// stuck point (97 % of the hanging frames on the level street with those gaps), and it shows
+// more below the hero, where the rival, swinging lower, is often found.
+constexpr sr::Vec3 kCameraOffset{22, 2, 7.5f};
+constexpr sr::Vec3 kCameraAngles{-15, 270, 0};
+constexpr float kCameraLens = 65;
 constexpr sr::Vec3 kMoonAngles{45, 240, 0};
 constexpr sr::Color kMoonColor{0.75f, 0.8f, 1.0f, 1};
 constexpr float kTrafficStartZ = -20;
@@ -95,7 +102,7 @@ void BuildArcadeScene(sr::World& world) {
     auto& light = moon.AddComponent<sr::Light>();
     light.color = kMoonColor;
     light.intensity = kMoonIntensity;
-    game::FollowTarget& camera = level::MakeCamera(world);
+    game::FollowTarget& camera = level::MakeCamera(world, kCameraOffset, kCameraAngles, kCameraLens);
     level::MakeFloor(world, kStreetLength);
     level::MakeFallZone(world, kStreetLength, kFallZoneWidth, kFallZoneShiftX);
 

@@ -104,16 +104,20 @@ sr::Object& Named(sr::World& world, const char* name, sr::Object* parent = nullp
 
 } // namespace
 
-game::FollowTarget& MakeCamera(sr::World& world) {
+game::FollowTarget& MakeCamera(sr::World& world, sr::Vec3 offset, sr::Vec3 angles, float lens) {
     sr::Object& o = Named(world, "Main Camera");
-    o.GetTransform().SetEulerAngles(kCameraAngles);
+    o.GetTransform().SetEulerAngles(angles);
     auto& camera = o.AddComponent<sr::Camera>();
     camera.backgroundColor = kSky;
-    camera.fieldOfView = kCameraLens;
+    camera.fieldOfView = lens;
     o.AddComponent<game::CameraSize>();
     auto& follow = o.AddComponent<game::FollowTarget>();
-    follow.offset = kCameraOffset;
+    follow.offset = offset;
     return follow;
+}
+
+game::FollowTarget& MakeCamera(sr::World& world) {
+    return MakeCamera(world, kCameraOffset, kCameraAngles, kCameraLens);
 }
 
 /// How far the stage reaches along z: the tutorial street's finish, or the endless stage's
