@@ -171,6 +171,7 @@ void PhysicsImpl::AddBody(RigidBody& rb) {
     b.body->setLinearVelocity(ToBt(rb.velocity_));
     b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
     b.kinematic = rb.def_.isKinematic;
+    dynamicStale_ = true;
     b.stampSeen = object.GetTransform().WorldStamp();
     rb.record_ = &b;
     bodyByObject_[&object] = &b;
@@ -197,6 +198,8 @@ void PhysicsImpl::RemoveBody(RigidBody& rb) {
         if (j->bodyA == b || j->bodyB == b) DropConstraint(*j);
     if (b->inWorld) world_->removeRigidBody(b->body.get());
     bodyByObject_.erase(b->object);
+    std::erase(rebuilds_, b);
+    dynamicStale_ = true;
     Mirror(b->object->GetTransform(), b, nullptr, false);
     rb.record_ = nullptr;
     // Its colliders fall to the next body up, or become static.
@@ -260,9 +263,27 @@ void PhysicsImpl::ApplySettings(BodyRecord& b) {
     rb.forceActivationState(DISABLE_DEACTIVATION);
 
     b.inWorld = simulated;
+    if (kinematic != b.kinematic) dynamicStale_ = true;
     b.kinematic = kinematic;
     b.group = group;
     b.mask = mask;
+}
+
+void PhysicsImpl::MassChanged(BodyRecord& b, bool compound) {
+    if (compound) b.compoundDirty = true;
+    if (b.massDirty) return;
+    b.massDirty = true;
+    rebuilds_.push_back(&b);
+}
+
+const std::vector<BodyRecord*>& PhysicsImpl::DynamicBodies() {
+    if (dynamicStale_) {
+        dynamic_.clear();
+        for (auto& b : bodies_)
+            if (!b->kinematic) dynamic_.push_back(b.get());
+        dynamicStale_ = false;
+    }
+    return dynamic_;
 }
 
 void PhysicsImpl::RebuildBody(BodyRecord& b) {
@@ -360,8 +381,7 @@ void PhysicsImpl::AttachCollider(ColliderRecord& c, BodyRecord* body) {
     if (body) {
         c.local = FrameOf(body->object->GetTransform()).inverse() * c.world;
         body->colliders.push_back(&c);
-        body->compoundDirty = body->compoundDirty || c.solid;
-        body->massDirty = true;
+        MassChanged(*body, c.solid);
     } else if (c.solid) {
         c.staticObject = std::make_unique<btCollisionObject>();
         c.staticObject->setCollisionShape(c.shape.get());
@@ -381,11 +401,8 @@ void PhysicsImpl::AttachCollider(ColliderRecord& c, BodyRecord* body) {
 void PhysicsImpl::DetachCollider(ColliderRecord& c) {
     if (c.body) {
         std::erase(c.body->colliders, &c);
-        if (c.solid) {
-            c.body->compound->removeChildShape(c.shape.get());
-            c.body->compoundDirty = true;
-        }
-        c.body->massDirty = true;
+        if (c.solid) c.body->compound->removeChildShape(c.shape.get());
+        MassChanged(*c.body, c.solid);
         c.body = nullptr;
     }
     if (c.staticObject) {
@@ -401,7 +418,7 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
         const btVector3 half = SafeHalfExtents(dims.halfExtents);
         ResizeBox(static_cast<btBoxShape&>(*c.shape), half, false);
         ResizeBox(static_cast<btBoxShape&>(*c.exact), half, true);
-        if (c.body) c.body->massDirty = true;
+        if (c.body) MassChanged(*c.body, false);
         c.dims = dims;
         c.reachKnown = false;
         return;
@@ -438,11 +455,8 @@ void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
     }
     }
     // Bullet holds the old shape until told otherwise; hand over before it is freed.
-    if (c.body && c.solid && c.shape) {
-        c.body->compound->removeChildShape(c.shape.get());
-        c.body->compoundDirty = true;
-    }
-    if (c.body) c.body->massDirty = true;
+    if (c.body && c.solid && c.shape) c.body->compound->removeChildShape(c.shape.get());
+    if (c.body) MassChanged(*c.body, c.solid && c.shape);
     if (c.staticObject) {
         c.staticObject->setCollisionShape(shape.get());
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(c.staticObject->getBroadphaseHandle(),
@@ -495,8 +509,7 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t
         const btTransform local = FrameOf(c.body->object->GetTransform()).inverse() * c.world;
         if (reshaped || !NearlySame(local, c.local)) {
             c.local = local;
-            c.body->compoundDirty = c.body->compoundDirty || c.solid;
-            c.body->massDirty = true;
+            MassChanged(*c.body, c.solid);
         }
     } else if (c.staticObject) {
         c.staticObject->setWorldTransform(c.world);

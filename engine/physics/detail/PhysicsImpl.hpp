@@ -74,6 +74,11 @@ private:
     /// `turn` is the transform's WorldTurnStamp now.
     void RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t turn);
     void RebuildBody(BodyRecord& b);
+    /// Its colliders changed (`compound`: its solid ones): mass, and the compound, worked out
+    /// again before the next step.
+    void MassChanged(BodyRecord& b, bool compound);
+    /// The bodies that are not kinematic, in the order of bodies_.
+    const std::vector<BodyRecord*>& DynamicBodies();
     void Touch(ColliderRecord& c);
 
     void BuildJoint(JointRecord& j);
@@ -125,6 +130,11 @@ private:
     std::vector<ColliderRecord*> touched_;
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> enters_;
     std::vector<BodyRecord*> writeOrder_;
+    std::vector<std::pair<int, BodyRecord*>> writeDepths_;
+    // Bodies whose mass or compound waits to be worked out again (massDirty), in any order.
+    std::vector<BodyRecord*> rebuilds_, rebuilding_;
+    std::vector<BodyRecord*> dynamic_;
+    bool dynamicStale_ = true;
 };
 
 } // namespace sr::detail

@@ -135,8 +135,14 @@ void PhysicsImpl::PushPoses() {
         ++counts_.collidersRefreshed;
         RefreshCollider(*c, reshaped, stamps.turn);
     });
-    for (auto& b : bodies_)
+    // In the order of bodies_, as a walk over all of them would take them.
+    if (rebuilds_.empty()) return;
+    rebuilding_.swap(rebuilds_);
+    std::sort(rebuilding_.begin(), rebuilding_.end(),
+              [](const BodyRecord* x, const BodyRecord* y) { return x->index < y->index; });
+    for (BodyRecord* b : rebuilding_)
         if (b->compoundDirty || b->massDirty) RebuildBody(*b);
+    rebuilding_.clear();
 }
 
 void PhysicsImpl::FreshPose(BodyRecord& b) {
@@ -149,13 +155,12 @@ void PhysicsImpl::FreshPose(BodyRecord& b) {
 }
 
 void PhysicsImpl::ApplyImpulses() {
-    for (auto& b : bodies_) {
+    // Kinematic bodies take none (RigidBody refuses them and drops what it held when made so).
+    for (BodyRecord* b : DynamicBodies()) {
         RigidBody& rb = *b->component;
         if (rb.impulse_ == Vec3{} && rb.angularImpulse_ == Vec3{}) continue;
-        if (!b->kinematic) {
-            b->body->applyCentralImpulse(ToBt(rb.impulse_));
-            b->body->applyTorqueImpulse(ToBt(rb.angularImpulse_));
-        }
+        b->body->applyCentralImpulse(ToBt(rb.impulse_));
+        b->body->applyTorqueImpulse(ToBt(rb.angularImpulse_));
         rb.impulse_ = rb.angularImpulse_ = Vec3{};
     }
 }
@@ -181,13 +186,13 @@ void PhysicsImpl::BreakJoints() {
 
 void PhysicsImpl::WriteBack() {
     // Parents first: writing a parent moves its children, so a child body is written after it.
-    std::vector<std::pair<int, BodyRecord*>> order;
-    for (auto& b : bodies_)
-        if (!b->kinematic) order.emplace_back(Depth(b->object->GetTransform()), b.get());
-    std::stable_sort(order.begin(), order.end(),
+    writeDepths_.clear();
+    for (BodyRecord* b : DynamicBodies())
+        writeDepths_.emplace_back(Depth(b->object->GetTransform()), b);
+    std::stable_sort(writeDepths_.begin(), writeDepths_.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     writeOrder_.clear();
-    for (auto& [depth, b] : order) {
+    for (auto& [depth, b] : writeDepths_) {
         Transform& t = b->object->GetTransform();
         const btTransform& w = b->body->getWorldTransform();
         const Vec3 position = FromBt(w.getOrigin());
