@@ -14,12 +14,11 @@ void Component::RefreshLive() {
     bool want = created_ && enabled_ && !destroying_ && object_->ActiveInHierarchy();
     if (want == live_) return;
     live_ = want;
-    if (want) {
-        world_->Woke();
+    world_->LiveChanged(*this);
+    if (want)
         OnEnable();
-    } else {
+    else
         OnDisable();
-    }
 }
 
 void Component::ScheduleCall(std::function<void()> fn, float seconds, bool unscaled) {

@@ -90,6 +90,9 @@ private:
     TypeKind* kind_ = nullptr;
     static constexpr uint8_t kIdleUpdate = 1, kIdleStep = 2, kIdleLateUpdate = 4;
     uint8_t idleHooks_ = 0;
+    // Its place in each of the world's hook lists (World::hooks_), or none.
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    uint32_t hookSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

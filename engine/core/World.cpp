@@ -42,9 +42,11 @@ Object& World::CreateObject(std::string name, Object* parent) {
 void World::RegisterComponent(Component& c) {
     components_.push_back(&c);
     index_.Added(c, c.object_->ActiveInHierarchy());
-    updaters_.push_back(&c);
-    steppers_.push_back(&c);
-    lateUpdaters_.push_back(&c);
+    for (int k = 0; k < kHookLists; ++k) {
+        c.hookSlot_[k] = static_cast<uint32_t>(hooks_[k].items.size());
+        hooks_[k].items.push_back(&c);
+        hooks_[k].live.push_back(c.live_);
+    }
     pendingStart_.push_back(&c);
     startsDue_ = true;
 }
@@ -171,9 +173,23 @@ void World::Compact() {
     needsCompact_ = false;
     auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
     std::erase_if(components_, gone);
-    std::erase_if(updaters_, gone);
-    std::erase_if(steppers_, gone);
-    std::erase_if(lateUpdaters_, gone);
+    for (int k = 0; k < kHookLists; ++k) {
+        HookList& list = hooks_[k];
+        size_t kept = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
+            // A live component is not destroyed: only the others are read.
+            if (!list.live[i] && gone(c)) continue;
+            if (kept != i) {
+                list.items[kept] = c;
+                list.live[kept] = list.live[i];
+                c->hookSlot_[k] = static_cast<uint32_t>(kept);
+            }
+            ++kept;
+        }
+        list.items.resize(kept);
+        list.live.resize(kept);
+    }
     std::erase_if(pendingStart_, gone);
     // Components destroyed on their own, on objects that live on (only those objects are looked
     // at: a scene holds thousands that never lose one).
@@ -325,21 +341,52 @@ void World::ChangeScene() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-template <class Fn> void World::ForEachLive(std::vector<Component*>& list, uint8_t idleBit, Fn&& fn) {
-    // Components added during the loop wait for their OnStart next frame; the list is closed up
-    // behind those found to have no such hook, keeping the order.
-    const size_t n = list.size();
-    size_t kept = 0;
-    // Each component is a node of its own on the heap: ask for the next ones early.
-    constexpr size_t kAhead = 4;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) __builtin_prefetch(list[i + kAhead]);
-        Component* c = list[i];
-        if (c->live_ && c->started_) fn(*c);
-        if (!(c->idleHooks_ & idleBit)) list[kept++] = c;
+void World::LiveChanged(Component& c) {
+    for (int k = 0; k < kHookLists; ++k)
+        if (c.hookSlot_[k] != Component::kNoSlot) hooks_[k].live[c.hookSlot_[k]] = c.live_;
+    if (c.live_) startsDue_ = true;
+}
+
+void World::CloseUp(int k, size_t from, size_t kept) {
+    // Entries [kept, from) are gone; those from `from` on move down, and their places with them.
+    HookList& list = hooks_[k];
+    if (kept == from) return;
+    for (size_t i = from; i < list.items.size(); ++i) {
+        const size_t to = i - (from - kept);
+        list.items[to] = list.items[i];
+        list.live[to] = list.live[i];
+        list.items[to]->hookSlot_[k] = static_cast<uint32_t>(to);
     }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-               list.begin() + static_cast<std::ptrdiff_t>(n));
+    list.items.resize(list.items.size() - (from - kept));
+    list.live.resize(list.items.size());
+}
+
+template <class Fn> void World::ForEachLive(int k, uint8_t idleBit, Fn&& fn) {
+    // Components added during the loop wait for their OnStart next frame; the list is closed up
+    // behind those found to have no such hook, keeping the order. A component's live flag is
+    // read at its turn, so one switched on or off by an earlier hook of the loop counts as it
+    // stands then.
+    HookList& list = hooks_[k];
+    const size_t n = list.items.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list.items[i];
+        if (list.live[i]) {
+            if (c->started_) fn(*c);
+            // Only a call finds a hook idle.
+            if (c->idleHooks_ & idleBit) {
+                c->hookSlot_[k] = Component::kNoSlot;
+                continue;
+            }
+        }
+        if (kept != i) {
+            list.items[kept] = c;
+            list.live[kept] = list.live[i];
+            c->hookSlot_[k] = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    CloseUp(k, n, kept);
 }
 
 void World::RunStarts() {
@@ -381,21 +428,21 @@ void World::Frame(double realSeconds) {
         accumulator_ -= kStep;
         ++time_.stepCount;
         time_.inPhysicsStep = true;
-        ForEachLive(steppers_, Component::kIdleStep, [](Component& c) { c.OnPhysicsStep(); });
+        ForEachLive(1, Component::kIdleStep, [](Component& c) { c.OnPhysicsStep(); });
         for (auto& s : systems_)
             s->PhysicsStep(*this, Time::kStep);
         time_.inPhysicsStep = false;
     }
     if (accumulator_ < 0) accumulator_ = 0;
 
-    ForEachLive(updaters_, Component::kIdleUpdate, [](Component& c) { c.OnUpdate(); }); // 5
+    ForEachLive(0, Component::kIdleUpdate, [](Component& c) { c.OnUpdate(); }); // 5
     RunDelayedCalls();                                                                  // 6
     RunSequences();
     for (auto& s : systems_)
         s->Animate(*this, time_.frameDelta); // 7
     for (auto& s : systems_)
         s->Constrain(*this);                                                                        // 8
-    ForEachLive(lateUpdaters_, Component::kIdleLateUpdate, [](Component& c) { c.OnLateUpdate(); }); // 9
+    ForEachLive(2, Component::kIdleLateUpdate, [](Component& c) { c.OnLateUpdate(); }); // 9
     for (auto& s : systems_)
         s->Render(*this); // 10
     RunDestroys(false);   // 11

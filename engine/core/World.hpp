@@ -152,9 +152,9 @@ private:
 
     void ChangeScene();
     void RunStarts();
-    /// A component became live (Component::RefreshLive).
-    void Woke() { startsDue_ = true; }
-    template <class Fn> void ForEachLive(std::vector<Component*>& list, uint8_t idleBit, Fn&& fn);
+    template <class Fn> void ForEachLive(int list, uint8_t idleBit, Fn&& fn);
+    /// A component became live or stopped being live (Component::RefreshLive).
+    void LiveChanged(Component& c);
     void RunDelayedCalls();
     void RunSequences();
     void RunDestroys(bool all);
@@ -173,8 +173,16 @@ private:
     std::vector<Component*> components_; // creation order; null where destroyed until compacted
     mutable TypeIndex index_;            // lookups by type; reads are const, the lists made on demand
     // Per-frame hooks, in creation order: every component until its class shows it has no such
-    // hook (a scene's thousands of drawn boxes then cost nothing per frame).
-    std::vector<Component*> updaters_, steppers_, lateUpdaters_;
+    // hook (a scene's thousands of drawn boxes then cost nothing per frame). Beside each, whether
+    // it is live, so that the frame's loops pass over the rest (pooled and switched-off objects
+    // are most of a list) without reading them.
+    struct HookList {
+        std::vector<Component*> items;
+        std::vector<uint8_t> live;
+    };
+    static constexpr int kHookLists = 3;
+    HookList hooks_[kHookLists]; // OnUpdate, OnPhysicsStep, OnLateUpdate
+    void CloseUp(int list, size_t from, size_t kept);
     // Objects that had a component destroyed on its own since the last compaction.
     std::vector<Ref<Object>> lostComponents_;
     std::vector<Component*> pendingStart_;
