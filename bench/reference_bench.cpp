@@ -445,6 +445,9 @@ void BM_Stage10GameBesideBare(benchmark::State& state) {
     Stage10Replay& replay = *replayed;
     sr::PhysicsWorld& physics = *replay.session->World().GetSystem<sr::PhysicsWorld>();
     BareWorld bare(physics.Census());
+    const sr::Time& time = replay.session->World().GetTime();
+    const uint64_t firstStep = time.stepCount;
+    const double firstGameTime = time.time;
     double game = 0, reference = 0;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
@@ -463,6 +466,9 @@ void BM_Stage10GameBesideBare(benchmark::State& state) {
     state.counters["game_ms"] = game / seconds * 1e3;
     state.counters["bare_ms"] = reference / seconds * 1e3;
     state.counters["ratio"] = reference > 0 ? game / reference : 0;
+    // The game's own steps and game time a second of frames (its time scale may be above 1).
+    state.counters["game_steps"] = static_cast<double>(time.stepCount - firstStep) / seconds;
+    state.counters["game_time"] = (time.time - firstGameTime) / seconds;
 }
 BENCHMARK(BM_Stage10GameBesideBare)->Unit(benchmark::kMillisecond)->Iterations(60)->UseManualTime();
 
