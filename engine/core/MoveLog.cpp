@@ -6,16 +6,20 @@
 
 namespace sr {
 
+bool MoveLog::Holds(const Transform& t) const {
+    return t.loggedRound_ == round_;
+}
+
 void MoveLog::Note(Transform& t) {
-    t.logged_ = true;
+    t.loggedRound_ = round_;
     t.logIndex_ = static_cast<uint32_t>(changed_.size());
     changed_.push_back(&t);
     ++live_;
 }
 
 void MoveLog::Forget(Transform& t) {
-    if (!t.logged_) return;
-    t.logged_ = false;
+    if (!Holds(t)) return;
+    t.loggedRound_ = 0;
     changed_[t.logIndex_] = nullptr;
     // Long without a reader (play paused, no steps) while objects come and go: close up.
     if (--live_ * 2 < changed_.size() && changed_.size() > 1024) {
@@ -29,8 +33,7 @@ void MoveLog::Take(std::vector<Transform*>& into) {
     into.clear();
     into.swap(changed_);
     live_ = 0;
-    for (Transform* t : into)
-        if (t) t->logged_ = false;
+    ++round_;
 }
 
 } // namespace sr

@@ -25,10 +25,13 @@ private:
     friend class Transform;
     friend class Object;
     void Note(Transform& t);
+    /// The transform is in the list, not yet taken.
+    bool Holds(const Transform& t) const;
     /// The transform is going away: its place in the list empties.
     void Forget(Transform& t);
 
     bool watched_ = false;
+    uint64_t round_ = 1; // grows at each Take; a transform noted in this round is in changed_
     std::vector<Transform*> changed_;
     size_t live_ = 0; // entries not emptied by Forget
 };

@@ -25,7 +25,7 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::Touch() {
     stamp_ = ++g_stampCounter;
-    if (!logged_ && log_.Watched()) log_.Note(*this);
+    if (loggedRound_ != log_.round_ && log_.Watched()) log_.Note(*this);
 }
 
 void Transform::TouchTurn() {

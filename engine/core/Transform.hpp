@@ -124,7 +124,9 @@ private:
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
     uint64_t turnStamp_ = 0;
-    bool logged_ = false; // in its world's move log, not yet taken
+    // In its world's move log, not yet taken, while this is the log's round (MoveLog::round_):
+    // taking the log starts a new round instead of clearing a flag on every transform it held.
+    uint64_t loggedRound_ = 0;
     uint32_t logIndex_ = 0;
     uint32_t mirrorsBelow_ = 0; // mirrored transforms here and in the whole subtree
     TransformMirror* mirror_ = nullptr;
