@@ -11,6 +11,7 @@
 #include "game/Scenes.hpp"
 
 #include <cstdio>
+#include <span>
 
 namespace app {
 
@@ -72,25 +73,14 @@ std::string GameSession::Start() {
     return {};
 }
 
-namespace {
-
-// Shown and not covered where a press by name lands: at its centre.
-bool CanPress(const sr::ui::UiSystem& ui, std::string_view name) {
-    sr::Object* control = ui.FindControl(name);
-    if (!control) return false;
-    const auto rect = ui.PixelRect(*control);
-    return rect && ui.Raycast(rect->Center()).control == control;
-}
-
-} // namespace
-
 void GameSession::BeforeFrame() {
     auto* ui = world_->GetSystem<sr::ui::UiSystem>();
     double now = world_->GetTime().unscaledTime;
     while (nextStep_ < script_.size() && script_[nextStep_].seconds + scriptHeld_ <= now + 1e-9) {
         const ScriptStep& step = script_[nextStep_];
         if (step.action == ScriptStep::Action::Wait) {
-            if (!ui || !CanPress(*ui, step.control)) break; // held: asked again next frame
+            // Held until a finger at the control's centre would reach it: asked again next frame.
+            if (!ui || !ui->ReachableControls(std::span(&step.control, 1)).front()) break;
             const double held = now - (step.seconds + scriptHeld_);
             scriptHeld_ += held;
             sr::Trace::Event(*world_, "script waited", {{"control", step.control}, {"seconds", held}});
