@@ -1,6 +1,6 @@
 #include "engine/core/SafeText.hpp"
 
-#include "engine/render/ui/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 
 #include <cstdio>
 
@@ -39,7 +39,7 @@ std::string SafeText(std::string_view text) {
     if (Plain(text)) return std::string(text); // the common case: printable ASCII
     std::string out;
     out.reserve(text.size() + 8);
-    for (char32_t c : uidraw::DecodeUtf8(text)) {
+    for (char32_t c : DecodeUtf8(text)) {
         char escape[8];
         if (c == '\n') {
             out += "\\n";

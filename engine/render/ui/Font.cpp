@@ -1,7 +1,7 @@
 #include "engine/render/ui/Font.hpp"
 
 #include "engine/render/ui/FontCache.hpp"
-#include "engine/render/ui/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC

@@ -3,7 +3,7 @@
 #include "engine/render/ui/TextLayout.hpp"
 #include "engine/render/ui/Font.hpp"
 #include "engine/render/ui/UiArt.hpp"
-#include "engine/render/ui/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 
 #include <gtest/gtest.h>
 

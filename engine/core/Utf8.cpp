@@ -1,8 +1,8 @@
-#include "engine/render/ui/Utf8.hpp"
+#include "engine/core/Utf8.hpp"
 
 #include <cstdint>
 
-namespace sr::uidraw {
+namespace sr {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
@@ -35,4 +35,4 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
-} // namespace sr::uidraw
+} // namespace sr

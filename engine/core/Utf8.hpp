@@ -1,10 +1,10 @@
 #pragma once
-/// UTF-8 decoding for texts on screen.
+/// UTF-8 decoding, for texts on screen and for checks of texts the game is given.
 
 #include <string>
 #include <string_view>
 
-namespace sr::uidraw {
+namespace sr {
 
 /// The code point drawn for bytes that are not valid UTF-8.
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -14,4 +14,4 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 /// with the next byte that can start a character, so no byte is skipped silently.
 std::u32string DecodeUtf8(std::string_view text);
 
-} // namespace sr::uidraw
+} // namespace sr
