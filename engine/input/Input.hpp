@@ -21,14 +21,32 @@ struct PointerReport {
     float x = 0, y = 0;
 };
 
+/// What the player last worked the game with. Screens ask it to show what fits the hand: touch
+/// buttons for a finger or the mouse, key hints for the keyboard or a gamepad. None until the
+/// first press (and for presses made by scripts and the bot, which go past the input layer).
+enum class InputKind { None, Touch, Mouse, Key, Gamepad };
+
+/// True for the kinds that play without touching the screen.
+inline bool PlaysByKeys(InputKind kind) { return kind == InputKind::Key || kind == InputKind::Gamepad; }
+
 /// Keys and buttons are named by strings ("Escape", "Space", "Left", "A", "GamepadA", ...), so the
 /// bindings live in data rather than in an enum of one back end.
 class InputState {
 public:
     // Fed by the window layer between frames.
-    void PushPointer(const PointerReport& report) { pointers_.push_back(report); }
-    void SetKey(const std::string& key, bool down) {
-        if (down && held_.insert(key).second) pressed_.insert(key);
+    // Only a press (a pointer going down, a key's fresh press) changes the last kind: releases
+    // come for everything when the window loses the focus, and say nothing of the player's hand.
+    void PushPointer(const PointerReport& report) {
+        pointers_.push_back(report);
+        if (report.phase == PointerReport::Phase::Down)
+            lastKind_ = report.pointerId == 0 ? InputKind::Mouse : InputKind::Touch;
+    }
+    /// `kind` says what the key belongs to: the keyboard, or a gamepad's button or stick.
+    void SetKey(const std::string& key, bool down, InputKind kind = InputKind::Key) {
+        if (down && held_.insert(key).second) {
+            pressed_.insert(key);
+            lastKind_ = kind;
+        }
         if (!down && held_.erase(key)) released_.insert(key);
     }
 
@@ -38,6 +56,8 @@ public:
     /// Went down since the last frame.
     bool KeyPressed(const std::string& key) const { return pressed_.count(key) != 0; }
     bool KeyReleased(const std::string& key) const { return released_.count(key) != 0; }
+    /// The kind of the latest press; it stays across frames until another kind presses.
+    InputKind LastKind() const { return lastKind_; }
 
     /// Called by the world at the end of each frame: drops this frame's reports and edges.
     void EndFrame() {
@@ -49,6 +69,7 @@ public:
 private:
     std::vector<PointerReport> pointers_;
     std::unordered_set<std::string> held_, pressed_, released_;
+    InputKind lastKind_ = InputKind::None;
 };
 
 } // namespace sr

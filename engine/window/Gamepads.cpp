@@ -69,7 +69,7 @@ void Gamepads::Set(Pad& pad, const std::string& name, bool down, InputState& inp
         pad.held.erase(name);
     bool any = std::any_of(pads_.begin(), pads_.end(),
                            [&](const auto& p) { return p.second.held.count(name) != 0; });
-    input.SetKey(name, any);
+    input.SetKey(name, any, InputKind::Gamepad);
 }
 
 void Gamepads::Button(SDL_JoystickID id, SDL_GameControllerButton button, bool down, InputState& input) {

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 using namespace sr;
 
 namespace {
@@ -104,6 +106,39 @@ TEST_F(Pump, MouseAndFingersBecomePointerReports) {
     EXPECT_EQ(p[4].phase, Phase::Up);
     EXPECT_EQ(p[5].pointerId, 0);
     EXPECT_EQ(p[5].phase, Phase::Up);
+}
+
+TEST_F(Pump, TheLastKindOfPressFollowsTheHandAndNotTheReleases) {
+    EXPECT_EQ(input.LastKind(), InputKind::None);
+    struct Step {
+        std::function<void()> push;
+        InputKind after;
+    };
+    const Step steps[] = {
+        {[] { PushMouse(SDL_MOUSEMOTION, 5, 5); }, InputKind::None},
+        {[] { PushMouse(SDL_MOUSEBUTTONDOWN, 10, 10); }, InputKind::Mouse},
+        {[] { PushKey(SDLK_SPACE, true); }, InputKind::Key},
+        {[] { PushMouse(SDL_MOUSEBUTTONUP, 10, 10); }, InputKind::Key},
+        {[] { PushFinger(SDL_FINGERDOWN, 4, 0.5f, 0.5f); }, InputKind::Touch},
+        {[] { PushKey(SDLK_SPACE, false); }, InputKind::Touch},
+        {[] { PushKey(SDLK_a, true, true); }, InputKind::Touch}, // a repeat is no press
+        {[] { PushKey(SDLK_a, true); }, InputKind::Key},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].push();
+        pump->Pump(input);
+        input.EndFrame();
+        EXPECT_EQ(input.LastKind(), steps[i].after) << "step " << i << "; the kind stays across frames";
+    }
+    input.SetKey("GamepadA", true, InputKind::Gamepad);
+    EXPECT_EQ(input.LastKind(), InputKind::Gamepad);
+    EXPECT_TRUE(PlaysByKeys(input.LastKind()));
+    SDL_Event lost{}; // losing the focus lets go of everything, and says nothing of the hand
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    EXPECT_TRUE(pump->Pump(input).focusLost);
+    EXPECT_EQ(input.LastKind(), InputKind::Gamepad);
 }
 
 TEST_F(Pump, LosingFocusOrMinimisingLetsGoOfEverythingAndSaysSo) {
