@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
@@ -81,12 +82,20 @@ void Hud::OnUpdate() {
 }
 
 void Hud::OnLateUpdate() {
+    FadeTouchButtons();
     // A freeze (a lesson, the bomber shot, the connection panel) keeps the pause button away on the
     // endless street: a pause under it would be lifted by the freeze's end. After the frame's
     // delayed calls, so a freeze begun in this frame has no pause button in the next one.
     if (!pauseOffered_ || !OnEndlessStreet()) return;
     const PauseHold* pause = GetComponent<PauseHold>();
     Activate(settingsB, GetWorld().GetTime().timeScale > 0 || (pause && pause->Held()));
+}
+
+void Hud::FadeTouchButtons() {
+    const float opacity = sr::PlaysByKeys(GetWorld().GetInput().LastKind()) ? 0.0f : touchOpacity;
+    for (const sr::Ref<sr::Object>& group : {buttons, flyPanel})
+        if (sr::Object* o = group.Get())
+            if (auto* look = o->GetComponent<sr::ui::Opacity>()) look->alpha = opacity;
 }
 
 bool Hud::OnEndlessStreet() const {

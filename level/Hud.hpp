@@ -86,6 +86,9 @@ public:
     int32_t coils = 0, shields = 0;
     sr::Ref<AudioManager> audioManager;
     bool nextpanelShowed = false;
+    /// designer: how opaque the touch buttons stand over the street while a finger or the mouse
+    /// plays; keys and gamepads put them out of sight (they still take the bound keys).
+    float touchOpacity = 1;
 
     // Set-up and registration.
     void FindSpider(Spider& spi);
@@ -159,6 +162,8 @@ protected:
 
 private:
     bool OnEndlessStreet() const;
+    /// The touch buttons' look for the hand that played last.
+    void FadeTouchButtons();
     /// On the endless street: the pause button has been brought in (ShowHudButtons) and not
     /// taken away since. It is shown only while play runs or the player's pause holds.
     bool pauseOffered_ = false;

@@ -58,6 +58,9 @@ constexpr Vec2 kTitleSize{1200, 120};
 constexpr float kHintAboveBottom = 170;
 constexpr Vec2 kHintSize{1100, 80};
 
+// The touch buttons let some of the street through, so a coin or an obstacle under a thumb is seen.
+constexpr float kTouchOpacity = 0.8f;
+
 // The power slider shows the power button's range.
 constexpr float kPowerSliderMax = 10.3f;
 
@@ -135,7 +138,9 @@ void BuildPlayControls(HudBuilder& b) {
     hud.jumpBR = kMoveReady;
 
     sr::Object& buttons = Group(b.Root(), "buttons", false);
+    buttons.AddComponent<sr::ui::Opacity>();
     hud.buttons = &buttons;
+    hud.touchOpacity = kTouchOpacity;
     sr::Object& power =
         Box(buttons, "power", At(Corner::BottomRight, kPowerFromCorner, kPowerSize), kPowerColor, "circle");
     Label(power, "POWER", kLightLabel);
@@ -163,6 +168,7 @@ void BuildPlayControls(HudBuilder& b) {
     hud.fightB = &kick;
 
     sr::Object& flyPanel = Group(b.Root(), "flyPanel", false);
+    flyPanel.AddComponent<sr::ui::Opacity>();
     hud.flyPanel = &flyPanel;
     hud.flyControl.clear();
     for (auto [name, num, corner] :

@@ -28,6 +28,15 @@ protected:
     Graphic(Color c, bool raycast) : color(c), raycastTarget(raycast) {}
 };
 
+/// How see-through an object and everything under it are drawn, multiplied down the tree (0 draws
+/// nothing of them). Only the drawing changes: the graphics still catch pointers, and key bindings
+/// still reach the controls, so controls can stand out of sight while keys work them.
+class Opacity : public Component {
+public:
+    explicit Opacity(float a = 1) : alpha(a) {}
+    float alpha;
+};
+
 struct ImageDef {
     Color color{};
     /// Name of the sprite drawn, tinted by `color`; empty for a plain rectangle of that colour.

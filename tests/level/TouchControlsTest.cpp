@@ -1,6 +1,8 @@
 #include "LevelTestWorld.hpp"
 
 #include "content/level/LevelHud.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "hero/Spider.hpp"
@@ -172,6 +174,39 @@ TEST(FlightButtons, EachHoldsItsOwnFlag) {
     ASSERT_TRUE(ui.Release("fly-down"));
     t.Frames(1);
     EXPECT_FALSE(hero.downFly);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TouchButtons, GoOutOfSightWhileKeysOrAGamepadPlayAndComeBackAtATouch) {
+    ButtonFixture t;
+    const auto opacity = [&](const sr::Ref<sr::Object>& group) {
+        return group->GetComponent<sr::ui::Opacity>()->alpha;
+    };
+    struct Step {
+        const char* press;
+        float buttons;
+    };
+    sr::InputState& input = t.world.GetInput();
+    for (const Step& s : {Step{"none", t.hud->touchOpacity}, Step{"key", 0}, Step{"touch", t.hud->touchOpacity},
+                          Step{"gamepad", 0}, Step{"mouse", t.hud->touchOpacity}}) {
+        SCOPED_TRACE(s.press);
+        const std::string press = s.press;
+        if (press == "key") input.SetKey("Space", true);
+        if (press == "gamepad") input.SetKey("GamepadA", true, sr::InputKind::Gamepad);
+        if (press == "touch" || press == "mouse")
+            input.PushPointer({.pointerId = press == "touch" ? 3 : 0, .phase = sr::PointerReport::Phase::Down});
+        t.Frames(1);
+        input.SetKey("Space", false);
+        input.SetKey("GamepadA", false, sr::InputKind::Gamepad);
+        t.Frames(1);
+        EXPECT_FLOAT_EQ(opacity(t.hud->buttons), s.buttons);
+        EXPECT_FLOAT_EQ(opacity(t.hud->flyPanel), s.buttons);
+    }
+    EXPECT_GT(t.hud->touchOpacity, 0.5f);
+    EXPECT_LT(t.hud->touchOpacity, 1.0f) << "the street shows through a thumb's button";
 }
 
 } // namespace

@@ -26,6 +26,10 @@ ui::Color Darker(ui::Color c, bool pressed) {
     return {c.r * kPressedShade, c.g * kPressedShade, c.b * kPressedShade, c.a};
 }
 
+ui::Color Faded(ui::Color c, float opacity) {
+    return {c.r, c.g, c.b, c.a * opacity};
+}
+
 bool Empty(const ui::Rect& r) {
     return !(r.width > 0 && r.height > 0);
 }
@@ -37,6 +41,8 @@ struct UiDrawBuilder::Context {
     std::vector<Object*> pressed;
     /// Window pixels per reference unit of the canvas being drawn.
     float canvasScale = 1;
+    /// The product of the Opacity components from the canvas down to the object being drawn.
+    float opacity = 1;
 };
 
 void UiDrawBuilder::Build(const ui::UiSystem& ui, std::vector<UiQuad>& out) {
@@ -57,6 +63,13 @@ void UiDrawBuilder::Visit(const Object& o, const ui::Placement& placement, Conte
     // Reference units of this object's own size, in pixels.
     const float unitPixels = c.canvasScale * std::min(scale.x, scale.y);
     const bool pressed = std::find(c.pressed.begin(), c.pressed.end(), &o) != c.pressed.end();
+    const float outerOpacity = c.opacity;
+    if (const auto* opacity = o.GetComponent<ui::Opacity>(); opacity && opacity->IsActiveAndEnabled())
+        c.opacity *= std::clamp(opacity->alpha, 0.0f, 1.0f);
+    if (c.opacity <= 0) {
+        c.opacity = outerOpacity;
+        return;
+    }
     for (const auto& component : o.Components()) {
         if (!component->IsActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const ui::Image*>(component.get())) {
@@ -81,15 +94,17 @@ void UiDrawBuilder::Visit(const Object& o, const ui::Placement& placement, Conte
                             .stretch = scale.x / scale.y,
                             .alignment = text->alignment};
             for (const PlacedGlyph& g : LayoutText(*font_, text->text, style, px).glyphs)
-                c.out.push_back({g.rect, g.uv, text->color, QuadTexture::Glyphs, &o});
+                c.out.push_back({g.rect, g.uv, Faded(text->color, c.opacity), QuadTexture::Glyphs, &o});
         }
     }
     for (const Transform* child : o.GetTransform().Children())
         Visit(child->GetObject(), ui::PlaceChild(child->GetObject(), placement), c);
+    c.opacity = outerOpacity;
 }
 
 void UiDrawBuilder::AddImage(const Object& source, const ui::Rect& px, const std::string& name,
                              ui::Color color, float unitPixels, Context& c) {
+    color = Faded(color, c.opacity);
     if (Empty(px) || color.a <= 0) return;
     const Sprite* sprite = nullptr;
     if (!name.empty()) {

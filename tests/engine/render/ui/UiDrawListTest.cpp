@@ -143,6 +143,34 @@ TEST(UiDrawList, HiddenEmptyAndClearGraphicsAddNothing) {
     EXPECT_EQ(t.quads[0].source, &shown);
 }
 
+TEST(UiDrawList, OpacityFadesAWholeGroupAndAtNoneDrawsItButItsControlsStillTakePresses) {
+    UiDraw t;
+    Object& hud = t.MakeCanvas("hud", 0);
+    Object& group = t.MakeBox(hud, "group", {0, 0}, {800, 400});
+    group.GetComponent<ui::Image>()->color = {1, 1, 1, 0.8f};
+    auto& opacity = group.AddComponent<ui::Opacity>(0.5f);
+    Object& inner = t.MakeBox(group, "inner", {0, 0}, {400, 400});
+    inner.AddComponent<ui::Opacity>(0.5f);
+    int clicks = 0;
+    Object& button = t.MakeButton(inner, "jump", {0, 0}, {200, 200}, clicks);
+    Object& beside = t.MakeBox(hud, "beside", {1000, 0}, {100, 100});
+
+    t.Build();
+    EXPECT_FLOAT_EQ(t.Of(group).at(0).color.a, 0.4f);
+    EXPECT_FLOAT_EQ(t.Of(inner).at(0).color.a, 0.25f) << "opacities multiply down the tree";
+    EXPECT_FLOAT_EQ(t.Of(button).at(0).color.a, 0.25f);
+    EXPECT_FLOAT_EQ(t.Of(beside).at(0).color.a, 1.0f) << "a sibling keeps its own";
+
+    opacity.alpha = 0;
+    t.Build();
+    for (const Object* o : {&group, &inner, &button})
+        EXPECT_TRUE(t.Of(*o).empty()) << o->Name();
+    EXPECT_EQ(t.Of(beside).size(), 1u);
+    ASSERT_TRUE(t.ui.Click("jump")) << "out of sight, still there for a key";
+    t.Frames(1);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(UiDrawList, AHeldControlIsDarkerUntilLetGo) {
     UiDraw t;
     Object& hud = t.MakeCanvas("hud", 0);
