@@ -71,6 +71,8 @@ void Spider::EnableCoilSwing() {
 }
 
 void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
+    // A hero out of play is hit no more: one knock-out ends the run, with one flash and sound.
+    if (isFinish) return;
     sr::World& world = GetWorld();
     const bool shielded = hud && hud->shields > 0;
     if (hud && hud->feedback) hud->feedback->Hit(!shielded);

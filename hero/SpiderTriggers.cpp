@@ -50,6 +50,22 @@ GameManager* Manager() {
     return GameManager::manager.Get();
 }
 
+/// What a hero out of play (knocked out, or gone through the finish) still meets: the fall zone
+/// that ends his run, and the markers that belong to the street rather than to him. Pickups,
+/// obstacles, flights and lessons wait for a hero in play.
+bool MetOutOfPlay(int32_t num) {
+    switch (num) {
+    case Triggerer::kFallZone:
+    case Triggerer::kFinish:
+    case Triggerer::kTimeScaleReset:
+    case Triggerer::kFirstSegmentMiddle:
+    case Triggerer::kSecondSegmentMiddle:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void Spider::OnTriggerEnter(sr::Collider& other) {
@@ -63,6 +79,7 @@ void Spider::OfferLesson(Lesson num, bool taken) {
 
 void Spider::TrigAnim(int32_t num, sr::Object& obj) {
     sr::World& world = GetWorld();
+    if (isFinish && !MetOutOfPlay(num)) return;
     sr::Trace::Event(world, "trigger met", {{"number", num}});
     GameManager* manager = Manager();
     switch (num) {

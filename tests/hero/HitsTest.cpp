@@ -1,6 +1,7 @@
 // Hits, the fall zone, the failure and the continue.
 
 #include "HeroPlayWorld.hpp"
+#include "street/QuesMark.hpp"
 
 namespace game::test {
 namespace {
@@ -48,6 +49,31 @@ TEST(FallZone, AKnockedOutHeroFailsAndKeepsHisCoils) {
     EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
     EXPECT_EQ(t.world.GetTime().timeScale, 0.0f);
     EXPECT_TRUE(sr::Trace::EventsNamed("coil rescue").empty());
+}
+
+TEST(KnockOut, TheHeroIsOutOfPlayNoPickupsNoFlightsNoSecondKnockOut) {
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    hero.TakeBombDamage(false, nullptr);
+    ASSERT_TRUE(hero.isFinish);
+    const int coins = t.manager->coins;
+    for (int32_t num : {Triggerer::kCoin, Triggerer::kShield, Triggerer::kCoil, Triggerer::kPizza,
+                        Triggerer::kFlight, Triggerer::kQuestionMark, Triggerer::kObstacle}) {
+        SCOPED_TRACE(num);
+        sr::Ref<sr::Object> marker = num == Triggerer::kObstacle ? &t.MakeObstacle() : &t.MakeMarker(num);
+        if (num == Triggerer::kQuestionMark)
+            marker->AddComponent<QuesMark>().takes.emplace_back(&t.world.CreateObject("FlightFigure"));
+        hero.TrigAnim(num, *marker);
+        t.Steps(1);
+        EXPECT_TRUE(HeroTestWorld::Alive(marker)) << "the pickup stays where it was";
+    }
+    hero.TakeBombDamage(false, nullptr); // a later bomb
+    EXPECT_EQ(t.manager->coins, coins);
+    EXPECT_EQ(t.hud->shields + t.hud->coils, 0);
+    EXPECT_FALSE(hero.flyMod);
+    EXPECT_EQ(t.device.vibrations, 1) << "one knock-out, one shake";
+    EXPECT_EQ(sr::Trace::EventsNamed("knock-out").size(), 1u);
+    EXPECT_TRUE(sr::Trace::EventsNamed("lesson step").empty());
 }
 
 struct HitCase {
