@@ -178,8 +178,13 @@ void PlayManager::StartGoblin() {
 }
 
 void PlayManager::CreateObs() {
-    if (endlessPart) endlessPart->CreateObs();
-    if (endlessPart2) endlessPart2->CreateObs();
+    // The hero's first push: the street ahead of him starts with its free stretch.
+    const float heroZ = tempSpider ? tempSpider->GetTransform().Position().z : 0;
+    for (EndlessPart* part : {endlessPart.Get(), endlessPart2.Get()}) {
+        if (!part) continue;
+        part->KeepStartFree(heroZ);
+        part->CreateObs();
+    }
 }
 
 void PlayManager::EndContinue(bool firstOne) {

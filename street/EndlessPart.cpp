@@ -95,28 +95,34 @@ void EndlessPart::LayBuilding(const std::vector<sr::ObjectTemplate>& pool) {
 void EndlessPart::CreateTakes() {
     takeCount = GetWorld().GetRandom().Range(kMinTakes, kTakesBound);
     for (int32_t i = 0; i < takeCount; ++i)
-        LayTake(takesPre);
+        LayTake(takesPre, false);
 }
 
 void EndlessPart::CreateObs() {
     for (int32_t i = 0; i < obsCount; ++i)
-        LayTake(obsPre);
+        LayTake(obsPre, true);
 }
 
-void EndlessPart::LayTake(const std::vector<sr::ObjectTemplate>& pool) {
+void EndlessPart::KeepStartFree(float heroZ) {
+    obstacleFreeUntilZ = heroZ + obstacleFreeStart;
+}
+
+void EndlessPart::LayTake(const std::vector<sr::ObjectTemplate>& pool, bool obstacle) {
     if (pool.empty() || !takes) return;
     sr::World& world = GetWorld();
     sr::Random& random = world.GetRandom();
     // The draws in their order: template, height, place along the stretch.
     int index = random.Range(0, static_cast<int>(pool.size()));
-    sr::Object& take =
-        world.Instantiate(pool[static_cast<size_t>(index)], {}, sr::Quat::Identity(), takes->GetObject());
-    tempTake = &take;
     float y = random.Range(obsMinY, obsMaxY);
     float nearZ = takesStartPos ? takesStartPos->LocalPosition().z : 0;
     float farZ = takesEndPos ? takesEndPos->LocalPosition().z : 0;
     float z = random.Range(nearZ, farZ);
-    take.GetTransform().SetLocalPosition({takesXPos, y, z});
+    const sr::Vec3 local{takesXPos, y, z};
+    if (obstacle && takes->TransformPoint(local).z < obstacleFreeUntilZ) return;
+    sr::Object& take =
+        world.Instantiate(pool[static_cast<size_t>(index)], {}, sr::Quat::Identity(), takes->GetObject());
+    tempTake = &take;
+    take.GetTransform().SetLocalPosition(local);
 }
 
 void EndlessPart::DisableAndActivate() {

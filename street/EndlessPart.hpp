@@ -11,6 +11,7 @@
 #include "engine/core/Template.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace sr {
@@ -55,6 +56,11 @@ public:
     float obsMaxY = 0;                          ///< highest local y of pickups and obstacles, inclusive
     bool passFirstCreate = false;               ///< a pass has run; later passes lay obstacles too
     float addXValue = 0;                        ///< sideways shift given to the building laid last
+    /// designer: units of street ahead of the hero's first push that no obstacle is laid on, so
+    /// a run begins with a stretch to find the swing's rhythm in.
+    float obstacleFreeStart = 0;
+    /// World z before which no obstacle is laid (set by KeepStartFree; none before that).
+    float obstacleFreeUntilZ = -std::numeric_limits<float>::infinity();
 
     /// Puts the segment at (0, 0, 250), where a run's street begins.
     void StartPos();
@@ -66,16 +72,20 @@ public:
     void DisableAndActivate();
     /// Obstacles per pass: an integer draw from minV + 5 (inclusive) to maxV + 5 (exclusive).
     void SetObscount(int32_t minV, int32_t maxV);
-    /// Lays `obsCount` obstacles into `takes`.
+    /// Lays `obsCount` obstacles into `takes`; one drawn before `obstacleFreeUntilZ` is left out
+    /// (its draws still made, so the rest of the street is laid as it would be).
     void CreateObs();
+    /// Keeps `obstacleFreeStart` units ahead of a hero pushing off at `heroZ` free of obstacles.
+    void KeepStartFree(float heroZ);
     /// The hero that the catch boxes laid from now on follow.
     void SpiderFind(sr::Transform& spi);
     /// Lays a pass's 5 to 14 pickups into `takes`.
     void CreateTakes();
 
 private:
-    /// One pickup or obstacle from `pool`, placed in the scatter stretch.
-    void LayTake(const std::vector<sr::ObjectTemplate>& pool);
+    /// One pickup or obstacle from `pool`, placed in the scatter stretch; an obstacle in the free
+    /// start is drawn and not laid.
+    void LayTake(const std::vector<sr::ObjectTemplate>& pool, bool obstacle);
     void LayBuilding(const std::vector<sr::ObjectTemplate>& pool);
 };
 

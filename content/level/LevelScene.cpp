@@ -212,6 +212,7 @@ EndlessStreet MakeEndlessStreet(sr::World& world, sr::Object& root) {
         part->obsMaxY = street::kChaseTakesMaxY;
         part->range1 = street::kChaseGapMin;
         part->range2 = street::kChaseGapBound;
+        part->obstacleFreeStart = street::kChaseObstacleFreeStart;
     }
     out.traffic = &world.Instantiate(TrafficTemplate(), {0, 0, kTrafficStartZ}, sr::Quat::Identity(), root);
     return out;

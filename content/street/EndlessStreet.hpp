@@ -74,6 +74,10 @@ inline constexpr float kTakesMaxY = 34.0f;
 // 5.5 (docs/balance.md, the novice's table). The score run keeps the wider heights.
 inline constexpr float kChaseTakesMinY = 26.1f;
 inline constexpr float kChaseTakesMaxY = 33.1f;
+// Every chase stage begins gently: no obstacle on the first 200 units after the hero's first push.
+// A quick swinger is at about z 110 three seconds after the bomber shot (the shot stops time one
+// second after the push), so the stretch also holds those 3 s, with room for the next two swings.
+inline constexpr float kChaseObstacleFreeStart = 200.0f;
 inline constexpr float kTakesNearZ = -200.0f;
 inline constexpr float kTakesFarZ = -30.0f;
 // The arcade scene's obstacles per pass (the level driver sets the level scene's per stage).

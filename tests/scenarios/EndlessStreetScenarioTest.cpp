@@ -17,10 +17,12 @@
 #include "level/PlayManager.hpp"
 #include "street/Elevator.hpp"
 #include "street/EndlessPart.hpp"
+#include "street/Obstacle.hpp"
 #include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,6 +32,34 @@ namespace {
 // Game seconds between two events in the trace.
 double Between(const nlohmann::json& a, const nlohmann::json& b) {
     return b["time"].get<double>() - a["time"].get<double>();
+}
+
+TEST(EndlessStreetScenario, EveryStageBeginsWithNoObstacleOnTheFirst200Units) {
+    for (int32_t stage : {0, 3, 9, 25}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        sr::test::LevelRun run("gentle", [stage](game::GameManager& gm) {
+            gm.tutoDone = true;
+            gm.endlessDoneCount = stage;
+        });
+        ASSERT_NE(run.playManager, nullptr);
+        const float startZ = run.playManager->bornPos->Position().z;
+        ASSERT_TRUE(run.Ui().Click("start"));
+        run.Frames(45); // past the first push, which lays the first obstacles
+        game::EndlessPart* first = run.playManager->endlessPart.Get();
+        ASSERT_TRUE(first);
+        // From where his first push left the roof.
+        EXPECT_NEAR(first->obstacleFreeUntilZ, startZ + 200, 1);
+        size_t obstacles = 0;
+        for (const game::Obstacle* o : first->takes->GetObject().GetComponentsInChildren<game::Obstacle>()) {
+            ++obstacles;
+            EXPECT_GE(o->GetTransform().Position().z, std::max(startZ + 200, first->obstacleFreeUntilZ));
+        }
+        // The stretch past the free start still carries the stage's obstacles: the longer
+        // stages lay more a pass, some of them there.
+        if (stage >= 9) {
+            EXPECT_GT(obstacles, 0u);
+        }
+    }
 }
 
 TEST(EndlessStreetScenario, StageZeroIsPlayedToTheFinishWithTheBomberChasingAndTheSegmentsLeapfrogging) {
@@ -61,8 +91,9 @@ TEST(EndlessStreetScenario, StageZeroIsPlayedToTheFinishWithTheBomberChasingAndT
 
     ASSERT_TRUE(run.Ui().Click("start"));
     run.Frames(45);
-    // The first push asked both segments for obstacles.
-    EXPECT_GE(first->takes->ChildCount(), 5u + 5u);
+    // The first push asked both segments for obstacles; those of the first segment drawn on the
+    // street's free start are left out, its 5 to 14 pickups stay.
+    EXPECT_GE(first->takes->ChildCount(), 5u);
     const auto finished = [] { return !sr::Trace::EventsNamed("finish reached").empty(); };
     for (int beat = 0; beat < 600 && !finished(); ++beat)
         run.Beat();
