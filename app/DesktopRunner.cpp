@@ -36,146 +36,197 @@ double Median(std::vector<double> v) {
 
 } // namespace
 
-RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
-    GameSession session(options);
-    sr::World& world = session.World();
-    sr::DesktopDevice& device = session.Device();
-    sr::RenderSystem& render = *world.GetSystem<sr::RenderSystem>();
-    sr::ui::UiSystem* ui = world.GetSystem<sr::ui::UiSystem>();
-    sr::ui::ControlBindings* bindings = world.GetSystem<sr::ui::ControlBindings>();
-    sr::AudioSystem* audio = world.GetSystem<sr::AudioSystem>();
+/// What lives for the whole run: the session, the window, and what the frames add up.
+struct DesktopRun::State {
+    State(const Options& o, const DesktopOptions& d)
+        : options(o), desktop(d), session(o), world(session.World()), device(session.Device()),
+          render(*world.GetSystem<sr::RenderSystem>()), ui(world.GetSystem<sr::ui::UiSystem>()),
+          bindings(world.GetSystem<sr::ui::ControlBindings>()), audio(world.GetSystem<sr::AudioSystem>()),
+          shotMoment(d.screenshotAt, d.screenshotAfter) {}
+
+    Options options;
+    DesktopOptions desktop;
+    GameSession session;
+    sr::World& world;
+    sr::DesktopDevice& device;
+    sr::RenderSystem& render;
+    sr::ui::UiSystem* ui;
+    sr::ui::ControlBindings* bindings;
+    sr::AudioSystem* audio;
 
     RunSummary summary;
     nlohmann::json r;
-    std::string error;
     std::unique_ptr<sr::Window> window;
-    if (!session.Start().empty()) {
-        summary.exitCode = session.ExitCode();
-    } else if (window = sr::Window::Open(
-                   {.width = desktop.width, .height = desktop.height, .fullscreen = desktop.fullscreen},
-                   error);
-               !window) {
-        sr::Log::Write(error);
-        summary.exitCode = 1;
-    } else if (!render.AttachContext(window->DrawableWidth(), window->DrawableHeight(), error)) {
-        sr::Log::Write("cannot draw: " + error);
-        summary.exitCode = 1;
-    }
-
+    std::unique_ptr<sr::EventPump> pump;
+    sr::FramePacer pacer;
+    std::unique_ptr<WindowHabits> habits;
     // Frames as the player sees them: from one swap to the next, the pacer's wait included; and
     // the work of each (events, update, draw, swap) on its own.
     std::vector<double> frameMs, workMs, drawCalls;
-    if (summary.exitCode == 0) {
-        device.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-        if (ui) ui->SetScreenSize(float(window->DrawableWidth()), float(window->DrawableHeight()));
-        // The world starts silent; the sound device takes over when there is one.
-        if (audio) {
-            if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
-                r["sound"] = sound->Driver();
-                audio->SetBackend(std::move(sound));
-                // Heard from now on: the music is synthesised here, not in a track's first frame.
-                for (const sr::ClipRef& track : content::MusicTracks())
-                    track->Samples();
-            } else {
-                sr::Log::Write(error + "; the game runs silent");
-                r["sound"] = "none";
-            }
-        }
-        sr::EventPump pump(*window);
-        sr::FramePacer pacer;
-        render.Scale().SetChosen(options.renderScale);
-        render.Scale().SetAutomatic(!options.fixedRenderScale);
-        auto lastSwap = std::chrono::steady_clock::now();
-        WindowHabits habits(*window, desktop.settingsFile);
+    std::chrono::steady_clock::time_point start, lastSwap;
+    bool wantShot = false, shotEndsRun = false;
+    ShotMoment shotMoment;
+    long long maxFrames = -1, frame = 0;
+    double maxSeconds = -1;
+    int vibrations = 0;
+    bool running = false;
 
-        bool wantShot = !desktop.screenshotPath.empty();
-        ShotMoment shotMoment(desktop.screenshotAt, desktop.screenshotAfter);
-        bool shotEndsRun = wantShot && !options.frames && !options.seconds;
-        long long maxFrames = options.frames.value_or(-1);
-        double maxSeconds = options.seconds.value_or(-1.0);
-        int vibrations = device.Vibrations();
-        auto start = std::chrono::steady_clock::now();
-        for (long long frame = 0;; ++frame) {
-            if (maxFrames >= 0 && frame >= maxFrames) break;
-            if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) break;
-            // A stage's end waits for a picture whose moment is already on its way.
-            if (session.Done() && (!wantShot || !shotMoment.Counting() || device.QuitRequested())) break;
+    /// One frame; false when the run ends before it.
+    bool Step();
+};
 
-            double dt = options.fps == 0 ? pacer.NextFrameNow()
-                                         : pacer.WaitNextFrame(options.fps.value_or(device.TargetFrameRate()));
-            auto workStart = std::chrono::steady_clock::now();
-            sr::PumpResult events = pump.Pump(world.GetInput());
-            if (events.quit) break;
-            if (events.resized) {
-                device.SetScreenSize(events.width, events.height);
-                render.SetDrawableSize(events.width, events.height);
-                if (ui) ui->SetScreenSize(float(events.width), float(events.height));
-            }
-            habits.Follow(events, world);
-            session.BeforeFrame();
-            // An open screen's way back takes the back key before the device does.
-            if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||
-                 (bindings && bindings->BackKeyPressed(world.GetInput()))) &&
-                !(bindings && bindings->TakeBackKey(world)))
-                device.SetBackKey(true);
-            session.Frame(dt);
-            session.AfterFrame();
-            if (device.Vibrations() != vibrations) {
-                vibrations = device.Vibrations();
-                pump.GetGamepads().Rumble(kRumbleStrength, kRumbleMilliseconds);
-            }
+DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
+    : s_(std::make_unique<State>(options, desktop)) {
+    State& s = *s_;
+    std::string error;
+    if (!s.session.Start().empty()) {
+        s.summary.exitCode = s.session.ExitCode();
+    } else if (s.window = sr::Window::Open(
+                   {.width = desktop.width, .height = desktop.height, .fullscreen = desktop.fullscreen},
+                   error);
+               !s.window) {
+        sr::Log::Write(error);
+        s.summary.exitCode = 1;
+    } else if (!s.render.AttachContext(s.window->DrawableWidth(), s.window->DrawableHeight(), error)) {
+        sr::Log::Write("cannot draw: " + error);
+        s.summary.exitCode = 1;
+    }
+    if (s.summary.exitCode != 0) return;
 
-            bool shotNow = wantShot && shotMoment.Due(world);
-            if (shotNow) {
-                wantShot = false;
-                sr::Image picture = sr::ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
-                if (sr::Result<> written = sr::WritePng(picture, desktop.screenshotPath)) {
-                    sr::Log::Write("screenshot " + desktop.screenshotPath);
-                    r["screenshot"] = desktop.screenshotPath;
-                } else {
-                    sr::Log::Write("screenshot failed: " + written.GetError().message);
-                    summary.exitCode = 1;
-                }
-            }
-            window->Swap();
-            const auto swapped = std::chrono::steady_clock::now();
-            workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
-            if (frame > 0) {
-                frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
-                // The scale follows the work, which tells how much room is left in a paced frame;
-                // without a limit, too slow still means slower than the game's own rate.
-                const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
-                render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
-            }
-            // How soon the player sees the window's first picture after launching the game.
-            if (frame == 0)
-                if (const double launched = SecondsSinceLaunch(); launched >= 0) r["firstFrameSeconds"] = launched;
-            lastSwap = swapped;
-            drawCalls.push_back(render.LastFrame().drawCalls);
-            if (shotNow && shotEndsRun) break;
+    s.device.SetScreenSize(s.window->DrawableWidth(), s.window->DrawableHeight());
+    if (s.ui) s.ui->SetScreenSize(float(s.window->DrawableWidth()), float(s.window->DrawableHeight()));
+    // The world starts silent; the sound device takes over when there is one.
+    if (s.audio) {
+        if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
+            s.r["sound"] = sound->Driver();
+            s.audio->SetBackend(std::move(sound));
+            // Heard from now on: the music is synthesised here, not in a track's first frame.
+            for (const sr::ClipRef& track : content::MusicTracks())
+                track->Samples();
+        } else {
+            sr::Log::Write(error + "; the game runs silent");
+            s.r["sound"] = "none";
         }
-        habits.Remember();
-        r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        r["window"] = std::to_string(render.DrawableWidth()) + "x" + std::to_string(render.DrawableHeight());
-        if (wantShot) {
-            sr::Log::Write("screenshot not taken: the run ended before " + shotMoment.Describe());
-            summary.exitCode = 1;
-        }
-        render.DetachContext();
-        // The device closes before the window takes SDL down with it.
-        if (audio) audio->SetBackend(std::make_unique<sr::SilentBackend>());
+    }
+    s.pump = std::make_unique<sr::EventPump>(*s.window);
+    s.render.Scale().SetChosen(options.renderScale);
+    s.render.Scale().SetAutomatic(!options.fixedRenderScale);
+    s.lastSwap = std::chrono::steady_clock::now();
+    s.habits = std::make_unique<WindowHabits>(*s.window, desktop.settingsFile);
+
+    s.wantShot = !desktop.screenshotPath.empty();
+    s.shotEndsRun = s.wantShot && !options.frames && !options.seconds;
+    s.maxFrames = options.frames.value_or(-1);
+    s.maxSeconds = options.seconds.value_or(-1.0);
+    s.vibrations = s.device.Vibrations();
+    s.start = std::chrono::steady_clock::now();
+    s.running = true;
+}
+
+DesktopRun::~DesktopRun() = default;
+
+bool DesktopRun::Frame() {
+    if (!s_->running) return false;
+    s_->running = s_->Step();
+    return s_->running;
+}
+
+bool DesktopRun::State::Step() {
+    if (maxFrames >= 0 && frame >= maxFrames) return false;
+    if (maxSeconds >= 0 && world.GetTime().unscaledTime + 1e-9 >= maxSeconds) return false;
+    // A stage's end waits for a picture whose moment is already on its way.
+    if (session.Done() && (!wantShot || !shotMoment.Counting() || device.QuitRequested())) return false;
+
+    double dt = options.fps == 0 || desktop.hostPaced
+                    ? pacer.NextFrameNow()
+                    : pacer.WaitNextFrame(options.fps.value_or(device.TargetFrameRate()));
+    auto workStart = std::chrono::steady_clock::now();
+    sr::PumpResult events = pump->Pump(world.GetInput());
+    if (events.quit) return false;
+    if (events.resized) {
+        device.SetScreenSize(events.width, events.height);
+        render.SetDrawableSize(events.width, events.height);
+        if (ui) ui->SetScreenSize(float(events.width), float(events.height));
+    }
+    habits->Follow(events, world);
+    session.BeforeFrame();
+    // An open screen's way back takes the back key before the device does.
+    if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||
+         (bindings && bindings->BackKeyPressed(world.GetInput()))) &&
+        !(bindings && bindings->TakeBackKey(world)))
+        device.SetBackKey(true);
+    session.Frame(dt);
+    session.AfterFrame();
+    if (device.Vibrations() != vibrations) {
+        vibrations = device.Vibrations();
+        pump->GetGamepads().Rumble(kRumbleStrength, kRumbleMilliseconds);
     }
 
-    summary.exitCode = session.Finish(summary.exitCode);
-    summary.report = session.Report();
-    summary.report.update(r);
+    bool shotNow = wantShot && shotMoment.Due(world);
+    if (shotNow) {
+        wantShot = false;
+        sr::Image picture = sr::ReadFramebuffer(render.DrawableWidth(), render.DrawableHeight());
+        if (sr::Result<> written = sr::WritePng(picture, desktop.screenshotPath)) {
+            sr::Log::Write("screenshot " + desktop.screenshotPath);
+            r["screenshot"] = desktop.screenshotPath;
+        } else {
+            sr::Log::Write("screenshot failed: " + written.GetError().message);
+            summary.exitCode = 1;
+        }
+    }
+    window->Swap();
+    const auto swapped = std::chrono::steady_clock::now();
+    workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
+    if (frame > 0) {
+        frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
+        // The scale follows the work, which tells how much room is left in a paced frame;
+        // without a limit, too slow still means slower than the game's own rate.
+        const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
+        render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
+    }
+    // How soon the player sees the window's first picture after launching the game.
+    if (frame == 0)
+        if (const double launched = SecondsSinceLaunch(); launched >= 0) r["firstFrameSeconds"] = launched;
+    lastSwap = swapped;
+    drawCalls.push_back(render.LastFrame().drawCalls);
+    ++frame;
+    return !(shotNow && shotEndsRun);
+}
+
+RunSummary DesktopRun::Finish() {
+    State& s = *s_;
+    s.running = false;
+    if (s.window) {
+        s.habits->Remember();
+        s.r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
+        s.r["window"] = std::to_string(s.render.DrawableWidth()) + "x" + std::to_string(s.render.DrawableHeight());
+        if (s.wantShot) {
+            sr::Log::Write("screenshot not taken: the run ended before " + s.shotMoment.Describe());
+            s.summary.exitCode = 1;
+        }
+        s.render.DetachContext();
+        // The device closes before the window takes SDL down with it.
+        if (s.audio) s.audio->SetBackend(std::make_unique<sr::SilentBackend>());
+    }
+
+    RunSummary& summary = s.summary;
+    summary.exitCode = s.session.Finish(summary.exitCode);
+    summary.report = s.session.Report();
+    summary.report.update(s.r);
     if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;
-    summary.report["medianFrameMs"] = Median(frameMs);
-    summary.report["medianWorkMs"] = Median(workMs);
-    summary.report["slowFrames"] = std::count_if(frameMs.begin(), frameMs.end(), [](double ms) { return ms > 33.0; });
-    summary.report["drawCalls"] = Median(drawCalls);
-    summary.report["renderScale"] = render.Scale().Current();
+    summary.report["medianFrameMs"] = Median(s.frameMs);
+    summary.report["medianWorkMs"] = Median(s.workMs);
+    summary.report["slowFrames"] = std::count_if(s.frameMs.begin(), s.frameMs.end(), [](double ms) { return ms > 33.0; });
+    summary.report["drawCalls"] = Median(s.drawCalls);
+    summary.report["renderScale"] = s.render.Scale().Current();
     return summary;
+}
+
+RunSummary RunDesktop(const Options& options, const DesktopOptions& desktop) {
+    DesktopRun run(options, desktop);
+    while (run.Frame()) {
+    }
+    return run.Finish();
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/HeadlessRunner.hpp"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,29 @@ struct DesktopOptions {
     /// The settings file where the window's size and fullscreen choice are remembered when the
     /// player changes them (WindowHabits); empty: nowhere.
     std::filesystem::path settingsFile{};
+    /// The host calls each frame when the display is ready for one (a browser's animation
+    /// frames), so the loop itself never waits.
+    bool hostPaced = false;
+};
+
+/// A run in the window, one frame a call: the desktop calls Frame() in a loop, a browser once per
+/// animation frame. Both run the same frame.
+class DesktopRun {
+public:
+    /// Opens the window, its context and the sound device, and starts the session.
+    DesktopRun(const Options& options, const DesktopOptions& desktop);
+    ~DesktopRun();
+    DesktopRun(const DesktopRun&) = delete;
+    DesktopRun& operator=(const DesktopRun&) = delete;
+
+    /// Runs one frame; false once the run is over (then no frame ran).
+    bool Frame();
+    /// Ends the run: closes the context and the sound device, and returns the summary.
+    RunSummary Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
 };
 
 /// Builds the world with the game's scenes and the render system, opens the window and runs

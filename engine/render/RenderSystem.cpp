@@ -21,11 +21,7 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
 bool RenderSystem::AttachContext(int width, int height, std::string& error) {
-    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed; the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
-        return false;
-    }
+    if (!gl::ContextUsable(error)) return false;
     gl_ = gl::GlRenderer::Create(error);
     if (!gl_) return false;
     const uidraw::UiArt& art = uidraw::SharedUiArt();

@@ -1,6 +1,6 @@
 #include "engine/window/Screenshot.hpp"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -14,14 +14,18 @@ namespace sr {
 Image ReadFramebuffer(int width, int height) {
     Image img{width, height, std::vector<uint8_t>(size_t(width) * size_t(height) * 3)};
     if (width <= 0 || height <= 0) return img;
-    std::vector<uint8_t> raw(img.rgb.size());
+    // RGBA: the one format OpenGL ES is sure to read back.
+    std::vector<uint8_t> raw(size_t(width) * size_t(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // OpenGL's rows run from the bottom up; pictures run from the top down.
-    size_t row = size_t(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&img.rgb[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = &raw[size_t(height - 1 - y) * size_t(width) * 4];
+        uint8_t* to = &img.rgb[size_t(y) * size_t(width) * 3];
+        for (int x = 0; x < width; ++x, from += 4, to += 3)
+            std::memcpy(to, from, 3);
+    }
     return img;
 }
 

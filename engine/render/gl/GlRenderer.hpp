@@ -7,7 +7,7 @@
 #include "engine/render/Occlusion.hpp"
 #include "engine/render/Projection.hpp"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.hpp"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // Building a GLSL program from a vertex and a fragment shader.
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.hpp"
 
 #include <string>
 

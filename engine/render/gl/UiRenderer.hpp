@@ -5,7 +5,7 @@
 
 #include "engine/render/ui/UiDrawList.hpp"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.hpp"
 
 #include <memory>
 #include <span>
