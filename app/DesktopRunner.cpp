@@ -85,11 +85,12 @@ DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
                    {.width = desktop.width, .height = desktop.height, .fullscreen = desktop.fullscreen},
                    error);
                !s.window) {
+        // Without a window the run cannot start: the same exit as any other such run.
         sr::Log::Write(error);
-        s.summary.exitCode = 1;
+        s.summary.exitCode = 2;
     } else if (!s.render.AttachContext(s.window->DrawableWidth(), s.window->DrawableHeight(), error)) {
         sr::Log::Write("cannot draw: " + error);
-        s.summary.exitCode = 1;
+        s.summary.exitCode = 2;
     }
     if (s.summary.exitCode != 0) return;
 
@@ -212,7 +213,8 @@ RunSummary DesktopRun::Finish() {
     RunSummary& summary = s.summary;
     summary.exitCode = s.session.Finish(summary.exitCode);
     summary.report = s.session.Report();
-    summary.report.update(s.r);
+    // A run that could not start has nothing of its own to add.
+    if (s.r.is_object()) summary.report.update(s.r);
     if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;
     summary.report["medianFrameMs"] = Median(s.frameMs);
     summary.report["medianWorkMs"] = Median(s.workMs);

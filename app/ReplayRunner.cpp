@@ -158,7 +158,8 @@ RunSummary RunReplay(const Options& options) {
     }
     if (summary.exitCode == 0) summary.exitCode = session.ExitCode();
     nlohmann::json report = session.Report();
-    report.update(summary.report);
+    // A run that could not start has nothing of its own to add.
+    if (summary.report.is_object()) report.update(summary.report);
     report["wallTime"] = wall;
     summary.report = std::move(report);
     return summary;

@@ -75,12 +75,24 @@ void GameManager::OnDestroy() {
 
 void GameManager::LockDataFolder() {
     const auto folder = GetWorld().GetDevice().PersistentDataPath();
-    folderLock_ = std::make_unique<sr::files::FolderLock>(folder);
+    folderLock_ = sr::files::LockDataFolder(folder);
     // A lock that cannot be taken for another reason keeps nobody out: saves go on and say why
     // they fail, if they do.
     if (!folderLock_->Busy()) return;
     savesOff_ = true;
     sr::Log::Write(folder.string() + ": another game is using this data folder, so this one runs without saving");
+}
+
+void GameManager::TryTheLockAgain() {
+    if (!savesOff_ || !folderLock_ || !folderLock_->TryAgain()) return;
+    savesOff_ = false;
+    sr::Log::Write(GetWorld().GetDevice().PersistentDataPath().string() +
+                   ": the data folder is free now, so this game saves again");
+    // The prompt says saving is off; it goes with the other holder.
+    if (tempSystemMessage)
+        if (auto* messager = tempSystemMessage->GetComponent<SystemMessager>();
+            messager && messager->messageBoxT && messager->messageBoxT->text == kNotSavingPrompt)
+            GetWorld().Destroy(*tempSystemMessage);
 }
 
 void GameManager::SetMixer(const char* parameter, float db) {
@@ -119,6 +131,7 @@ void GameManager::CreateAdMob() {
 }
 
 void GameManager::Save() {
+    TryTheLockAgain();
     if (savesOff_) return;
     PlayerData data;
     SaveGame(data);

@@ -27,7 +27,7 @@
 namespace sr {
 class Object;
 namespace files {
-class FolderLock;
+class DataLock;
 }
 } // namespace sr
 
@@ -74,9 +74,10 @@ public:
     void CreateAdMob();
 
     /// Writes the save file from the current values. A failure is logged and play goes on; the
-    /// previous file is kept. Does nothing while another game holds the data folder.
+    /// previous file is kept. While another game (or a `save edit`) holds the data folder it
+    /// tries the lock again first, and saves once it has it; else it does nothing.
     void Save();
-    /// False when another game held the data folder at start: this one runs without saving.
+    /// False while another holder has the data folder: this game runs without saving.
     bool SavesEnabled() const { return !savesOff_; }
     /// Saves of this run that reached the disk, and saves that failed.
     int SavesWritten() const { return savesWritten_; }
@@ -102,14 +103,16 @@ protected:
 private:
     void SetMixer(const char* parameter, float db);
     /// Takes the data folder's lock for as long as this manager lives; when another game has it,
-    /// says so and turns saving off.
+    /// says so and turns saving off until a later try takes it.
     void LockDataFolder();
+    /// While saving is off for a busy folder: one more try, and saving on again when it worked.
+    void TryTheLockAgain();
 
     /// The file found at Load could not be read: move it aside before the next save.
     bool keepFileAside_ = false;
     /// ... because a newer version wrote it (else because it is unreadable).
     bool fileIsNewer_ = false;
-    std::unique_ptr<sr::files::FolderLock> folderLock_;
+    std::unique_ptr<sr::files::DataLock> folderLock_;
     bool savesOff_ = false;
     int savesWritten_ = 0;
     int savesFailed_ = 0;

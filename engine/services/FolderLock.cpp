@@ -10,14 +10,28 @@
 
 namespace sr::files {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    if (Result<> made = CreatePrivateFolders(folder); !made) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder) { Take(); }
+
+FolderLock::~FolderLock() {
+    // Closing the folder's descriptor ends the lock.
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool FolderLock::TryAgain() {
+    if (state_ == State::Busy) Take();
+    return state_ == State::Held;
+}
+
+void FolderLock::Take() {
+    state_ = State::Failed;
+    error_.clear();
+    if (Result<> made = CreatePrivateFolders(folder_); !made) {
         error_ = made.GetError().message;
         return;
     }
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
-        error_ = "cannot open the folder " + folder.string() + ": " + std::strerror(errno);
+        error_ = "cannot open the folder " + folder_.string() + ": " + std::strerror(errno);
         return;
     }
     int r = 0;
@@ -31,15 +45,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (errno == EWOULDBLOCK) {
         state_ = State::Busy;
     } else {
-        error_ = "cannot lock the folder " + folder.string() + ": " + std::strerror(errno);
+        error_ = "cannot lock the folder " + folder_.string() + ": " + std::strerror(errno);
     }
     ::close(fd_);
     fd_ = -1;
 }
 
-FolderLock::~FolderLock() {
-    // Closing the folder's descriptor ends the lock.
-    if (fd_ >= 0) ::close(fd_);
+std::unique_ptr<DataLock> LockDataFolder(const std::filesystem::path& folder) {
+    return std::make_unique<FolderLock>(folder);
 }
 
 } // namespace sr::files

@@ -188,6 +188,15 @@ private:
         return true;
     }
 
+    /// Takes an object's identifier as soon as its record names it, before anything nested in
+    /// the record is read: a nested record that reuses the identifier of one still being read
+    /// (whose class metadata the outer loop walks) is refused there and then.
+    bool Claim(int32_t id, size_t at) {
+        if (!ids_.insert(id).second)
+            return Fail(at, "object identifier " + std::to_string(id) + " is used twice");
+        return true;
+    }
+
     bool AddObject(Object object, size_t at) {
         if (!HoldRecord(at)) return false;
         int32_t id = IdOf(object);
@@ -208,7 +217,7 @@ private:
 
     bool StringRecord(size_t at, int32_t& id) {
         StringObject s;
-        if (!I32(s.id, "a string record") || !String(s.value, "a string")) return false;
+        if (!I32(s.id, "a string record") || !Claim(s.id, at) || !String(s.value, "a string")) return false;
         id = s.id;
         return AddObject(std::move(s), at);
     }
@@ -304,7 +313,8 @@ private:
         ClassMeta own;
         if (record == RecordType::ClassWithId) {
             int32_t metadataId = 0;
-            if (!I32(id, "a class record") || !I32(metadataId, "a class record")) return false;
+            if (!I32(id, "a class record") || !Claim(id, at) || !I32(metadataId, "a class record"))
+                return false;
             auto it = metas_.find(metadataId);
             if (it == metas_.end())
                 return Fail(at, "class record refers to the members of object " + std::to_string(metadataId) +
@@ -312,7 +322,7 @@ private:
             meta = &it->second;
         } else {
             int32_t count = 0;
-            if (!I32(id, "a class record") || !String(own.name, "a class name") ||
+            if (!I32(id, "a class record") || !Claim(id, at) || !String(own.name, "a class name") ||
                 !Count(count, 1, "the member count of class '" + own.name + "'"))
                 return false;
             own.names.resize(static_cast<size_t>(count));
@@ -337,7 +347,9 @@ private:
             own.textBytes = own.name.size();
             for (const auto& name : own.names)
                 own.textBytes += name.size();
-            meta = &metas_.insert_or_assign(id, std::move(own)).first->second;
+            // The identifier is claimed, so no metadata is stored under it yet; the map's nodes
+            // stay where they are, so `meta` holds while nested records add theirs.
+            meta = &metas_.emplace(id, std::move(own)).first->second;
         }
 
         // A class record that reuses earlier metadata costs a few bytes yet may stand for many
@@ -511,7 +523,7 @@ private:
     bool ArraySinglePrimitive(size_t at) {
         int32_t id = 0, length = 0;
         PrimitiveType type{};
-        if (!I32(id, "an array record") || !Count(length, 0, "the array length") ||
+        if (!I32(id, "an array record") || !Claim(id, at) || !Count(length, 0, "the array length") ||
             !PrimitiveTypeByte(type, "the element type of an array"))
             return false;
         std::vector<uint8_t> bytes;
@@ -523,7 +535,8 @@ private:
 
     bool ArraySingle(size_t at, BinaryType elements) {
         int32_t id = 0, length = 0;
-        if (!I32(id, "an array record") || !Count(length, 0, "the array length")) return false;
+        if (!I32(id, "an array record") || !Claim(id, at) || !Count(length, 0, "the array length"))
+            return false;
         if (!Elements(length, MemberType{elements, PrimitiveType::Int32, {}, 0})) return false;
         return AddObject(
             OtherObject{id, elements == BinaryType::String ? "array of strings" : "array of objects"}, at);
@@ -532,7 +545,7 @@ private:
     bool BinaryArray(size_t at) {
         int32_t id = 0, rank = 0;
         uint8_t shape = 0;
-        if (!I32(id, "an array record") || !U8(shape, "an array record")) return false;
+        if (!I32(id, "an array record") || !Claim(id, at) || !U8(shape, "an array record")) return false;
         if (shape > 5) return Fail(at, "unknown array shape " + std::to_string(shape));
         if (!Count(rank, 4, "the array rank")) return false;
         if (rank == 0) return Fail(at, "an array of rank 0");
@@ -577,6 +590,7 @@ private:
     const std::string* class_ = nullptr;
     int depth_ = 0;
     std::unordered_set<int32_t> libraryIds_;
+    std::unordered_set<int32_t> ids_;
     uint64_t records_ = 0, values_ = 0, textBytes_ = 0;
     std::string error_;
 };

@@ -151,6 +151,59 @@ TEST(OutsideInput, AReportOrTraceThatCannotBeWrittenStopsTheRunBeforeAnyPlay) {
     }
 }
 
+TEST(OutsideInput, EveryRunThatCannotStartExitsTwoWithOneLine) {
+    TempFolder temp;
+    const fs::path rec = temp.Path() / "run.rec";
+    ASSERT_EQ(Start(temp, {"--headless", "--frames", "5", "--data-dir", (temp.Path() / "r").string(), "--record",
+                           rec.string()})
+                  .code,
+              0);
+    auto text = ReadBytes(rec);
+    std::string recorded(text.begin(), text.end());
+    const fs::path unknownScene = temp.Path() / "scene99.rec";
+    recorded.replace(recorded.find("\nscene 0\n"), 9, "\nscene 99\n");
+    WriteBytes(unknownScene, std::vector<uint8_t>(recorded.begin(), recorded.end()));
+    const std::string nowhere = (temp.Path() / "missing" / "file").string();
+    // The window's settings come from the test's own folder; nothing opens a window.
+    const std::vector<std::string> env = {"/usr/bin/env", "XDG_CONFIG_HOME=" + (temp.Path() / "config").string()};
+    struct Mode {
+        const char* name;
+        std::vector<std::string> args;
+    } modes[] = {
+        {"windowed", {}},
+        {"headless", {"--headless", "--frames", "100000000"}},
+        {"replay", {"--replay", rec.string()}},
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string says;
+        bool replayToo;
+    } cases[] = {
+        {"unknown scene", {"--scene", "3000"}, "no scene 3000", false},
+        {"missing script", {"--script", nowhere}, "script " + nowhere + ": cannot be read", false},
+        {"trace in a missing folder", {"--trace", nowhere}, "--trace: cannot write", true},
+        {"record in a missing folder", {"--record", nowhere}, "--record: cannot write", true},
+        {"report in a missing folder", {"--report", nowhere}, "--report: cannot write", true},
+    };
+    int data = 0;
+    auto check = [&](const std::string& what, std::vector<std::string> args, const std::string& says) {
+        args.insert(args.end(), {"--data-dir", (temp.Path() / ("d" + std::to_string(++data))).string()});
+        Outcome r = Start(temp, args, env);
+        EXPECT_EQ(r.code, 2) << what << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
+        EXPECT_NE(r.err.find("strandrunner: " + says), std::string::npos) << what << ": " << r.err;
+    };
+    for (const Mode& m : modes)
+        for (const Case& c : cases) {
+            if (std::string(m.name) == "replay" && !c.replayToo) continue;
+            std::vector<std::string> args = m.args;
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            check(std::string(m.name) + ", " + c.name, args, c.says);
+        }
+    check("replay of an unknown scene", {"--replay", unknownScene.string()}, "no scene 99");
+}
+
 TEST(OutsideInput, OutputLostToAFullDiskEndsTheRunWithOneLineAndExitOne) {
     TempFolder temp;
     const std::string data = (temp.Path() / "d").string();

@@ -219,6 +219,29 @@ TEST(GameManager, ASecondGameOnAFolderInUseRunsWithoutSavingAndSaysSo) {
     EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, Progress().coins);
 }
 
+TEST(GameManager, AGameStartedBesideABriefHolderSavesOnceTheLockIsFree) {
+    // A `save edit` holds the folder for a moment; a game launched in that moment saves later.
+    GameTestWorld t;
+    std::optional<sr::files::FolderLock> edit(t.folder.Path());
+    GameManager& m = t.MakeManager();
+    t.Frames(1);
+    ASSERT_FALSE(m.SavesEnabled());
+    m.coins = 5;
+    m.Save();
+    EXPECT_FALSE(std::filesystem::exists(t.SavePath())) << "not while the edit holds the folder";
+    EXPECT_TRUE(m.tempSystemMessage) << "the prompt shows";
+
+    edit.reset();
+    m.coins = 6;
+    m.Save();
+    t.Frames(1);
+    EXPECT_TRUE(m.SavesEnabled());
+    EXPECT_FALSE(m.tempSystemMessage) << "the prompt went with the other holder";
+    EXPECT_TRUE(t.Logged("the data folder is free now, so this game saves again"));
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.coins, 6);
+    EXPECT_TRUE(sr::files::FolderLock(t.folder.Path()).Busy()) << "and it holds the folder from now on";
+}
+
 TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
     struct Case {
         bool musicOn, fxOn;

@@ -240,6 +240,29 @@ TEST(NrbfReader, RefusesDamageNamingWhatIsWrong) {
          std::move(Start().Append(ClassStart(1, {{"x", kIntArray}})).U8(15).I32(3).I32(0).U8(8)),
          "15 (array of primitives) cannot stand for a value"},
         {"deep nesting", nested, "objects nest deeper than 32"},
+        // A class nested in a class that reuses the id of the one still being read: its members
+        // replaced the list the outer record was walking (a heap overflow).
+        {"nested class reusing the outer id",
+         std::move(Start()
+                       .Append(ClassStart(1, {{"n", kObject}, {"a", kInt}, {"b", kInt}}))
+                       .Append(ClassStart(1, {{"x", kInt}}))
+                       .I32(0)),
+         "object identifier 1 is used twice"},
+        {"nested class reusing an earlier id",
+         std::move(Start()
+                       .U8(6).I32(4).Str("s")
+                       .Append(ClassStart(1, {{"n", kObject}}))
+                       .Append(ClassStart(4, {{"x", kInt}}))),
+         "object identifier 4 is used twice"},
+        {"array reusing a class id",
+         std::move(Start().Append(ClassStart(1, {{"x", kIntArray}})).U8(9).I32(1).U8(15).I32(1).I32(0).U8(8)),
+         "object identifier 1 is used twice"},
+        {"class metadata of an array",
+         std::move(Start().U8(15).I32(3).I32(0).U8(8).U8(1).I32(1).I32(3)),
+         "which no earlier class record describes"},
+        {"string element reusing its array id",
+         std::move(Start().U8(17).I32(3).I32(1).U8(6).I32(3).Str("x")),
+         "object identifier 3 is used twice"},
     };
     for (const Case& c : cases) {
         auto read = Read(c.bytes.data);
