@@ -118,7 +118,9 @@ const std::vector<OptionSpec>& Specs() {
              o.showCatchBands = true;
              return std::string();
          }},
-        {"--window", "WxH", "size of the game window (default: as the player left it, or 1280x720)",
+        {"--window", "WxH",
+         "size of the game window (default: as the player left it, or 1280x720); headless: the screen "
+         "the run lays its screens out for (default 1920x1080)",
          [](Options& o, const std::string& v) {
              int w = 0, h = 0;
              auto x = v.find('x');
@@ -222,6 +224,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!r.options.replayPath.empty() && (r.options.autoplay || !r.options.scriptPath.empty()))
         r.error = "--replay: the recording plays alone, without --autoplay or --script";
+    else if (r.options.headless && !r.options.screenshotPath.empty())
+        r.error = "--screenshot: a headless run draws no picture; leave out --headless (on a machine "
+                  "without a display, run the game on a virtual one such as xvfb-run)";
     return r;
 }
 

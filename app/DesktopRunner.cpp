@@ -81,9 +81,15 @@ DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
     std::string error;
     if (!s.session.Start().empty()) {
         s.summary.exitCode = s.session.ExitCode();
-    } else if (s.window = sr::Window::Open(
-                   {.width = desktop.width, .height = desktop.height, .fullscreen = desktop.fullscreen},
-                   error);
+    } else if (!sr::Window::DisplayAvailable(error)) {
+        // Nothing would be seen: say so rather than play on where nobody can watch.
+        sr::Log::Write(error + "; run with --headless to play without a window");
+        s.summary.exitCode = 2;
+    } else if (s.window = sr::Window::Open({.width = desktop.width,
+                                            .height = desktop.height,
+                                            .fullscreen = desktop.fullscreen,
+                                            .windowClass = STRANDRUNNER_APP_ID},
+                                           error);
                !s.window) {
         // Without a window the run cannot start: the same exit as any other such run.
         sr::Log::Write(error);

@@ -3,6 +3,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "game/GameManager.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
@@ -76,7 +77,15 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
         report["manager"] = {{"tutoDone", gm->tutoDone}, {"endlessDoneCount", gm->endlessDoneCount},
                              {"coins", gm->coins},       {"shields", gm->shields},
                              {"coils", gm->coils},       {"playing", gm->playing},
-                             {"highScore", gm->highScore}};
+                             {"highScore", gm->highScore}, {"lastLevel", gm->lastLevel},
+                             {"selectedLevel", gm->selectedLevel}};
+    }
+    // The layout as the player sees it: every shown control and where it lies in the window.
+    if (const auto* ui = world.GetSystem<sr::ui::UiSystem>()) {
+        nlohmann::json& controls = report["controls"];
+        controls = nlohmann::json::array();
+        for (const auto& [control, rect] : ui->ShownControls())
+            controls.push_back({{"name", control->Name()}, {"rect", {rect.x, rect.y, rect.width, rect.height}}});
     }
     if (const game::Spider* player = PlayersHero(world)) {
         const game::Spider& hero = *player;

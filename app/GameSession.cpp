@@ -26,6 +26,12 @@ GameSession::GameSession(const Options& options)
     else if (options.autoplay)
         bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
     if (options.measureView) view_ = std::make_unique<ViewMeasure>();
+    // A headless run lays its screens out for the window it names (the desktop sets its own).
+    if (options.headless && options.windowGiven && !options.fullscreen) {
+        device_.SetScreenSize(options.windowWidth, options.windowHeight);
+        if (auto* ui = world_->GetSystem<sr::ui::UiSystem>())
+            ui->SetScreenSize(float(options.windowWidth), float(options.windowHeight));
+    }
 }
 
 GameSession::~GameSession() {

@@ -6,6 +6,7 @@
 #include "engine/device/Device.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "game/SaveFile.hpp"
+#include "game/Scenes.hpp"
 #include "game/SystemMessager.hpp"
 
 #include <set>
@@ -55,9 +56,18 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnUpdate() {
-    if (!GetWorld().GetDevice().BackKeyPressed()) return;
+    sr::World& world = GetWorld();
+    // The prompt lapses with its message: a later press asks again, so a press long after the first
+    // never quits in the middle of something else.
     if (escapeButtonActive) {
-        GetWorld().GetDevice().Quit();
+        escapeTimer += world.GetTime().unscaledDelta;
+        if (escapeTimer > kQuitPromptSeconds) escapeButtonActive = false;
+    }
+    if (!world.GetDevice().BackKeyPressed()) return;
+    // In a stage the back key pauses (the pause panel's buttons take it); the quit is the menu's.
+    if (world.SceneNumber() == kLevelScene || world.SceneNumber() == kArcadeScene) return;
+    if (escapeButtonActive) {
+        world.GetDevice().Quit();
         return;
     }
     escapeTimer = 0;

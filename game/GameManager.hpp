@@ -6,7 +6,8 @@
 /// instance becomes `manager`; a later one (each reload of the main menu scene brings one)
 /// destroys its own object. Each instance then keeps the screen awake, sets the frame-rate target
 /// and loads the save file. Before the first frame it applies the sound switches to the mixer;
-/// every frame it turns the back key into a two-press quit.
+/// every frame it turns the back key into a two-press quit in the menus: a second press within
+/// the prompt's 2 seconds quits, a later one prompts again.
 ///
 /// The saved fields are the save record's: `PlayerData` is a base of the game manager, so each
 /// is written once (game/PlayerData.hpp) and reached as `manager->coins` all the same. The fields
@@ -49,6 +50,8 @@ public:
     static constexpr float kStartOnDb = 1.0f;
     static constexpr float kOffDb = -80.0f;
     static constexpr const char* kQuitPrompt = "Press again for quit";
+    /// How long after the prompt a second press of the back key quits: as long as it is shown.
+    static constexpr float kQuitPromptSeconds = 2.0f;
     /// Shown when another game holds the data folder.
     static constexpr const char* kNotSavingPrompt = "Another game is using this save: progress is not saved";
 
@@ -60,8 +63,8 @@ public:
     int32_t tarFPS = 0;        ///< target frame rate, frames per second
     bool goToUpgrades = false;
     bool playing = false;
-    float escapeTimer = 0;
-    bool escapeButtonActive = false;
+    float escapeTimer = 0;            ///< real seconds since the quit prompt
+    bool escapeButtonActive = false;  ///< the prompt is up: the next press quits
     sr::Ref<sr::Object> tempSystemMessage;
 
     /// Makes a system message box from `systemMessageP` and shows `mes` in it for 2 seconds.

@@ -31,12 +31,10 @@ protected:
 
 private:
     void NewRival();
-    /// Traces each change of the lead between the racing rival and the running hero, and once a
-    /// second where both are ("race").
+    /// Traces each change of the lead between the racing rival and the running hero.
     void WatchLead(const Spider& hero);
 
     bool rivalAhead_ = false;
-    float sampleClock_ = 0; ///< seconds since the race was last traced ("race")
 };
 
 } // namespace game

@@ -11,11 +11,22 @@ constexpr float kTargetAspect = 16.0f / 9.0f;
 
 void CameraSize::OnStart() {
     cam = GetComponent<sr::Camera>();
+    Fit();
+}
+
+void CameraSize::OnUpdate() {
     const sr::Device& device = GetWorld().GetDevice();
-    // A screen with no size yet (a minimised window) has no aspect to fit.
-    if (device.ScreenWidth() <= 0 || device.ScreenHeight() <= 0) return;
+    if (device.ScreenWidth() != fittedWidth_ || device.ScreenHeight() != fittedHeight_) Fit();
+}
+
+void CameraSize::Fit() {
+    const sr::Device& device = GetWorld().GetDevice();
+    fittedWidth_ = device.ScreenWidth();
+    fittedHeight_ = device.ScreenHeight();
+    // A screen with no size yet (a minimised window) has no aspect to fit: the last fit stays.
+    if (fittedWidth_ <= 0 || fittedHeight_ <= 0) return;
     targetAspect = kTargetAspect;
-    windowAspect = static_cast<float>(device.ScreenWidth()) / static_cast<float>(device.ScreenHeight());
+    windowAspect = static_cast<float>(fittedWidth_) / static_cast<float>(fittedHeight_);
     scaleHeight = windowAspect / targetAspect;
     if (!cam) return;
     if (scaleHeight < 1) {

@@ -1,6 +1,7 @@
 #pragma once
-/// Fits the camera's picture to a 16:9 frame on any screen, once before the first frame: bars
-/// above and below on screens narrower than 16:9, left and right on wider ones.
+/// Fits the camera's picture to a 16:9 frame on any screen: bars above and below on screens
+/// narrower than 16:9, left and right on wider ones. Worked out before the first frame and again
+/// whenever the screen's size changes (a resize of the window, fullscreen on or off).
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -20,6 +21,11 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void Fit();
+    int fittedWidth_ = -1, fittedHeight_ = -1;
 };
 
 } // namespace game

@@ -19,9 +19,11 @@
 #include "level/FlyControlBut.hpp"
 #include "level/PlayManager.hpp"
 #include "level/PowerButton.hpp"
+#include "level/StageProgress.hpp"
 #include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -70,6 +72,7 @@ void Hud::OnStart() {
     Show(soundImg, manager.fxOn);
     Show(musicImg, manager.musicOn);
     InventoryCheck(manager.shields, manager.coils);
+    coinsAtStart_ = manager.coins;
     // The first stage, on the tutorial street, runs alongside the swing lesson.
     if (!manager.tutoDone) TutorialStart(kSwingLesson);
     // On the endless street the pause button comes with the end of the bomber shot.
@@ -318,6 +321,11 @@ void Hud::ShowNextPanel() {
             ++manager.endlessDoneCount;
         else
             sr::Log::Write("ShowNextPanel: endlessDoneCount stays at its largest value");
+        // Stage N is level N of the overview: it opens the next level and keeps its stars.
+        const auto taken = static_cast<int32_t>(
+            std::clamp<int64_t>(int64_t{manager.coins} - coinsAtStart_, 0, std::numeric_limits<int32_t>::max()));
+        stageStars_ = StageStars(taken, playManager ? playManager->finishDis : 0);
+        BookLevel(manager, manager.endlessDoneCount, stageStars_);
         manager.coins = sr::SaturatingAdd(manager.coins, kStageCoins);
         level = "Level " + std::to_string(manager.endlessDoneCount);
         ShowInter();
@@ -328,6 +336,8 @@ void Hud::ShowNextPanel() {
                      {{"level", level},
                       {"tutorial", !endless},
                       {"endlessDoneCount", manager.endlessDoneCount},
+                      {"lastLevel", manager.lastLevel},
+                      {"stars", stageStars_},
                       {"coins", manager.coins},
                       {"shields", manager.shields},
                       {"coils", manager.coils}});

@@ -167,6 +167,9 @@ private:
     /// On the endless street: the pause button has been brought in (ShowHudButtons) and not
     /// taken away since. It is shown only while play runs or the player's pause holds.
     bool pauseOffered_ = false;
+    /// The player's coins when the stage began: what the stage added decides its stars.
+    int32_t coinsAtStart_ = 0;
+    int32_t stageStars_ = 0;
 };
 
 } // namespace game

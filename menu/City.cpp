@@ -38,8 +38,9 @@ void City::Prepare() {
     case 2: start = int64_t{lastLevel} - kCity2Offset; break;
     default: break;
     }
-    // A save file may hold any `lastLevel`: keep one step either way inside the integer's range.
-    selectedLevel = static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN + 1, INT32_MAX - 1));
+    // A save file may hold any `lastLevel`: the carousel opens on one of its own levels (or just
+    // before its first, which the next step selects), never past its end, where it would be empty.
+    selectedLevel = static_cast<int32_t>(std::clamp<int64_t>(start, minLevelNum - 1, std::max(minLevelNum, maxLevelNum - 1)));
     ChangeLevel(selectedLevel);
     // The next level after the last finished one, where the city has it.
     ChangeLevel(selectedLevel + 1);
@@ -99,7 +100,10 @@ void City::PanelPositionChange(sr::Object& panel, Slot slot) {
 }
 
 void City::GoButton() {
-    if (GameManager* manager = GameManager::Shared("City::GoButton")) manager->selectedLevel = loadLevel - 1;
+    GameManager* manager = GameManager::Shared("City::GoButton");
+    // Nothing chosen (a carousel without levels) plays nothing.
+    if (loadLevel < 1) return;
+    if (manager) manager->selectedLevel = loadLevel - 1;
     LoadSceneNumber(GetWorld(), kLevelScene);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace game {
 namespace {
@@ -70,6 +71,8 @@ void ComebackTimer::OnUpdate() {
     manager.comeBackGeted = true;
     manager.coins = Clamped(int64_t{manager.coins} + kReward);
     manager.Save();
+    // Said over every screen (the loading picture too), so the coins never arrive unseen.
+    manager.ShowSystemMessage("Come back gift: +" + std::to_string(kReward) + " coins");
     SetShown(comeBackTimerPanel, false);
     calculate = false;
 }

@@ -42,7 +42,8 @@ void Levels::Prepare() {
     if (!shared) return;
     const GameManager& manager = *shared;
     lastPlayedLevel = manager.lastLevel;
-    SetShown(endlessLock, manager.lastLevel < kEndlessUnlocked);
+    // The lock, with what opens it, stays until the choice can be played.
+    SetShown(endlessLock, manager.lastLevel <= kEndlessUnlocked);
     ny2Lock = true;
     ny3Lock = true;
     if (lastPlayedLevel >= kCity2Opens) {

@@ -29,7 +29,8 @@ public:
     /// `lastLevel` from which a city choice is open: city 1 after level 9, city 2 after level 23.
     static constexpr int32_t kCity1Opens = 9;
     static constexpr int32_t kCity2Opens = 23;
-    /// The endless choice's lock goes at 32 finished levels; its play button comes one level later.
+    /// The endless choice opens (its lock goes and its play button comes) once more than 32 levels
+    /// are finished; until then its lock says what opens it.
     static constexpr int32_t kEndlessUnlocked = 32;
     /// Tile children: the face (child 0) holds the mark group (its child 1); child 3 is the lock.
     static constexpr size_t kTileFace = 0, kFaceMarks = 1, kTileLock = 3;

@@ -69,8 +69,30 @@ void MainMenu::MusicCheckBox() {
     Show(musicImg, manager.musicOn);
 }
 
+void MainMenu::OnUpdate() {
+    const GameManager* manager = GameManager::manager.Get();
+    sr::ui::Text* text = coinText.Get();
+    if (!manager || !text || manager->coins == shownCoins_) return;
+    shownCoins_ = manager->coins;
+    text->text = std::to_string(shownCoins_);
+}
+
 void MainMenu::SaveSettings() {
-    if (GameManager* manager = GameManager::Shared("MainMenu::SaveSettings")) manager->Save();
+    GameManager* manager = GameManager::Shared("MainMenu::SaveSettings");
+    if (!manager) return;
+    const int written = manager->SavesWritten();
+    manager->Save();
+    manager->ShowSystemMessage(manager->SavesWritten() > written ? "Progress saved"
+                               : manager->SavesEnabled()         ? "Not saved: the save file could not be written"
+                                                                 : GameManager::kNotSavingPrompt);
+}
+
+void MainMenu::HeroesButton() {
+    const bool bothShown = mainSpider && mainSpider->ActiveSelf() && mainSpider2 && mainSpider2->ActiveSelf();
+    SetShown(mainSpider, !bothShown);
+    SetShown(mainSpider2, !bothShown);
+    if (GameManager* manager = GameManager::Shared("MainMenu::HeroesButton"))
+        manager->ShowSystemMessage(bothShown ? "Heroes hidden" : "Both heroes shown");
 }
 
 void MainMenu::GetMainSpiders() {

@@ -20,7 +20,8 @@ namespace sr {
 class Object;
 namespace ui {
 class Image;
-}
+class Text;
+} // namespace ui
 } // namespace sr
 
 namespace game {
@@ -48,6 +49,7 @@ public:
     sr::Ref<sr::Object> mainSpider2; ///< the second menu hero, only on the main panel
     sr::Ref<sr::Object> loadingPic;  ///< up when the scene opens
     sr::Ref<SkinPreview> upgradesSc; ///< the shop's component; empty while the scene has none
+    sr::Ref<sr::ui::Text> coinText;  ///< the coin balance on the main panel, kept up to date
 
     /// Loads scene `levelNum` in place of this one (0 main menu, 1 level, 2 arcade). A number the
     /// game has no scene for is logged and changes nothing.
@@ -56,8 +58,10 @@ public:
     void FxCheckBox();
     /// The same for music and `musicImg`.
     void MusicCheckBox();
-    /// Writes the save file.
+    /// Writes the save file and says whether it was written.
     void SaveSettings();
+    /// The HEROES button: shows both menu heroes, or hides them when both are shown, and says so.
+    void HeroesButton();
     /// Both menu heroes, as on the main panel.
     void GetMainSpiders();
     /// Only the first menu hero, as in the shop.
@@ -69,6 +73,10 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    int32_t shownCoins_ = -1;
 };
 
 } // namespace game

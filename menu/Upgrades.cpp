@@ -77,6 +77,13 @@ void Upgrades::BuyButton() {
     manager.Save();
 }
 
+void Upgrades::ShowSelectedSkin() {
+    const GameManager* manager = GameManager::Shared("Upgrades::ShowSelectedSkin");
+    if (!manager) return;
+    TryNewSkin(manager->selectedSkin);
+    SetShown(noCoinO, false);
+}
+
 void Upgrades::ShowCurrentCoins() {
     const GameManager* manager = GameManager::Shared("Upgrades::ShowCurrentCoins");
     if (sr::ui::Text* text = coinText.Get(); text && manager) text->text = std::to_string(manager->coins);

@@ -40,6 +40,9 @@ public:
     void BuyButton();
     /// Writes the coin balance into `coinText`.
     void ShowCurrentCoins();
+    /// Leaving the shop: the preview goes back to the skin the player owns and has selected, so
+    /// the menu hero never wears a skin only tried on.
+    void ShowSelectedSkin();
 
 protected:
     /// Before the shop's first frame: shown in the middle of a frame (a click), it is ready before

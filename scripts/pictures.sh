@@ -44,6 +44,9 @@ pictures() {
     # The catch boxes (never drawn in play) see-through green, while the hero hangs on a strand.
     shot view-swing     "tutoDone=true endlessDoneCount=3" --scene 1 --autoplay --seed 2 --show-catch-bands --at 6.9
     shot menu-main      "$menu"       --at 7
+    # A phone held upright (9:16): the same screens, fitted by their anchors.
+    shot menu-tall      "$menu"       --window 720x1280 --at 7
+    shot hud-tall       tutoDone=true --scene 1 --window 720x1280 --script "$(presses "1 click start")" --at 2.5
     shot menu-levels    "$menu"       --script "$(presses "6.3 click menu-levels")" --at 7
     shot menu-city      "$menu"       --script "$(presses "6.3 click menu-levels" "6.5 click city-go" "6.8 click level-left")" --at 7.3
     shot menu-customize "$menu"       --script "$(presses "6.3 click menu-customize" "6.5 click skin-4" "6.8 click family-light")" --at 7.3

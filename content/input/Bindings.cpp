@@ -13,6 +13,9 @@ const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-
                                            "level-go", "city-go", "skin-buy", "menu-play"};
 // The ways back of the menu's screens, the one lying over the others first.
 const std::vector<std::string> kMenuBack = {"level-back", "city-back", "shop-back"};
+// What the back key works before it is the device's: the menu's ways back, and in play the pause
+// button and the pause panel's resume (so Escape opens and closes the pause panel).
+const std::vector<std::string> kBackControls = {"level-back", "city-back", "shop-back", "resume", "pause"};
 
 } // namespace
 
@@ -59,11 +62,11 @@ sr::ui::BindingTable GameBindings() {
     click({"Backspace", "GamepadB"}, kMenuBack);
     click({"A"}, {"menu-arcade"});
     click({"B"}, {"leaderboard"});
-    click({"Q"}, {"exit"});
+    click({"Q"}, {"exit", "pause-exit", "next-exit"});
     // The advert's own keys: Enter would also reach the panels under it.
     click({"C"}, {"advert-close"});
     click({"X"}, {"advert-skip"});
-    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}, .backControls = kMenuBack};
+    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}, .backControls = kBackControls};
 }
 
 } // namespace content::input

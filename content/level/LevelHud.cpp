@@ -254,6 +254,9 @@ void BuildStartAndPause(HudBuilder& b) {
     }
     sr::Object& showHero = b.PanelButton(settings, "show-hero", 300, "HERO");
     b.Bind(showHero, &game::Hud::CloseSpider);
+    // Back to the menu from a pause: the run is left, as from the failure panel's MENU.
+    sr::Object& exit = b.PanelButton(settings, "pause-exit", 450, "MENU");
+    b.Bind(exit, &game::Hud::ExitToMenu);
 }
 
 /// A failure panel's own part: its title, the continue button (a rewarded video, handed back to
@@ -286,6 +289,9 @@ void BuildRunEndPanels(HudBuilder& b) {
     b.Bind(next, &game::Hud::NextLevelBut);
     sr::Object& leaderboard = b.PanelButton(nextPanel, "leaderboard", 260, "BEST SCORES");
     b.Bind(leaderboard, &game::Hud::ShowLeader);
+    // After a win the coins can be spent at once: the menu is one press away.
+    sr::Object& toMenu = b.PanelButton(nextPanel, "next-exit", 420, "MENU");
+    b.Bind(toMenu, &game::Hud::ExitToMenu);
 
     // The title stands above the chase display's distance line, which stays on over the panel.
     auto [fail, cover] = BuildFailPanel(b, "levelFail", -450, -240, game::Hud::kLevelContinue);

@@ -19,10 +19,11 @@ class Hud;
 namespace content::level {
 
 /// Names of the HUD's controls.
-inline constexpr std::array<std::string_view, 22> kControlNames{
-    "start",  "power",    "jump",     "trick",   "kick",         "fly-up",   "fly-down",    "pause",
-    "resume", "restart",  "sound",    "music",   "show-hero",    "next",     "leaderboard", "restart-level",
-    "exit",   "upgrades", "continue", "give-up", "lost-restart", "lost-exit"};
+inline constexpr std::array<std::string_view, 24> kControlNames{
+    "start",  "power",      "jump",     "trick",     "kick",     "fly-up",       "fly-down",
+    "pause",  "resume",     "restart",  "sound",     "music",    "show-hero",    "pause-exit",
+    "next",   "leaderboard", "next-exit", "restart-level", "exit", "upgrades",   "continue",
+    "give-up", "lost-restart", "lost-exit"};
 
 /// Makes the HUD object (canvas, HUD, its animator and the effects player) with every control
 /// bound to its operation. The level driver is wired by the scene.

@@ -29,7 +29,7 @@ const std::array<CityLook, 4> kCities{{
     {"DOWNTOWN", "LEVELS 1 - 9", {0.98f, 0.62f, 0.26f, 1}, 1, 9, ""},
     {"HARBOR", "LEVELS 10 - 23", {0.22f, 0.72f, 0.76f, 1}, 10, 23, "FINISH LEVEL 9"},
     {"HEIGHTS", "LEVELS 24 - 40", {0.62f, 0.48f, 0.92f, 1}, 24, kLevelCount, "FINISH LEVEL 23"},
-    {"ENDLESS", "SCORE RUNS", {0.92f, 0.32f, 0.38f, 1}, 0, 0, "FINISH LEVEL 32"},
+    {"ENDLESS", "SCORE RUNS", {0.92f, 0.32f, 0.38f, 1}, 0, 0, "FINISH LEVEL 33"},
 }};
 // Heights of the little skyline on each city's picture, in turn.
 constexpr std::array<float, 9> kTowerHeights{120, 200, 90, 250, 160, 210, 110, 180, 140};

@@ -43,6 +43,10 @@ constexpr float kColumnFromRight = 100;
 constexpr float kPlayFromTop = 250;
 constexpr float kRowStep = 135;
 constexpr Vec2 kCheckSize{44, 44};
+// The coin balance under the title.
+constexpr Vec2 kCoinIconSize{70, 70};
+constexpr Vec2 kCoinFromCorner{kTitleFromCorner.x + 10, kTitleFromCorner.y + kTitleSize.y + 10};
+constexpr Vec2 kCoinTextSize{300, 70};
 constexpr Vec2 kVideoFromCorner{80, 60};
 constexpr Vec2 kArcadeFromCorner{kVideoFromCorner.x + kButtonSize.x + 40, kVideoFromCorner.y};
 // The number the video button hands the bridge; in the menu every watched video grants the same.
@@ -104,7 +108,7 @@ MainPanelEntries BuildMainPanel(MenuBuilder& b) {
                                          "CUSTOMIZE", kLabel, &game::MainMenu::GetCustomizeSpider);
     const float halfRight = kColumnFromRight + kButtonSize.x - kHalfButtonSize.x;
     b.MenuButton(panel, "menu-heroes", MenuBuilder::Row(3, kHalfButtonSize, halfRight), palette::kButton,
-                 "HEROES", kLabel, &game::MainMenu::GetMainSpiders);
+                 "HEROES", kLabel, &game::MainMenu::HeroesButton);
     b.MenuButton(panel, "menu-save", MenuBuilder::Row(3, kHalfButtonSize), palette::kButton, "SAVE", kLabel,
                  &game::MainMenu::SaveSettings);
     // Effects and music side by side, each with the check that shows the switch is on.
@@ -118,6 +122,11 @@ MainPanelEntries BuildMainPanel(MenuBuilder& b) {
                                 palette::kCheck, "check", false);
         *image = check.GetComponent<sr::ui::Image>();
     }
+    Box(panel, "Coin", At(Corner::TopLeft, kCoinFromCorner, kCoinIconSize), palette::kGold, "coin", false);
+    menu.coinText = &Text(panel, "Coins",
+                          At(Corner::TopLeft, {kCoinFromCorner.x + kCoinIconSize.x + 20, kCoinFromCorner.y},
+                             kCoinTextSize),
+                          "0", {.fontSize = 56, .alignment = sr::ui::TextAlignment::MiddleLeft});
     BuildComebackPanel(panel);
     return {panel, levels, customize};
 }

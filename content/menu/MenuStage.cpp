@@ -8,6 +8,7 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "level/CameraSize.hpp"
 #include "menu/MainSpider.hpp"
 
 #include <array>
@@ -61,6 +62,8 @@ void MakeCamera(sr::World& world) {
     o.GetTransform().SetPosition(kCameraPosition);
     o.GetTransform().SetEulerAngles(kCameraAngles);
     o.AddComponent<sr::Camera>().backgroundColor = kEveningSky;
+    // The heroes stand in a 16:9 frame on every shape of window (bars where it is narrower or wider).
+    o.AddComponent<game::CameraSize>();
 }
 
 void MakeRoof(sr::World& world) {

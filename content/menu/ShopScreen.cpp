@@ -218,6 +218,7 @@ void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainP
         Button(shop, "shop-back", At(Corner::BottomRight, {40, kBottomFromBottom}, kBottomSize),
                palette::kButton, "BACK", kLabel);
     OnClick(back, menu, &game::MainMenu::GetMainSpiders);
+    OnClick(back, upgrades, &game::Upgrades::ShowSelectedSkin);
     upgrades.noCoinO = &BuildNoCoinsNotice(shop);
 
     ToggleOnClick(back, screen, false);

@@ -42,8 +42,9 @@ Reachability DesktopDevice::InternetReachability() const {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    // Only web addresses, handed to xdg-open as one argument: no shell sees them.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    // Only web addresses and the software centre's app pages, handed to xdg-open as one argument:
+    // no shell sees them.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("appstream://", 0) != 0) {
         Log::Write("OpenUrl: refused address " + url);
         return;
     }

@@ -193,11 +193,43 @@ std::vector<Canvas*> UiSystem::Ordered() const {
     return out;
 }
 
+Rect UiSystem::SafeArea() const {
+    const float w = std::max(0.0f, screen_.x - insets_.left - insets_.right);
+    const float h = std::max(0.0f, screen_.y - insets_.top - insets_.bottom);
+    return {std::min(insets_.left, screen_.x), std::min(insets_.top, screen_.y), w, h};
+}
+
+float UiSystem::CanvasScale(const Canvas& canvas) const {
+    return canvas.ScaleFactor(SafeArea().Size());
+}
+
+Placement UiSystem::CanvasRoot(const Canvas& canvas) const {
+    return RootPlacement(canvas.UnitRect(SafeArea()));
+}
+
+namespace {
+void ShownIn(ComponentKinds& kinds, Object& o, const Placement& placement, float scale,
+             std::vector<UiSystem::ShownControl>& out) {
+    if (!o.ActiveInHierarchy()) return;
+    const Rect px = placement.CanvasRect().Scaled(scale);
+    if (IsControl(kinds, o) && px.width > 0 && px.height > 0) out.push_back({&o, px});
+    for (Transform* child : o.GetTransform().Children())
+        ShownIn(kinds, child->GetObject(), PlaceChild(child->GetObject(), placement), scale, out);
+}
+} // namespace
+
+std::vector<UiSystem::ShownControl> UiSystem::ShownControls() const {
+    std::vector<ShownControl> out;
+    for (Canvas* canvas : Ordered())
+        ShownIn(kinds_, canvas->GetObject(), CanvasRoot(*canvas), CanvasScale(*canvas), out);
+    return out;
+}
+
 UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
         Object* graphic =
-            HitIn(root, RootPlacement(canvas->UnitRect(screen_)), pixel / canvas->ScaleFactor(screen_));
+            HitIn(root, CanvasRoot(*canvas), pixel / CanvasScale(*canvas));
         if (!graphic) continue;
         for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
             if (IsControl(kinds_, t->GetObject())) return {graphic, &t->GetObject()};
@@ -212,8 +244,8 @@ std::optional<Placement> UiSystem::PlacementOf(const Object& object, float& scal
     std::vector<const Object*> path;
     Canvas* canvas = RootCanvas(object, path);
     if (!canvas) return std::nullopt;
-    scale = canvas->ScaleFactor(screen_);
-    Placement p = RootPlacement(canvas->UnitRect(screen_));
+    scale = CanvasScale(*canvas);
+    Placement p = CanvasRoot(*canvas);
     for (const Object* o : path)
         p = PlaceChild(*o, p);
     return p;
@@ -262,9 +294,9 @@ std::vector<Object*> UiSystem::ReachableControls(std::span<const std::string> na
     walk.Begin(kinds_, names);
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
-        walk.scales.push_back(canvas->ScaleFactor(screen_));
+        walk.scales.push_back(CanvasScale(*canvas));
         walk.roots.push_back(&root);
-        if (root.ActiveInHierarchy()) walk.In(root, RootPlacement(canvas->UnitRect(screen_)), walk.Read(root));
+        if (root.ActiveInHierarchy()) walk.In(root, CanvasRoot(*canvas), walk.Read(root));
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const Rect& r = walk.pixelRects[i];

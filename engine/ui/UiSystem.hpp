@@ -47,6 +47,27 @@ public:
     /// The window's size in pixels; 1920 x 1080 until the window layer sets it.
     void SetScreenSize(float width, float height) { screen_ = {width, height}; }
     Vec2 ScreenSize() const { return screen_; }
+    /// Window pixels kept free at each edge (a notch, rounded corners, a system bar): canvases lay
+    /// out in what is left. None until the window layer sets them.
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void SetSafeInsets(Insets insets) { insets_ = insets; }
+    /// The safe area in window pixels: the screen less the insets (never less than empty).
+    Rect SafeArea() const;
+    /// Window pixels per reference unit of `canvas` now.
+    float CanvasScale(const Canvas& canvas) const;
+    /// The placement of `canvas`'s root now: its safe area in reference units.
+    Placement CanvasRoot(const Canvas& canvas) const;
+
+    /// A control shown now (active under a live canvas, its rectangle not empty) and its rectangle
+    /// in window pixels, for reports and checks of the layout.
+    struct ShownControl {
+        Object* control;
+        Rect rect;
+    };
+    /// Every shown control, topmost canvas first, each canvas in the order its tree is drawn.
+    std::vector<ShownControl> ShownControls() const;
 
     /// Routes the controls' queued presses (Press, Release, Click), then the frame's pointer reports.
     void Input(World& world) override;
@@ -122,6 +143,7 @@ private:
 
     World& world_;
     Vec2 screen_{1920, 1080};
+    Insets insets_{};
     std::vector<Canvas*> canvases_;          // in the order they became live
     std::map<int64_t, Ref<Object>> pressed_; // pointer id -> control it holds
     std::map<int64_t, Ref<Object>> held_;    // presses queued by Press and not yet released

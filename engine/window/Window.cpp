@@ -2,12 +2,36 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace sr {
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 }
 
+bool Window::DisplayAvailable(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // A driver that draws nowhere is a display only when it was asked for by name.
+    if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        error = "no display to open the window on (SDL found only its " + name + " driver)";
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+    // Read by SDL's X11 and Wayland drivers as the window is made; a value the user set stays.
+    if (!settings.windowClass.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings.windowClass.c_str(), 0);
+    }
     // Touch reaches the game as finger reports only, the mouse as mouse reports only: without
     // these a tap would arrive twice, once as a finger and once as a made-up mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -22,6 +22,9 @@ struct WindowSettings {
     /// Swap in step with the display; off by default (see above).
     bool vsync = false;
     std::string title = "strandrunner";
+    /// The window's class (X11) or application id (Wayland): what the desktop matches to the
+    /// game's desktop entry. Empty: SDL's own.
+    std::string windowClass{};
 };
 
 class Window {
@@ -29,6 +32,9 @@ public:
     /// Opens the window and its context. Null with `error` set when there is no display or no
     /// OpenGL 3.3 core context to be had.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+    /// False with `error` set when no display can show a window: SDL found none (or only its
+    /// offscreen or dummy driver, which shows nothing) and SDL_VIDEODRIVER did not ask for one.
+    static bool DisplayAvailable(std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "engine/device/DesktopDevice.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,26 @@ TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
     auto j = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(j.is_discarded());
     EXPECT_EQ(j["frames"], 10);
+}
+
+// A window nobody can see is no run: without a display the game says so and exits 2 (it used to
+// play on SDL's offscreen driver and exit 0); a headless run cannot take a picture either.
+TEST(HeadlessRunner, AWindowWithoutADisplayAndAHeadlessScreenshotAreRefused) {
+    const std::string exe = std::string(SR_BINARY_DIR) + "/strandrunner";
+    const auto dir = std::filesystem::temp_directory_path() / "sr-no-display";
+    std::filesystem::create_directories(dir);
+    const std::string err = (dir / "err.txt").string();
+    const auto grep = [&](const std::string& text) {
+        return std::system(("grep -q -e '" + text + "' " + err).c_str()) == 0;
+    };
+    EXPECT_EQ(WEXITSTATUS(std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + exe +
+                                       " --frames 5 --data-dir " + (dir / "data").string() + " 2>" + err)
+                                          .c_str())),
+              2);
+    EXPECT_TRUE(grep("no display to open the window on")) << sr::test::ReadWhole(err);
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --headless --screenshot x.png 2>" + err).c_str())), 2);
+    EXPECT_TRUE(grep("--screenshot: a headless run draws no picture")) << sr::test::ReadWhole(err);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -274,31 +274,41 @@ TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
     EXPECT_EQ(m.mixer->GetFloat("fxVol"), 3.0f);
 }
 
-TEST(GameManager, BackKeyPromptsOnceAndTheNextPressQuitsHoweverLate) {
-    GameTestWorld t;
-    GameManager& m = t.MakeManager();
-    t.Frames(1);
-    t.world.SetTimeScale(0); // the prompt counts real time
-    t.device.backKey = true;
-    t.Frames(1);
-    t.device.backKey = false;
-    EXPECT_TRUE(m.escapeButtonActive);
-    EXPECT_FALSE(t.device.quit);
-    sr::Object* box = m.tempSystemMessage.Get();
-    ASSERT_NE(box, nullptr);
-    auto* messager = box->GetComponent<SystemMessager>();
-    ASSERT_NE(messager, nullptr);
-    ASSERT_TRUE(messager->messageBoxT);
-    EXPECT_EQ(messager->messageBoxT->text, "Press again for quit");
-    t.Frames(115); // 1.92 s
-    EXPECT_TRUE(m.tempSystemMessage);
-    t.Frames(10);
-    EXPECT_FALSE(m.tempSystemMessage) << "gone after 2 s of real time";
-    t.Frames(600);
-    EXPECT_FALSE(t.device.quit);
-    t.device.backKey = true;
-    t.Frames(1);
-    EXPECT_TRUE(t.device.quit);
+// The quit prompt lapses with its message: a second press while it is up quits, a later one
+// prompts again (a press half a minute later must not end a run).
+TEST(GameManager, BackKeyQuitsOnlyWithinThePromptsTwoSeconds) {
+    struct Case {
+        int framesBetween; // real-time frames of 1/60 s between the two presses
+        bool quits;
+    };
+    for (const Case c : {Case{30, true}, Case{115, true}, Case{125, false}, Case{2000, false}}) {
+        SCOPED_TRACE(c.framesBetween);
+        GameTestWorld t;
+        GameManager& m = t.MakeManager();
+        t.Frames(1);
+        t.world.SetTimeScale(0); // the prompt counts real time
+        t.device.backKey = true;
+        t.Frames(1);
+        t.device.backKey = false;
+        EXPECT_TRUE(m.escapeButtonActive);
+        EXPECT_FALSE(t.device.quit);
+        sr::Object* box = m.tempSystemMessage.Get();
+        ASSERT_NE(box, nullptr);
+        auto* messager = box->GetComponent<SystemMessager>();
+        ASSERT_NE(messager, nullptr);
+        ASSERT_TRUE(messager->messageBoxT);
+        EXPECT_EQ(messager->messageBoxT->text, "Press again for quit");
+        t.Frames(c.framesBetween);
+        EXPECT_EQ(bool(m.tempSystemMessage), c.quits) << "the message lasts 2 s of real time";
+        t.device.backKey = true;
+        t.Frames(1);
+        t.device.backKey = false;
+        EXPECT_EQ(t.device.quit, c.quits);
+        if (!c.quits) {
+            EXPECT_TRUE(m.escapeButtonActive) << "prompted again";
+            EXPECT_TRUE(m.tempSystemMessage);
+        }
+    }
 }
 
 size_t LinesWith(const std::string& text) {

@@ -35,10 +35,13 @@ TEST(CameraSize, FitsASixteenByNineFrame) {
         EXPECT_NEAR(camera.viewport.y, c.viewport.y, 1e-5f) << label;
         EXPECT_NEAR(camera.viewport.width, c.viewport.width, 1e-5f) << label;
         EXPECT_NEAR(camera.viewport.height, c.viewport.height, 1e-5f) << label;
-        // Fitted once: a later change of the screen is not followed.
-        t.device.width = 800;
+        // A resize (or fullscreen switched) is followed at the next frame: 1920 x 1440 is 4:3.
+        t.device.width = 1920;
+        t.device.height = 1440;
         t.Frames(1);
-        EXPECT_NEAR(camera.viewport.width, c.viewport.width, 1e-5f) << label;
+        EXPECT_NEAR(camera.viewport.y, 0.125f, 1e-5f) << label;
+        EXPECT_NEAR(camera.viewport.height, 0.75f, 1e-5f) << label;
+        EXPECT_NEAR(camera.viewport.width, 1, 1e-5f) << label;
     }
 }
 

@@ -110,7 +110,7 @@ TEST(CitySelector, LocksChoiceAndTilesFollowTheLevelsFinished) {
     const Case cases[] = {
         {0, 0, true, true, true, false},    {5, 0, true, true, true, false},
         {9, 1, false, true, true, false},   {10, 1, false, true, true, false},
-        {32, 2, false, false, false, false}, {33, 2, false, false, false, true},
+        {32, 2, false, false, true, false}, {33, 2, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastLevel);
@@ -143,7 +143,8 @@ TEST(CitySelector, LocksChoiceAndTilesFollowTheLevelsFinished) {
             EXPECT_EQ(TileShows(levels, i, "star2"), stars >= 2);
         }
 
-        // Stepping on to the endless choice shows its play button only after level 32.
+        // Stepping on to the endless choice shows its play button only after level 32; its lock
+        // stays until then.
         while (levels.selectedCity != Levels::kEndlessChoice)
             levels.CitySelectionRightButton();
         EXPECT_EQ(Active(levels.nextButton), c.endlessPlay);
@@ -274,22 +275,28 @@ TEST(CityCarousel, StepsStopAtTheEndsAndThePlayButtonNeedsTheLevelBeforeFinished
     ExpectStandsOn(city, {4, 4, true});
 }
 
-TEST(CityCarousel, AStartOutsideTheCityLeavesThePanelsAsTheyWere) {
-    SelectionWorld t;
-    t.manager.lastLevel = 30;
-    City& city = t.MakeCity(2);
-    SelectionWorld::Show(city);
-    ExpectStandsOn(city, {8, 31, true});
-    t.manager.lastLevel = 1000;
-    SelectionWorld::Show(city);
-    EXPECT_EQ(city.selectedLevel, 1000 - 23);
-    EXPECT_EQ(city.loadLevel, 31);
-    EXPECT_EQ(city.currentMiddle.Get(), city.levels[8].Get());
-    EXPECT_TRUE(Active(city.currentMiddle));
-    // Nor can any save file's number make it step outside.
-    t.manager.lastLevel = INT32_MIN;
-    SelectionWorld::Show(city);
-    EXPECT_EQ(city.loadLevel, 31);
+// A save file may hold any count: the carousel still opens on one of its own levels, so it is
+// never empty and its PLAY never starts a level before the first.
+TEST(CityCarousel, AStartOutsideTheCityStandsOnItsNearestEnd) {
+    struct Case {
+        int32_t lastLevel;
+        Carousel want;
+    };
+    for (const Case& c : {Case{41, {17, 40, true}}, Case{1000, {17, 40, true}}, Case{INT32_MAX, {17, 40, true}},
+                          Case{INT32_MIN, {1, 24, false}}, Case{-5, {1, 24, false}}}) {
+        SCOPED_TRACE(c.lastLevel);
+        SelectionWorld t;
+        int built = -1;
+        t.world.RegisterScene(1, [&](sr::World&) { built = 1; });
+        t.manager.lastLevel = c.lastLevel;
+        City& city = t.MakeCity(2);
+        SelectionWorld::Show(city);
+        ExpectStandsOn(city, c.want);
+        city.GoButton();
+        EXPECT_EQ(t.manager.selectedLevel, c.want.loadLevel - 1);
+        t.Frames(1);
+        EXPECT_EQ(built, 1);
+    }
 }
 
 TEST(CityCarousel, GoStartsTheMiddleLevelInTheLevelScene) {

@@ -49,10 +49,9 @@ void UiDrawBuilder::Build(const ui::UiSystem& ui, std::vector<UiQuad>& out) {
     out.clear();
     Context context{out, ui.PressedControls()};
     std::vector<ui::Canvas*> canvases = ui.Ordered();
-    const ui::Vec2 screen = ui.ScreenSize();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        context.canvasScale = (*it)->ScaleFactor(screen);
-        Visit((*it)->GetObject(), ui::RootPlacement((*it)->UnitRect(screen)), context);
+        context.canvasScale = ui.CanvasScale(**it);
+        Visit((*it)->GetObject(), ui.CanvasRoot(**it), context);
     }
 }
 
