@@ -17,6 +17,7 @@
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/ArcadeManager.hpp"
+#include "tutorial/TutorialSc.hpp"
 
 #include <string>
 
@@ -252,6 +253,7 @@ void Spider::Hang() {
     Invoke(&Spider::EnableTricster, kHangSkillDelay);
     sr::Trace::Event(GetWorld(), "hero hung",
                      {{"power", power}, {"position", Json(GetTransform().Position())}});
+    if (hud && !SteeredByRival()) hud->LessonCue(LessonCue::kStrandStuck);
 }
 
 void Spider::LeaveWeb() {

@@ -50,6 +50,27 @@ GameManager* Manager() {
     return GameManager::manager.Get();
 }
 
+/// Whether the player has finished the lesson (the pickup lessons keep a flag; the others are
+/// given at every visit of the tutorial street).
+bool LessonSeen(Lesson lesson) {
+    const GameManager* manager = GameManager::manager.Get();
+    if (!manager) return true;
+    switch (lesson) {
+    case kFlightLesson:
+        return manager->flyTaken;
+    case kCoinLesson:
+        return manager->coinTaken;
+    case kShieldLesson:
+        return manager->shieldTaken;
+    case kCoilLesson:
+        return manager->coilSTaken;
+    case kPizzaLesson:
+        return manager->pizzaTaken;
+    default:
+        return false;
+    }
+}
+
 /// What a hero out of play (knocked out, or gone through the finish) still meets: the fall zone
 /// that ends his run, and the markers that belong to the street rather than to him. Pickups,
 /// obstacles, flights and lessons wait for a hero in play.
@@ -165,6 +186,13 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         QuestionMark(obj);
         break;
     default:
+        if (num >= Triggerer::kFirstLessonMarker && num <= Triggerer::kLastLessonMarker) {
+            // Met once: the lesson is not given again to a hero spawned after a fall.
+            world.Destroy(obj);
+            const auto lesson = static_cast<Lesson>(num - Triggerer::kFirstLessonMarker);
+            if (lesson != kSwingLesson) OfferLesson(lesson, LessonSeen(lesson));
+            break;
+        }
         // 11 to 15 are the arcade run's part markers, entering parts 2 to 6; without the arcade
         // run manager they, and every other number, do nothing.
         if (num >= Triggerer::kFirstArcadePart && num <= Triggerer::kLastArcadePart && arcadeManager)
@@ -179,6 +207,8 @@ void Spider::QuestionMark(sr::Object& obj) {
     if (!mark) return;
     switch (mark->QuesTake()) {
     case QuesMark::kFlight:
+        // The flight lesson comes with the first flight, whatever gave it.
+        if (GameManager* manager = Manager()) OfferLesson(kFlightLesson, manager->flyTaken);
         if (flySound) flySound->Play();
         Flying(flyTime);
         break;

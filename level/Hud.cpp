@@ -116,6 +116,7 @@ void Hud::FindSpider(Spider& spi) {
 void Hud::StartLevel() {
     Activate(buttons, true);
     if (spider) spider->StartLevel();
+    LessonCue(LessonCue::kStarted);
     if (powerButton) powerButton->pressed = false;
     const GameManager* manager = GameManager::Shared("Hud::StartLevel");
     if (manager && manager->tutoDone && audioManager) audioManager->PlayThisSound(kEffectStageStart);
@@ -250,6 +251,11 @@ void Hud::TutorialStart(int32_t num) {
     tutoObj = &tutorial;
     if (auto* lessons = tutorial.GetComponent<TutorialSc>()) lessons->StartTutorial(num);
     sr::Log::Write("create tuto");
+}
+
+void Hud::LessonCue(game::LessonCue cue) {
+    for (TutorialSc* lesson : GetWorld().FindAll<TutorialSc>())
+        lesson->Cue(cue);
 }
 
 void Hud::PausePlay(int32_t scale) {

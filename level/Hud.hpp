@@ -33,6 +33,7 @@ class FlyControlBut;
 class PlayManager;
 class ArcadeManager;
 class AudioManager;
+enum class LessonCue;
 
 class Hud : public sr::Component {
 public:
@@ -127,6 +128,8 @@ public:
 
     // Lessons.
     void TutorialStart(int32_t num);
+    /// Tells every lesson in the scene what the player did.
+    void LessonCue(game::LessonCue cue);
 
     // Pause and sound.
     /// 0 holds the player's pause (PauseHold), 1 saves and lifts it; any other scale sets the time

@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "hero/Spider.hpp"
 #include "level/Hud.hpp"
+#include "tutorial/TutorialSc.hpp"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ void PowerButton::OnPointerDown(const sr::ui::PointerEvent& /*event*/) {
     if (timer < swingRate || !hud || !hud->canSwi) return;
     if (hud->webAngleO) hud->webAngleO->SetActive(true);
     pressed = true;
+    hud->LessonCue(LessonCue::kPowerHeld);
 }
 
 void PowerButton::OnPointerUp(const sr::ui::PointerEvent& /*event*/) {

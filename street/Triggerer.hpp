@@ -25,6 +25,10 @@ public:
     static constexpr int32_t kShield = 16;
     static constexpr int32_t kCoil = 17;
     static constexpr int32_t kQuestionMark = 18;
+    /// Lesson markers of the tutorial street: 20 plus the lesson's number starts that lesson
+    /// (the pickup lessons only while their flag is false).
+    static constexpr int32_t kFirstLessonMarker = 20;
+    static constexpr int32_t kLastLessonMarker = 28;
     static constexpr int32_t kWebBreaker = 100;
     /// A number no one handles, the marker's own until the designer sets one.
     static constexpr int32_t kNothing = 6;

@@ -12,7 +12,10 @@ namespace game {
 namespace {
 
 // Panels each lesson uses.
-constexpr int32_t kFlyPanels = 3, kCoinPanels = 2, kShieldPanels = 2, kCoilPanels = 2, kPizzaPanels = 3;
+constexpr int32_t kFlyPanels = 3, kCoinPanels = 2, kShieldPanels = 2, kCoilPanels = 2, kPizzaPanels = 3,
+                  kKickPanels = 2, kTrickPanels = 2;
+// The swing lesson's step after each cue: "Hold POWER", "Let go of POWER", "Throw again".
+constexpr int32_t kAfterStart = 3, kAfterPowerHeld = 4, kAfterStrandStuck = 5;
 // The swing lesson's last step moves its canvas behind the HUD's.
 constexpr int kBehindHud = -1;
 
@@ -56,6 +59,12 @@ void TutorialSc::StartTutorial(int32_t num) {
     case kJumpButtonLesson:
         JumpButtonTuto();
         break;
+    case kKickLesson:
+        KickTuto();
+        break;
+    case kTrickLesson:
+        TrickTuto();
+        break;
     default:
         break;
     }
@@ -64,6 +73,18 @@ void TutorialSc::StartTutorial(int32_t num) {
 void TutorialSc::NextBClick() {
     ++tutoNum;
     StartTutorial(selectedTuto);
+}
+
+void TutorialSc::Cue(LessonCue cue) {
+    if (selectedTuto != kSwingLesson) return;
+    int32_t target = kAfterStart;
+    if (cue == LessonCue::kPowerHeld) target = kAfterPowerHeld;
+    if (cue == LessonCue::kStrandStuck) target = kAfterStrandStuck;
+    // Next presses only: from step 0 the first lands on 1, which skips 2.
+    for (int32_t before = tutoNum; tutoNum < target; before = tutoNum) {
+        NextBClick();
+        if (tutoNum <= before) return;
+    }
 }
 
 void TutorialSc::Traced() const {
@@ -122,7 +143,7 @@ void TutorialSc::PanelLesson(int32_t number, const std::vector<sr::Ref<sr::Objec
 }
 
 void TutorialSc::Finish(bool GameManager::*flag) {
-    if (GameManager* manager = GameManager::manager.Get()) {
+    if (GameManager* manager = GameManager::manager.Get(); manager && flag) {
         manager->*flag = true;
         manager->Save();
     }
@@ -148,6 +169,14 @@ void TutorialSc::CoilSTuto() {
 
 void TutorialSc::PizzaTuto() {
     PanelLesson(kPizzaLesson, pizzaTexts, kPizzaPanels, &GameManager::pizzaTaken);
+}
+
+void TutorialSc::KickTuto() {
+    PanelLesson(kKickLesson, kickTexts, kKickPanels, nullptr);
+}
+
+void TutorialSc::TrickTuto() {
+    PanelLesson(kTrickLesson, trickTexts, kTrickPanels, nullptr);
 }
 
 void TutorialSc::JumpButtonTuto() {

@@ -5,8 +5,12 @@
 /// step marker) moves on one step.
 ///
 /// Sequences (`Lesson`): the swing lesson never pauses and never ends by itself; all others
-/// pause the game at step 0 and, at their last step, set their flag of the game manager, save,
-/// remove the tutorial object and let the game run.
+/// pause the game at step 0 and, at their last step, set their flag of the game manager (the kick
+/// and trick lessons have none: they belong to the tutorial street), save, remove the tutorial
+/// object and let the game run.
+///
+/// The swing lesson also follows what the player does (`Cue`): START shows how to throw, holding
+/// POWER how to let go, the first strand that sticks the last tip.
 ///
 /// Step 0 runs inside the HUD's TutorialStart, before the object's first frame; the first frame
 /// then sets `tutoNum` back to 0 (which undoes the jump-button lesson's own increment).
@@ -39,6 +43,15 @@ enum Lesson : int32_t {
     kCoilLesson = 4,
     kPizzaLesson = 5,
     kJumpButtonLesson = 6,
+    kKickLesson = 7,
+    kTrickLesson = 8,
+};
+
+/// What the player did, for the swing lesson's steps.
+enum class LessonCue {
+    kStarted,     ///< START: the hero leapt off the roof
+    kPowerHeld,   ///< the power button went down and charges
+    kStrandStuck, ///< a strand stuck and the hero hangs on it
 };
 
 class TutorialSc : public sr::Component {
@@ -60,11 +73,17 @@ public:
     std::vector<sr::Ref<sr::Object>> shieldTexts; ///< designer: 2 panels
     std::vector<sr::Ref<sr::Object>> coilTexts;   ///< designer: 2 panels
     std::vector<sr::Ref<sr::Object>> pizzaTexts;  ///< designer: 3 panels
+    std::vector<sr::Ref<sr::Object>> kickTexts;   ///< designer: 2 panels
+    std::vector<sr::Ref<sr::Object>> trickTexts;  ///< designer: 2 panels
 
     /// Runs sequence `num` (a `Lesson`) once at the current step; any other number does nothing.
     void StartTutorial(int32_t num);
     /// One step on: adds 1 to `tutoNum` and runs the sequence in `selectedTuto`.
     void NextBClick();
+    /// The player did `cue`: the swing lesson moves on to the step that comes after it (START to
+    /// step 3, the power held to step 4, a strand stuck to step 5), never back; other lessons
+    /// and later steps take no cue.
+    void Cue(LessonCue cue);
 
     // The sequences, in `Lesson` order.
     void SwingTut();
@@ -74,6 +93,8 @@ public:
     void CoilSTuto();
     void PizzaTuto();
     void JumpButtonTuto();
+    void KickTuto();
+    void TrickTuto();
 
 protected:
     void OnStart() override;
@@ -83,7 +104,8 @@ private:
     /// after the last.
     void PanelLesson(int32_t number, const std::vector<sr::Ref<sr::Object>>& texts, int32_t used,
                      bool GameManager::*flag);
-    /// Flag, save, remove the tutorial object, let the game run.
+    /// Flag (none for a lesson of the tutorial street alone), save, remove the tutorial object,
+    /// let the game run.
     void Finish(bool GameManager::*flag);
     /// Notes the step about to be performed in the trace.
     void Traced() const;

@@ -7,7 +7,9 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "street/Triggerer.hpp"
+#include "tutorial/TutorialSc.hpp"
 
 #include <array>
 #include <memory>
@@ -33,25 +35,51 @@ constexpr std::array<Placed, 22> kBuildings{{
 }};
 constexpr float kBuildingDepth = 16;
 
-// Pickups along the hero's path, at about the height he swings at.
+// Pickups along the hero's path, at about the height he swings at. The first of each kind that has
+// a lesson catches him at any height he swings at as he passes it (a column, kLessonCatch), so a
+// newcomer meets its lesson however high he climbs (a steady rhythm of presses climbs from 25 to
+// 47 along the street); the rest catch within their own small radius.
+enum Kind { kCoin, kShield, kCoil, kQuesMark, kFlight, kPizza };
 struct Pickup {
-    int kind; // 0 coin, 1 shield, 2 coil, 3 question mark
+    Kind kind;
     float z, y;
+    bool lesson = false;
 };
-constexpr std::array<Pickup, 12> kPickups{{
-    {0, 60, 30},
-    {0, 64, 30},
-    {0, 68, 30},
-    {1, 140, 32},
-    {0, 210, 28},
-    {0, 214, 28},
-    {2, 300, 32},
-    {3, 380, 30},
-    {0, 450, 30},
-    {0, 454, 30},
-    {0, 458, 30},
-    {3, 530, 32},
+constexpr sr::Vec3 kLessonCatch{3, 60, 3};
+constexpr std::array<Pickup, 15> kPickups{{
+    {kCoin, 60, 27, true},
+    {kCoin, 64, 30},
+    {kCoin, 68, 30},
+    {kShield, 150, 30, true},
+    {kCoin, 210, 28},
+    {kCoin, 214, 28},
+    {kCoil, 300, 35, true},
+    {kFlight, 340, 37, true},
+    {kQuesMark, 390, 30},
+    {kCoin, 450, 30},
+    {kCoin, 454, 30},
+    {kCoin, 458, 30},
+    {kPizza, 490, 42, true},
+    {kQuesMark, 530, 32},
+    {kCoin, 560, 28},
 }};
+
+// Lessons the street gives where they are needed: the last tip of the swing lesson goes once the
+// hero is on his way, the air jump comes before the first shield, the trick before the kick, and
+// the kick lesson stands before the street's one obstacle (the shield just taken saves a newcomer
+// who kicks too late). Markers are walls across the hero's plane, as high as anyone swings.
+struct LessonMarker {
+    int32_t trigNum;
+    float z;
+};
+constexpr std::array<LessonMarker, 4> kLessonMarkers{{
+    {game::Triggerer::kFirstLessonMarker + game::kJumpButtonLesson, 100},
+    {game::Triggerer::kTutorialStep, 120},
+    {game::Triggerer::kFirstLessonMarker + game::kTrickLesson, 190},
+    {game::Triggerer::kFirstLessonMarker + game::kKickLesson, 235},
+}};
+constexpr sr::Vec3 kLessonMarkerSize{12, 200, 2};
+constexpr sr::Vec3 kObstacleAt{kHeroPlaneX, 33, 262};
 
 // The finish marker: a wall of trigger across the hero's plane, as high as anyone flies.
 constexpr sr::Vec3 kFinishSize{12, 200, 2};
@@ -95,16 +123,27 @@ void BuildTutorialStreet(sr::World& world, sr::Object& root) {
     }
 
     sr::Object& pickups = Part(world, "Pickups", root);
-    const std::array<const sr::ObjectTemplate*, 4> kinds{&CoinTemplate(), &ShieldTemplate(), &CoilTemplate(),
-                                                         &QuesMarkTemplate()};
-    for (const Pickup& p : kPickups)
-        world.Instantiate(*kinds[static_cast<size_t>(p.kind)], {kHeroPlaneX, p.y, p.z}, sr::Quat::Identity(),
-                          pickups);
+    const std::array<const sr::ObjectTemplate*, 6> kinds{&CoinTemplate(),     &ShieldTemplate(), &CoilTemplate(),
+                                                         &QuesMarkTemplate(), &FlightTemplate(), &PizzaTemplate()};
+    for (const Pickup& p : kPickups) {
+        sr::Object& pickup = world.Instantiate(*kinds[static_cast<size_t>(p.kind)], {kHeroPlaneX, p.y, p.z},
+                                               sr::Quat::Identity(), pickups);
+        if (!p.lesson) continue;
+        if (auto* small = pickup.GetComponent<sr::SphereCollider>()) small->SetEnabled(false);
+        pickup.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = kLessonCatch, .isTrigger = true});
+    }
+    // Under the pickups, so a hero spawned after a fall finds the obstacle back too.
+    world.Instantiate(ObstacleTemplate(), kObstacleAt, sr::Quat::Identity(), pickups);
 
     sr::Object& finish =
         world.Instantiate(MarkerTemplate(game::Triggerer::kFinish, kFinishSize),
                           {kHeroPlaneX, kFinishSize.y * 0.5f, kFinishZ}, sr::Quat::Identity(), root);
     finish.SetName("FinishMarker");
+    // After the four parts the level driver finds by their place.
+    sr::Object& lessons = Part(world, "LessonMarkers", root);
+    for (const LessonMarker& m : kLessonMarkers)
+        world.Instantiate(MarkerTemplate(m.trigNum, kLessonMarkerSize),
+                          {kHeroPlaneX, kLessonMarkerSize.y * 0.5f, m.z}, sr::Quat::Identity(), lessons);
 }
 
 } // namespace content

@@ -53,6 +53,16 @@ constexpr std::array<const char*, 3> kPizzaTexts{
     "The higher the multiplier, the faster your score grows.",
 };
 
+// The tutorial street's own lessons: the kick before its obstacle, the trick before a wide gap.
+constexpr std::array<const char*, 2> kKickTexts{
+    "An obstacle ahead! Tap KICK just before you reach it to break it.",
+    "A kick lasts half a second and slows you down: tap it late, not early.",
+};
+constexpr std::array<const char*, 2> kTrickTexts{
+    "TRICK throws you forward through the air.",
+    "Once per strand, when it's red: use it to cross a wide gap.",
+};
+
 // Layout, in reference units from the top left corner of the screen.
 constexpr Vec2 kGuideAt{40, 170};
 constexpr Vec2 kPortraitSize{180, 180};
@@ -149,6 +159,8 @@ void Build(sr::Object& root) {
     lessons.shieldTexts = Panels(lesson, "shieldText", kShieldTexts);
     lessons.coilTexts = Panels(lesson, "coilText", kCoilTexts);
     lessons.pizzaTexts = Panels(lesson, "pizzaText", kPizzaTexts);
+    lessons.kickTexts = Panels(lesson, "kickText", kKickTexts);
+    lessons.trickTexts = Panels(lesson, "trickText", kTrickTexts);
 
     sr::Object& jumpMarker =
         Box(lesson, "jumpTutoTri", At(Corner::BottomRight, kJumpMarkerFromCorner, kMarkerSize), kMarkerColor,

@@ -84,8 +84,10 @@ TEST(Pickup, AFlightPickupLetsGoOfTheStrandWithItsPushWhileAQuestionMarkFlightKe
             auto& mark = marker.AddComponent<QuesMark>();
             mark.takes.emplace_back(&t.world.CreateObject("FlightFigure")); // only reward 0: a flight
         }
+        sr::Log::Clear();
         hero.TrigAnim(questionMark ? Triggerer::kQuestionMark : Triggerer::kFlight, marker);
         EXPECT_TRUE(hero.flyMod);
+        EXPECT_TRUE(GameTestWorld::Logged("create tuto")) << "the first flight brings its lesson";
         EXPECT_EQ(hero.firstWeb, !questionMark); // the release push is the first release's
         // The strand that never stuck goes at once when the flight removes it; a released strand
         // lives on its own timer.

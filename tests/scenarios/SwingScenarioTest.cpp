@@ -49,9 +49,12 @@ TEST(SwingScenario, ARhythmOfPowerPressesSwingsTheHeroAlongTheTutorialStreet) {
     ASSERT_TRUE(run.Ui().Click("start"));
     run.Frames(45);
     // Hold the power button for 6 frames, let go, wait 18 frames; again and again for 25 seconds.
-    // Presses that come while the hero hangs are refused by the hero and change nothing.
+    // Presses that come while the hero hangs are refused by the hero and change nothing. A lesson
+    // that stops play is read on at once.
     float furthest = startZ;
     for (int press = 0; press < 60; ++press) {
+        while (run.Ui().Click("lesson-next"))
+            run.Frames(1);
         run.Ui().Press("power");
         run.Frames(6);
         run.Ui().Release("power");

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+
 using namespace game;
 using namespace game::test;
 
@@ -104,6 +107,60 @@ TEST(SwingLesson, NextPressesGoThroughSteps0134_5And6AndNeverPause) {
     lesson.tutoNum = 2;
     lesson.SwingTut();
     EXPECT_EQ(LessonFixture::Shown(lesson.swingTexts), (std::vector<int>{1, 4}));
+}
+
+TEST(SwingLesson, FollowsThePlayersStartPowerAndFirstStrandAndNeverGoesBack) {
+    struct Case {
+        LessonCue cue;
+        int32_t from, to; // tutoNum before and after
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {LessonCue::kStarted, 0, 3, {2}},     // "Hold POWER"
+        {LessonCue::kPowerHeld, 3, 4, {3}},   // "Let go of POWER"
+        {LessonCue::kStrandStuck, 4, 5, {4}}, // "Throw again before you fall"
+        {LessonCue::kStrandStuck, 0, 5, {4}}, // a quick player skips the tips he no longer needs
+        {LessonCue::kStarted, 4, 4, {3}},     // a START after a fall leaves it where it is
+        {LessonCue::kPowerHeld, 6, 6, {4}},   // done: cues change nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        LessonFixture t(false);
+        TutorialSc& lesson = *t.hud->tutoObj->GetComponent<TutorialSc>();
+        while (lesson.tutoNum < c.from)
+            lesson.NextBClick();
+        t.hud->LessonCue(c.cue);
+        EXPECT_EQ(lesson.tutoNum, c.to);
+        EXPECT_EQ(LessonFixture::Shown(lesson.swingTexts), c.shown);
+        EXPECT_TRUE(t.Running());
+    }
+    // A pickup lesson takes no cue: only its NEXT moves it.
+    LessonFixture t;
+    TutorialSc& coin = t.Start(kCoinLesson);
+    t.Frames(1);
+    t.hud->LessonCue(LessonCue::kStarted);
+    EXPECT_EQ(coin.tutoNum, 0);
+    EXPECT_TRUE(t.Paused());
+}
+
+TEST(StreetLessons, KickAndTrickPauseShowTwoPanelsAndGoOnTheSecondNextWithNoFlag) {
+    for (auto [num, texts] : {std::pair{kKickLesson, &TutorialSc::kickTexts},
+                              std::pair{kTrickLesson, &TutorialSc::trickTexts}}) {
+        SCOPED_TRACE(num);
+        LessonFixture t;
+        TutorialSc& lesson = t.Start(num);
+        EXPECT_TRUE(t.Paused());
+        EXPECT_EQ(LessonFixture::Shown(lesson.*texts), std::vector<int>{0});
+        t.Frames(1);
+        lesson.NextBClick();
+        EXPECT_EQ(LessonFixture::Shown(lesson.*texts), std::vector<int>{1});
+        EXPECT_TRUE(t.Paused());
+        lesson.NextBClick();
+        EXPECT_TRUE(t.Running());
+        t.Frames(1);
+        EXPECT_FALSE(t.hud->tutoObj);
+        EXPECT_FALSE(std::filesystem::exists(t.SavePath())) << "nothing to save";
+    }
 }
 
 TEST(SwingLesson, LeavesEveryControlOfTheHudWithinReach) {
@@ -224,12 +281,12 @@ TEST(Lessons, APickupLessonDuringTheSwingLessonKeepsItsOwnStepAndTakesTheNextBut
     EXPECT_EQ(swing.tutoNum, 3);
 }
 
-TEST(Lessons, NumbersOutsideTheSevenAndStepsPastTheEndDoNothing) {
+TEST(Lessons, NumbersOutsideTheNineAndStepsPastTheEndDoNothing) {
     LessonFixture t;
-    TutorialSc& lesson = t.Start(7);
+    TutorialSc& lesson = t.Start(9);
     t.Frames(1);
     lesson.StartTutorial(-1);
-    lesson.selectedTuto = 9;
+    lesson.selectedTuto = 10;
     lesson.NextBClick();
     EXPECT_TRUE(t.Running());
     EXPECT_TRUE(t.LessonSteps().empty());
