@@ -3,6 +3,7 @@
 #include "content/game/GameManagerStart.hpp"
 #include "engine/core/SafeText.hpp"
 #include "engine/device/DesktopDevice.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
@@ -51,10 +52,11 @@ std::string Parse(const std::vector<std::string>& args, SaveArgs& out) {
         auto eq = arg.find('=');
         if (out.verb != "edit" || eq == std::string::npos || eq == 0)
             return "save " + out.verb + ": unexpected argument '" + arg + "'; " + kUsage;
-        nlohmann::json value = nlohmann::json::parse(arg.substr(eq + 1), nullptr, false);
-        if (value.is_discarded())
-            return "save edit: the value of " + arg.substr(0, eq) + " is not JSON: " + arg.substr(eq + 1);
-        out.assignments.emplace_back(arg.substr(0, eq), std::move(value));
+        sr::Result<nlohmann::json> value = sr::ParseJson(arg.substr(eq + 1));
+        if (!value)
+            return "save edit: the value of " + arg.substr(0, eq) + " is " + value.GetError().message + ": " +
+                   arg.substr(eq + 1, 200);
+        out.assignments.emplace_back(arg.substr(0, eq), std::move(value.Value()));
     }
     if (out.verb == "edit" && out.assignments.empty())
         return "save edit: nothing to set; " + std::string(kUsage);

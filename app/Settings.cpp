@@ -1,11 +1,12 @@
 #include "app/Settings.hpp"
 
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/services/SmallFile.hpp"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -70,16 +71,21 @@ std::filesystem::path DefaultSettingsPath() {
 
 Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
     Settings s;
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::exists(file, ec)) return s;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!in || document.is_discarded() || !document.is_object()) {
-        if (!quiet) sr::Log::Write("settings " + file.string() + ": not readable, the defaults are used");
+    if (file.empty()) return s;
+    sr::Result<std::vector<uint8_t>> bytes = sr::files::ReadSmallFile(file, kMaxSettingsBytes, "a settings file");
+    if (bytes.Missing()) return s;
+    sr::Result<nlohmann::json> parsed =
+        bytes ? sr::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.Value().data()), bytes.Value().size()))
+              : sr::Result<nlohmann::json>(bytes.GetError());
+    if (parsed && !parsed.Value().is_object()) parsed = sr::Error{"not a JSON object"};
+    if (!parsed) {
+        if (!quiet)
+            sr::Log::Write("settings " + file.string() + ": not readable (" + parsed.GetError().message +
+                           "), the defaults are used");
+        s.unreadable = true;
         return s;
     }
+    nlohmann::json& document = parsed.Value();
     Reader read(document);
     read.Int("window", "width", s.window.width, kSmallestWindow, kLargestWindow);
     read.Int("window", "height", s.window.height, kSmallestWindow, kLargestWindow);
@@ -97,26 +103,17 @@ sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path
     document["window"]["height"] = settings.window.height;
     document["window"]["fullscreen"] = settings.window.fullscreen;
 
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << "\n";
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return sr::Error{"cannot write " + temp.string()};
-        }
+    const std::filesystem::path folder = file.parent_path();
+    if (sr::Result<> made = sr::files::CreatePrivateFolders(folder); !made) return made;
+    sr::files::TightenOwnFolder(folder);
+    if (settings.unreadable) {
+        sr::Result<std::filesystem::path> aside = sr::files::MoveAside(file, ".unreadable");
+        if (!aside) return aside.GetError();
+        if (!aside.Value().empty())
+            sr::Log::Write("settings: the unreadable file was kept as " + aside.Value().filename().string());
     }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        sr::Error error{"cannot write " + file.string() + ": " + ec.message()};
-        std::filesystem::remove(temp, ec);
-        return error;
-    }
-    return {};
+    const std::string text = document.dump(2) + "\n";
+    return sr::files::WriteFileAtomically(file, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/services/FolderLock.hpp"
+#include "engine/services/SmallFile.hpp"
 #include "game/SaveFile.hpp"
 #include "game/Scenes.hpp"
 #include "game/SystemMessager.hpp"
@@ -52,7 +53,8 @@ void GameManager::OnStart() {
     selectedLevel = lastLevel;
     SetMixer("musVol", musicOn ? kStartOnDb : kOffDb);
     SetMixer("fxVol", fxOn ? kStartOnDb : kOffDb);
-    if (savesOff_ && manager == this) ShowSystemMessage(kNotSavingPrompt);
+    if (manager == this && (savesOff_ || saveLeftAlone_))
+        ShowSystemMessage(saveLeftAlone_ ? kSaveLeftAlonePrompt : kNotSavingPrompt);
 }
 
 void GameManager::OnUpdate() {
@@ -86,6 +88,15 @@ void GameManager::OnDestroy() {
 void GameManager::LockDataFolder() {
     const auto folder = GetWorld().GetDevice().PersistentDataPath();
     folderLock_ = sr::files::LockDataFolder(folder);
+    if (folderLock_->Held()) {
+        // The folder is this game's alone now: what a killed save left can go, and a folder that
+        // anyone may write in is closed.
+        if (std::string tightened = sr::files::TightenOwnFolder(folder, 002); !tightened.empty())
+            sr::Log::Write(tightened);
+        if (int removed = sr::files::RemoveLeftoverTemporaryFiles(SaveFilePath(folder)); removed > 0)
+            sr::Log::Write("Load: removed " + std::to_string(removed) +
+                           " temporary files that interrupted saves left");
+    }
     // A lock that cannot be taken for another reason keeps nobody out: saves go on and say why
     // they fail, if they do.
     if (!folderLock_->Busy()) return;
@@ -142,7 +153,7 @@ void GameManager::CreateAdMob() {
 
 void GameManager::Save() {
     TryTheLockAgain();
-    if (savesOff_) return;
+    if (savesOff_ || saveLeftAlone_) return;
     PlayerData data;
     SaveGame(data);
     const auto folder = GetWorld().GetDevice().PersistentDataPath();
@@ -165,8 +176,17 @@ void GameManager::Save() {
 }
 
 void GameManager::Load() {
-    sr::Result<LoadedSave> read = ReadSaveFile(GetWorld().GetDevice().PersistentDataPath());
+    const auto folder = GetWorld().GetDevice().PersistentDataPath();
+    auto leaveAlone = [&](const std::string& why) {
+        sr::Log::Write(std::string("Load: ") + why + "; it is left as it is and this run is not saved");
+        saveLeftAlone_ = true;
+    };
+    if (sr::Result<std::filesystem::path> target = SaveTarget(folder); !target)
+        return leaveAlone(target.GetError().message);
+    sr::Result<LoadedSave> read = ReadSaveFile(folder);
     if (read.Missing()) return;
+    if (!read && SaveFileForbidden(folder))
+        return leaveAlone(std::string(kSaveFileName) + " may not be read by this user");
     if (!read) {
         sr::Log::Write(std::string("Load: ") + kSaveFileName +
                        " is unreadable, keeping the starting values: " + read.GetError().message);

@@ -54,6 +54,7 @@ public:
     static constexpr float kQuitPromptSeconds = 2.0f;
     /// Shown when another game holds the data folder.
     static constexpr const char* kNotSavingPrompt = "Another game is using this save: progress is not saved";
+    static constexpr const char* kSaveLeftAlonePrompt = "The save file cannot be used: progress is not saved";
 
     sr::ObjectTemplate admobP;             ///< the advertising bridge's template (CreateAdMob)
     sr::ObjectTemplate systemMessageP;     ///< the system message box's template
@@ -80,8 +81,9 @@ public:
     /// previous file is kept. While another game (or a `save edit`) holds the data folder it
     /// tries the lock again first, and saves once it has it; else it does nothing.
     void Save();
-    /// False while another holder has the data folder: this game runs without saving.
-    bool SavesEnabled() const { return !savesOff_; }
+    /// False while another holder has the data folder, or when the save file stands there but
+    /// may not be read or is a link the game does not follow: this game runs without saving.
+    bool SavesEnabled() const { return !savesOff_ && !saveLeftAlone_; }
     /// Saves of this run that reached the disk, and saves that failed.
     int SavesWritten() const { return savesWritten_; }
     int SavesFailed() const { return savesFailed_; }
@@ -117,6 +119,8 @@ private:
     bool fileIsNewer_ = false;
     std::unique_ptr<sr::files::DataLock> folderLock_;
     bool savesOff_ = false;
+    /// The save file is left alone for this run (see SavesEnabled).
+    bool saveLeftAlone_ = false;
     int savesWritten_ = 0;
     int savesFailed_ = 0;
 };

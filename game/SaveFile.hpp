@@ -34,6 +34,15 @@ struct LoadedSave {
     std::vector<std::string> unknownMembers;
 };
 
+/// Where a save writes: "playerInfo.dat" itself, or, when that is a symbolic link, its target if
+/// the target is a regular file in a folder of this user's own (the save then replaces the target
+/// as it would the file). Any other link is an error naming it: such a save is left alone.
+sr::Result<std::filesystem::path> SaveTarget(const std::filesystem::path& folder);
+
+/// True when the save file stands there but this user may not read it: it is not damaged, and is
+/// left where it is.
+bool SaveFileForbidden(const std::filesystem::path& folder);
+
 /// The save file's record. With no file the error is `Missing()`; an unreadable file's error
 /// names the fault in one line.
 sr::Result<LoadedSave> ReadSaveFile(const std::filesystem::path& folder);

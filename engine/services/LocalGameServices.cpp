@@ -1,5 +1,6 @@
 #include "engine/services/LocalGameServices.hpp"
 
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/services/SmallFile.hpp"
@@ -66,10 +67,11 @@ Loaded Load(const std::filesystem::path& path) {
     std::string why;
     if (read) {
         const std::vector<uint8_t>& bytes = read.Value();
-        nlohmann::json doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (doc.is_discarded()) {
-            why = "not JSON";
-        } else if (std::optional<Boards> boards = Decode(doc, why)) {
+        Result<nlohmann::json> doc =
+            ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!doc) {
+            why = doc.GetError().message;
+        } else if (std::optional<Boards> boards = Decode(doc.Value(), why)) {
             loaded.boards = std::move(*boards);
             return loaded;
         }

@@ -1,6 +1,8 @@
 #include "engine/services/SmallFile.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -156,8 +158,44 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, const std::vecto
     return step;
 }
 
+namespace {
+
+/// The copies of `path` kept aside under `suffix`, oldest first (by the time each was moved: the
+/// link that keeps it changes its inode's status time).
+std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& path, std::string_view suffix) {
+    const std::string base = path.filename().string() + std::string(suffix);
+    std::vector<std::pair<struct timespec, std::filesystem::path>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name != base && (name.rfind(base + "-", 0) != 0 ||
+                             name.find_first_not_of("0123456789", base.size() + 1) != std::string::npos ||
+                             name.size() == base.size() + 1))
+            continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0) continue;
+        found.emplace_back(info.st_ctim, entry.path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first.tv_sec != b.first.tv_sec) return a.first.tv_sec < b.first.tv_sec;
+        if (a.first.tv_nsec != b.first.tv_nsec) return a.first.tv_nsec < b.first.tv_nsec;
+        return a.second < b.second;
+    });
+    std::vector<std::filesystem::path> out;
+    for (auto& f : found)
+        out.push_back(std::move(f.second));
+    return out;
+}
+
+} // namespace
+
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix) {
-    for (int n = 1; n <= 100; ++n) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 && errno == ENOENT) return std::filesystem::path();
+    std::vector<std::filesystem::path> copies = CopiesAside(path, suffix);
+    for (size_t i = 0; i + (kKeptAside - 1) < copies.size(); ++i)
+        ::unlink(copies[i].c_str());
+    for (int n = 1; n <= 2 * kKeptAside; ++n) {
         std::filesystem::path aside = path;
         aside += std::string(suffix) + (n == 1 ? std::string() : "-" + std::to_string(n));
         // A hard link fails when the name is taken, so nothing is overwritten.
@@ -169,11 +207,38 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::
         if (errno == ENOENT) return std::filesystem::path();
         // Some file systems have no hard links: rename when the name is free.
         std::error_code ec;
-        if (std::filesystem::exists(aside, ec)) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
         return Error{"cannot keep the file aside: " + Reason(errno)};
     }
     return Error{"cannot keep the file aside: no free name"};
+}
+
+std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned looseBits) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return {};
+    if ((info.st_mode & looseBits & 0777) == 0) return {};
+    char was[8];
+    std::snprintf(was, sizeof was, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+    if (::chmod(folder.c_str(), 0700) != 0)
+        return folder.string() + " is open to others (" + was + ") and could not be made private: " +
+               Reason(errno);
+    return folder.string() + " was open to others (" + was + "); it is now its user's alone (0700)";
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        // mkostemp's six characters after the prefix, and only regular files of this user.
+        if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 } // namespace sr::files

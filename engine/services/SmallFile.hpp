@@ -58,9 +58,24 @@ private:
 /// Begin, Write and Commit in one: writes `bytes` to `path`.
 Result<> WriteFileAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
+/// How many files a folder keeps aside under one name and ending; older ones are removed.
+inline constexpr int kKeptAside = 10;
+
 /// Moves `path` to the first free name of "<path><suffix>", "<path><suffix>-2", ... without
-/// replacing anything. Returns the new path, or an empty one when there was nothing to move.
+/// replacing anything, after removing the oldest such copies beyond the newest `kKeptAside - 1`
+/// (by the time each was moved aside), so the folder never fills with them. Returns the new path,
+/// or an empty one when there was nothing to move.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
                                         std::string_view suffix = ".unreadable");
+
+/// When `folder` belongs to this user and its mode has any of `looseBits` (say 002: anyone may
+/// write in it), takes every right of group and others away (0700). Returns one line for the log
+/// when it did, else an empty one.
+std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned looseBits = 077);
+
+/// Removes the temporary files that writers of `target` left when they were killed before their
+/// rename ("<name>.tmp-XXXXXX" beside it). Only call while no other writer of `target` runs (the
+/// folder's lock held). Returns how many went.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);
 
 } // namespace sr::files

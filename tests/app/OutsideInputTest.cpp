@@ -133,7 +133,11 @@ TEST(OutsideInput, ScriptsAndSavesThatAreNotRegularFilesAreRefusedAtOnce) {
         EXPECT_NE(show.err.find("cannot be read"), std::string::npos) << c.name << ": " << show.err;
         Outcome game = Start(temp, {"--headless", "--frames", "10", "--data-dir", data.string()});
         EXPECT_EQ(game.code, 0) << c.name << ": " << game.err;
-        EXPECT_NE(game.err.find("playerInfo.dat is unreadable"), std::string::npos) << c.name << ": " << game.err;
+        // A link the game does not follow is left alone rather than kept aside.
+        const bool link = fs::is_symlink(data / "playerInfo.dat");
+        EXPECT_NE(game.err.find(link ? "playerInfo.dat is a link to /dev/zero" : "playerInfo.dat is unreadable"),
+                  std::string::npos)
+            << c.name << ": " << game.err;
     }
 }
 

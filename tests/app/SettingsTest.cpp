@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +79,61 @@ TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
     sr::Log::Clear();
     EXPECT_EQ(app::ReadSettings(file).window, app::WindowSettings{});
     EXPECT_TRUE(sr::Log::Lines().empty()) << Text();
+}
+
+TEST_F(SettingsFolder, AFileThatCannotBeReadIsRefusedAtOnceAndKeptAsideAtTheNextWrite) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* says;
+    } cases[] = {
+        // Each hung the start, took gigabytes or crashed before.
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+        {"100 MB", [](const fs::path& p) {
+             std::ofstream(p) << "{}";
+             fs::resize_file(p, 100'000'000);
+         }, "more than a settings file can be"},
+        {"20,000 nested arrays", [](const fs::path& p) {
+             std::ofstream(p) << "{\"a\": " << std::string(20'000, '[') << std::string(20'000, ']') << "}";
+         }, "nested deeper than 64"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        sr::Log::Clear();
+        app::Settings s = app::ReadSettings(file);
+        EXPECT_EQ(s.window, app::WindowSettings{}) << c.name;
+        ASSERT_EQ(sr::Log::Lines().size(), 1u) << c.name;
+        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos) << c.name << ": " << sr::Log::Lines()[0];
+        s.window.width = 800;
+        sr::Result<> written = app::WriteSettings(s, file);
+        ASSERT_TRUE(written) << c.name << ": " << written.GetError().message;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".unreadable"))) << c.name << ": kept aside";
+        EXPECT_EQ(app::ReadSettings(file).window.width, 800) << c.name;
+    }
+}
+
+TEST_F(SettingsFolder, WrittenNeverThroughALinkAndForItsUserAlone) {
+    fs::create_directories(file.parent_path());
+    fs::permissions(file.parent_path(), fs::perms(0755));
+    // Links planted where the file and an old temporary name stand: neither target is written.
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, file.string() + ".new");
+    fs::create_symlink(victim, file.string() + ".tmp");
+    ASSERT_TRUE(app::WriteSettings(app::Settings{}, file));
+    std::ifstream in(victim);
+    std::string kept;
+    in >> kept;
+    EXPECT_EQ(kept, "keep");
+    struct stat info {};
+    ASSERT_EQ(::lstat(file.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "an older version's open folder is made private";
 }
 
 TEST_F(SettingsFolder, UnwritableFolderIsAnErrorNotACrash) {

@@ -242,6 +242,84 @@ TEST(GameManager, AGameStartedBesideABriefHolderSavesOnceTheLockIsFree) {
     EXPECT_TRUE(sr::files::FolderLock(t.folder.Path()).Busy()) << "and it holds the folder from now on";
 }
 
+TEST(GameManager, WhatKilledSavesAndDamagedFilesLeftIsCleanedAtTheStart) {
+    namespace fs = std::filesystem;
+    GameTestWorld t;
+    const fs::path dir = t.folder.Path();
+    fs::permissions(dir, fs::perms(0777));
+    test::WriteBytes(dir / "playerInfo.dat.tmp-a1B2c3", {1, 2});
+    test::WriteBytes(dir / "playerInfo.dat.tmp-notmine", {1, 2}); // not a name mkostemp makes
+    // An older version refused every save once a hundred damaged files stood aside.
+    for (int n = 1; n <= 100; ++n)
+        test::WriteBytes(dir / ("playerInfo.dat.unreadable" + (n == 1 ? std::string() : "-" + std::to_string(n))), {9});
+    test::WriteBytes(t.SavePath(), {0, 1, 2});
+    GameManager& m = t.MakeManager();
+    EXPECT_TRUE(t.Logged("removed 1 temporary files that interrupted saves left"));
+    EXPECT_TRUE(t.Logged("was open to others (0777); it is now its user's alone (0700)"));
+    EXPECT_EQ(fs::status(dir).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(dir / "playerInfo.dat.tmp-a1B2c3"));
+    EXPECT_TRUE(fs::exists(dir / "playerInfo.dat.tmp-notmine"));
+    m.Save();
+    ASSERT_EQ(m.SavesWritten(), 1);
+    int kept = 0;
+    bool newestKept = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("playerInfo.dat.unreadable", 0) == 0) {
+            ++kept;
+            newestKept = newestKept || test::ReadBytes(e.path()) == std::vector<uint8_t>{0, 1, 2};
+        }
+    EXPECT_EQ(kept, 10);
+    EXPECT_TRUE(newestKept);
+}
+
+TEST(GameManager, ALinkedSaveIsWrittenThroughOnlyToARegularFileOfTheUsersOwn) {
+    namespace fs = std::filesystem;
+    {
+        GameTestWorld t;
+        test::TempFolder elsewhere;
+        const fs::path real = elsewhere.Path() / "real.dat";
+        ASSERT_TRUE(WriteSaveFile(elsewhere.Path(), Progress()));
+        fs::rename(SaveFilePath(elsewhere.Path()), real);
+        fs::create_symlink(real, t.SavePath());
+        GameManager& m = t.MakeManager();
+        EXPECT_EQ(Saved(m), Progress());
+        m.coins = 9;
+        m.Save();
+        EXPECT_TRUE(fs::is_symlink(t.SavePath())) << "the link stays";
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1) << "the target replaced, no leftovers";
+        sr::Result<LoadedSave> back = ReadSaveFile(t.folder.Path());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back.Value().data.coins, 9);
+    }
+    for (const char* target : {"/dev/null", "/nonexistent/playerInfo.dat"}) {
+        GameTestWorld t;
+        fs::create_symlink(target, t.SavePath());
+        GameManager& m = t.MakeManager();
+        t.Frames(1);
+        EXPECT_FALSE(m.SavesEnabled()) << target;
+        EXPECT_TRUE(t.Logged("which is not a regular file in a folder of yours; it is left as it is")) << target;
+        m.Save();
+        EXPECT_EQ(fs::read_symlink(t.SavePath()), target);
+        ASSERT_TRUE(m.tempSystemMessage);
+        EXPECT_EQ(m.tempSystemMessage->GetComponent<SystemMessager>()->messageBoxT->text,
+                  GameManager::kSaveLeftAlonePrompt);
+    }
+}
+
+TEST(GameManager, ASaveThisUserMayNotReadIsLeftWhereItIsAndTheRunIsNotSaved) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+    GameTestWorld t;
+    ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()));
+    std::filesystem::permissions(t.SavePath(), std::filesystem::perms::none);
+    GameManager& m = t.MakeManager();
+    EXPECT_FALSE(m.SavesEnabled());
+    EXPECT_TRUE(t.Logged("playerInfo.dat may not be read by this user; it is left as it is"));
+    m.Save();
+    std::filesystem::permissions(t.SavePath(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data, Progress());
+    EXPECT_FALSE(std::filesystem::exists(t.folder.Path() / "playerInfo.dat.unreadable"));
+}
+
 TEST(GameManager, SoundSwitchesSetTheMixerAndSave) {
     struct Case {
         bool musicOn, fxOn;

@@ -116,6 +116,8 @@ TEST(SaveCommand, BadInputPrintsOneLineExitsWithTwoAndLeavesTheFileAlone) {
         {{"edit", R"(firstOpenTime={"ticks": 1, "kind": "Mars"})"}, "kind must be"},
         {{"edit", "firstOpenTime=5"}, R"(takes {"ticks": N)"},
         {{"edit", "coins=5", "coins="}, "is not JSON"},
+        // Parsed, this crashed the copy and the comparisons that follow it.
+        {{"edit", "coinStars=" + std::string(60000, '[')}, "is nested deeper than 64 arrays and objects"},
         {{"edit"}, "nothing to set"},
         {{"edit", "coins"}, "unexpected argument 'coins'"},
         {{"show", "coins=1"}, "unexpected argument"},
