@@ -16,7 +16,7 @@
 namespace app {
 
 GameSession::GameSession(const Options& options)
-    : options_(options), device_(options.dataDir),
+    : options_(options), logMark_(sr::Log::Written()), device_(options.dataDir),
       world_(std::make_unique<sr::World>(&device_, options.seed)) {
     device_.SetOpensUrls(!options.headless);
     content::AddGameSystems(*world_);
@@ -177,7 +177,7 @@ nlohmann::json GameSession::Report() const {
     r["stageTime"] = stage_.Seconds(w);
     AddGameState(w, r);
     if (view_) r["view"] = view_->Summary();
-    r["log"] = sr::Log::Lines();
+    r["log"] = sr::Log::LinesSince(logMark_);
     return r;
 }
 

@@ -62,6 +62,7 @@ public:
 
 private:
     Options options_;
+    uint64_t logMark_; ///< the log's lines before this run, which its report leaves out
     SessionDevice device_;
     std::unique_ptr<sr::World> world_;
     RecordingWriter recording_;

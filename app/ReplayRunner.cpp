@@ -98,6 +98,7 @@ struct DataFolder {
 
 RunSummary RunReplay(const Options& options) {
     RunSummary summary;
+    const uint64_t logMark = sr::Log::Written();
     sr::Result<Recording> parsed = LoadRecording(options.replayPath);
     DataFolder data;
     sr::Result<> prepared = parsed ? data.Prepare(options.dataDir, parsed.Value()) : parsed.GetError();
@@ -105,7 +106,7 @@ RunSummary RunReplay(const Options& options) {
         const std::string& problem = prepared.GetError().message;
         sr::Log::Write(problem);
         summary.exitCode = 2;
-        summary.report = {{"error", problem}, {"log", sr::Log::Lines()}};
+        summary.report = {{"error", problem}, {"log", sr::Log::LinesSince(logMark)}};
         return summary;
     }
     const Recording& recording = parsed.Value();
