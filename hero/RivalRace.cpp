@@ -10,6 +10,10 @@
 #include "street/Elevator1.hpp"
 
 namespace game {
+namespace {
+// The race is traced once a second of play: heights and places of both, and the rival's lead.
+constexpr float kSampleEvery = 1.0f;
+} // namespace
 
 void RivalRace::OnUpdate() {
     if (!arcadeManager) return;
@@ -25,12 +29,20 @@ void RivalRace::OnUpdate() {
         for (Elevator1* box : GetWorld().FindAll<Elevator1>()) box->FindSpider(rival->GetTransform());
         rival->StartGame();
         rivalAhead_ = false;
+        sampleClock_ = 0;
     }
     if (rival && rival->playing && hero && hero->isStart) WatchLead(*hero);
 }
 
 void RivalRace::WatchLead(const Spider& hero) {
-    const float gap = rival->GetTransform().Position().z - hero.GetTransform().Position().z;
+    const sr::Vec3 them = rival->GetTransform().Position();
+    const sr::Vec3 us = hero.GetTransform().Position();
+    const float gap = them.z - us.z;
+    sampleClock_ += GetWorld().GetTime().frameDelta;
+    if (sampleClock_ >= kSampleEvery) {
+        sampleClock_ -= kSampleEvery;
+        sr::Trace::Event(GetWorld(), "race", {{"hero", {us.y, us.z}}, {"rival", {them.y, them.z}}, {"gap", gap}});
+    }
     const bool ahead = gap > 0;
     if (ahead == rivalAhead_) return;
     rivalAhead_ = ahead;

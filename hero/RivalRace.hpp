@@ -31,10 +31,12 @@ protected:
 
 private:
     void NewRival();
-    /// Traces each change of the lead between the racing rival and the running hero.
+    /// Traces each change of the lead between the racing rival and the running hero, and once a
+    /// second where both are ("race").
     void WatchLead(const Spider& hero);
 
     bool rivalAhead_ = false;
+    float sampleClock_ = 0; ///< seconds since the race was last traced ("race")
 };
 
 } // namespace game

@@ -19,6 +19,7 @@
 #include "street/EndlessPart.hpp"
 #include "street/SegmentMove.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -110,21 +111,51 @@ void ArcadeManager::StartArcade() {
     partNum = kStartPart;
     carpan = 1;
 
-    // A restart takes both segments back with what they hold; the first one's new pass then adds
-    // pickups and obstacles to its standing row.
+    // A restart takes both segments back with their rows of buildings; what the last run left of
+    // pickups and obstacles goes, so the new run's street is laid as a fresh one's: the first pass
+    // of each segment brings pickups only, the later ones obstacles too.
     EndlessPart* first = Segment(end1);
     EndlessPart* second = Segment(end2);
-    if (first) first->StartPos();
-    if (second) second->StartPos();
+    for (EndlessPart* segment : {first, second}) {
+        if (!segment) continue;
+        segment->StartPos();
+        segment->ClearTakes();
+        segment->passFirstCreate = false;
+    }
     if (end1) end1->SetActive(true);
     if (first) first->SpiderFind(hero.GetTransform());
     if (second) second->SpiderFind(hero.GetTransform());
-    if (first) first->CreateBuilds(true);
+    if (first) LayPass(*first);
 
     PointDistance(kFirstPart);
     SetPlaying(world, 1, true, "StartArcade");
     const sr::Vec3 at = hero.GetTransform().Position();
     sr::Trace::Event(world, "arcade run started", {{"character", character}, {"born", {at.x, at.y, at.z}}});
+}
+
+int32_t ArcadeManager::PartAt(float z) const {
+    float end = 0;
+    for (int32_t part = kFirstPart; part < kLastPart; ++part)
+        if (PointZ(points, part - 1, end) && z < end) return part;
+    return kLastPart;
+}
+
+void ArcadeManager::LayPass(EndlessPart& segment) {
+    if (!partStreets.empty()) {
+        // The part of the middle of the stretch the pickups and obstacles are scattered over.
+        const float nearZ = segment.takesStartPos ? segment.takesStartPos->Position().z : segment.GetTransform().Position().z;
+        const float farZ = segment.takesEndPos ? segment.takesEndPos->Position().z : nearZ;
+        const int32_t part = PartAt((nearZ + farZ) * 0.5f);
+        const ArcadePartStreet& street =
+            partStreets[std::min(static_cast<size_t>(part - 1), partStreets.size() - 1)];
+        segment.obsCount = street.obstacles;
+        segment.obsMinY = street.minY - segment.GetTransform().Position().y;
+        segment.obsMaxY = street.maxY - segment.GetTransform().Position().y;
+        const size_t kinds = std::clamp<size_t>(static_cast<size_t>(std::max(street.obstacleKinds, 1)), 1,
+                                                std::max<size_t>(obstacleKinds.size(), 1));
+        if (!obstacleKinds.empty()) segment.obsPre.assign(obstacleKinds.begin(), obstacleKinds.begin() + static_cast<std::ptrdiff_t>(kinds));
+    }
+    segment.CreateBuilds(true);
 }
 
 void ArcadeManager::PointDistance(int32_t num) {
@@ -162,21 +193,24 @@ void ArcadeManager::AddCarpan(int32_t amount) {
 
 void ArcadeManager::OnLateUpdate() {
     if (hud) hud->ScoreText(score, carpan);
-    if (!spider || !spider->isStart) return;
+    // Only a hero in play and on screen earns: hidden by the HERO button, he neither moves nor
+    // scores until he is shown again.
+    if (!spider || !spider->isStart || !spider->GetObject().ActiveInHierarchy()) return;
     time += GetWorld().GetTime().frameDelta;
     score = Saturate(sr::RoundHalfEven(static_cast<double>(carpan) * static_cast<double>(time)));
 }
 
 void ArcadeManager::EndContinue(bool firstOne) {
     if (waitForMidPass) return;
-    // The arcade street is not cleared: the moved segment takes its row along and adds a new set
-    // of pickups and obstacles to those still standing.
+    // The moved segment takes its row of buildings along; the pickups and obstacles the hero has
+    // passed go with the move, so the street holds two passes' worth however long a run lasts.
     EndlessPart* segment = MoveSegmentAhead(firstOne ? end2 : end1, firstOne ? end1 : end2, false);
     if (!segment) {
         sr::Log::Write("ArcadeManager: no segment to move ahead");
         return;
     }
-    segment->CreateBuilds(true);
+    segment->ClearTakes();
+    LayPass(*segment);
     waitForMidPass = true;
     Invoke(&ArcadeManager::EnableWaitPass, kMidPassWait);
 }

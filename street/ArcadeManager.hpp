@@ -24,8 +24,17 @@ class Camera;
 namespace game {
 
 class EndlessColors;
+class EndlessPart;
 class Hud;
 class Spider;
+
+/// What a laying pass puts on the street in one part: how many obstacles, of which kinds, and the
+/// heights of its pickups and obstacles (the band the hero swings through in that part).
+struct ArcadePartStreet {
+    int32_t obstacles = 0;     ///< obstacles per pass
+    int32_t obstacleKinds = 1; ///< the first this many of `obstacleKinds`'s templates
+    float minY = 0, maxY = 0;  ///< world heights of pickups and obstacles, inclusive
+};
 
 class ArcadeManager : public sr::Component {
 public:
@@ -51,6 +60,10 @@ public:
     sr::Ref<sr::Camera> cam;     ///< the main camera, with its FollowTarget
     sr::Ref<Spider> spider;      ///< the hero of the current run
     sr::Ref<sr::Object> tempspider;
+    /// Designer: the street of parts 1 to 6, entry n - 1 for part n; a pass is laid by the part its
+    /// stretch lies in. Without it the segments keep their own counts and heights.
+    std::vector<ArcadePartStreet> partStreets;
+    std::vector<sr::ObjectTemplate> obstacleKinds; ///< designer: obstacles, from the gentlest on
 
     /// Starts a run: the old hero goes, the selected one is spawned at `born`, score, time, part
     /// and multiplier start again, both segments go back to the start and the first is laid.
@@ -75,6 +88,10 @@ private:
     void PointDistance(int32_t num);
     /// Destroys every hero of the scene that no rival steers.
     void RemoveHeroes();
+    /// The part (1 to 6) that world z lies in.
+    int32_t PartAt(float z) const;
+    /// One laying pass of `segment`, with the obstacles and heights of the part its stretch lies in.
+    void LayPass(EndlessPart& segment);
 };
 
 } // namespace game

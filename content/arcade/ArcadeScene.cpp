@@ -1,6 +1,7 @@
 #include "content/arcade/ArcadeScene.hpp"
 
 #include "content/arcade/ArcadeTuning.hpp"
+#include "content/game/ConnectionCheck.hpp"
 #include "content/game/SoundPlayers.hpp"
 #include "content/hero/HeroTemplates.hpp"
 #include "content/hero/RivalTemplates.hpp"
@@ -135,10 +136,15 @@ void BuildArcadeScene(sr::World& world) {
     arcade.end2 = &part2.GetObject();
     arcade.endlessColors = &MakeColors(runner);
     arcade.points = MakePartEnds(world, street);
+    arcade.partStreets.assign(kPartStreets.begin(), kPartStreets.end());
+    arcade.obstacleKinds = ObstacleTemplates();
     arcade.hud = &hud;
     arcade.cam = camera.GetComponent<sr::Camera>();
     hud.arcadeManager = &arcade;
     MakeRival(world, street, arcade);
+    // Play needs a connection, as on the level street; made after the run manager, so its first
+    // check comes once the run has started play.
+    world.Instantiate(ConnectionCheckTemplate());
     sr::Trace::Event(world, "scene loaded", {{"scene", game::kArcadeScene}});
 }
 

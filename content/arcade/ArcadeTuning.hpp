@@ -2,6 +2,7 @@
 // The designer's numbers of the arcade scene.
 
 #include "engine/render/Color.hpp"
+#include "street/ArcadeManager.hpp"
 
 #include <array>
 
@@ -20,6 +21,20 @@ inline constexpr float kFallZoneShiftX = 0.5f;
 // units): 20 to 60 seconds each at the bot's 30 units a second, so it reaches part 6 after three
 // to four and a half minutes (docs/balance.md).
 inline constexpr std::array<float, 5> kPartEnds{600, 1500, 2700, 4200, 6000};
+// What each part's laying passes put on the street (a pass fills 170 of a segment's 200 units):
+// obstacles per pass, how many kinds of them (1: still drums; 2: drums drifting back towards the
+// hero as well), and the heights of the pickups and obstacles, world y. The heights follow the
+// hero: he leaves the start roof at 21 and climbs on the tall night buildings to the band of 50 to
+// 68 by the end of part 2 (the bot's "race" trace), so each part's band is where he swings there,
+// and nothing lies out of his way. The count rises part by part; it is what makes a run end.
+inline constexpr std::array<game::ArcadePartStreet, 6> kPartStreets{{
+    {.obstacles = 3, .obstacleKinds = 1, .minY = 22, .maxY = 40},
+    {.obstacles = 5, .obstacleKinds = 1, .minY = 36, .maxY = 58},
+    {.obstacles = 6, .obstacleKinds = 2, .minY = 48, .maxY = 68},
+    {.obstacles = 8, .obstacleKinds = 2, .minY = 50, .maxY = 68},
+    {.obstacles = 10, .obstacleKinds = 2, .minY = 50, .maxY = 68},
+    {.obstacles = 12, .obstacleKinds = 2, .minY = 50, .maxY = 68},
+}};
 // A part marker stands across the player's plane only, from the floor to well above the roofs.
 inline constexpr float kPartMarkerWidth = 4.0f, kPartMarkerHeight = 200.0f, kPartMarkerDepth = 2.0f;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace game;
@@ -132,6 +133,42 @@ TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
     EXPECT_EQ(t.arcade->end2->GetTransform().Position(), sr::Vec3(0, 0, 250));
     EXPECT_TRUE(t.arcade->end1->ActiveSelf());
     EXPECT_FALSE(t.arcade->end2->ActiveSelf());
+    // The street's buildings stay from run to run, and every catch box follows the new hero.
+    const std::vector<Elevator*> boxes = t.world.FindAll<Elevator>();
+    ASSERT_FALSE(boxes.empty());
+    for (const Elevator* box : boxes) EXPECT_EQ(box->spider.Get(), &t.Hero().GetTransform());
+}
+
+TEST(ArcadeRun, ARestartLaysTheStreetAsAFreshRunDoes) {
+    ArcadeWorld t;
+    const auto takes = [](const sr::Ref<sr::Object>& end) {
+        return end->GetComponent<EndlessPart>()->takes->ChildCount();
+    };
+    for (int32_t marker : {Triggerer::kFirstSegmentMiddle, Triggerer::kSecondSegmentMiddle}) {
+        t.Hero().TrigAnim(marker, marker == Triggerer::kFirstSegmentMiddle ? *t.arcade->end1 : *t.arcade->end2);
+        t.Seconds(2.1f);
+    }
+    ASSERT_GT(sr::Trace::EventsNamed("segment laid").back().at("obstacles"), 0);
+    t.hud->StartGame();
+    t.Steps(1);
+    // What the last run left lies no more, and the first pass brings pickups and no obstacle, as
+    // a fresh run's does.
+    EXPECT_EQ(sr::Trace::EventsNamed("segment laid").back().at("obstacles"), 0);
+    EXPECT_EQ(takes(t.arcade->end1), static_cast<size_t>(t.arcade->end1->GetComponent<EndlessPart>()->takeCount));
+    EXPECT_EQ(takes(t.arcade->end2), 0u);
+}
+
+TEST(ArcadeRun, TheScoreStopsWhileTheHeroIsHidden) {
+    ArcadeWorld t;
+    t.Hero().isStart = true;
+    t.Frames(8, 0.25f);
+    ASSERT_EQ(t.arcade->score, 2);
+    t.hud->CloseSpider(); // the HERO button of the pause panel
+    t.Frames(40, 0.25f);
+    EXPECT_EQ(t.arcade->score, 2) << "no points while he is hidden";
+    t.hud->CloseSpider();
+    t.Frames(8, 0.25f);
+    EXPECT_EQ(t.arcade->score, 4);
 }
 
 TEST(ArcadeRun, TheMiddleMarkersMoveASegmentAheadAtMostOnceInTwoSeconds) {
@@ -153,8 +190,31 @@ TEST(ArcadeRun, TheMiddleMarkersMoveASegmentAheadAtMostOnceInTwoSeconds) {
     EXPECT_FALSE(t.arcade->waitForMidPass);
     hero.TrigAnim(Triggerer::kSecondSegmentMiddle, end2);
     EXPECT_EQ(end1.GetTransform().Position(), sr::Vec3(0, 0, 650));
-    // Not cleared: the moved segment takes its row along.
+    // The moved segment takes its row along; the pickups and obstacles passed go with the move.
     t.Steps(1);
-    EXPECT_EQ(end1.GetComponent<EndlessPart>()->builds->ChildCount(), firstRow);
+    const EndlessPart& moved = *end1.GetComponent<EndlessPart>();
+    EXPECT_EQ(moved.builds->ChildCount(), firstRow);
+    EXPECT_EQ(moved.takes->ChildCount(), static_cast<size_t>(moved.takeCount + moved.obsCount));
     EXPECT_EQ(sr::Trace::EventsNamed("segment moved").size(), 2u);
+}
+
+TEST(ArcadeRun, TheStreetHoldsTwoPassesHoweverManyAreLaid) {
+    for (int passes : {4, 40, 400}) {
+        SCOPED_TRACE(passes);
+        ArcadeWorld t;
+        size_t most = 0;
+        for (int i = 0; i < passes; ++i) {
+            const bool first = i % 2 == 0;
+            t.Hero().TrigAnim(first ? Triggerer::kFirstSegmentMiddle : Triggerer::kSecondSegmentMiddle,
+                              first ? *t.arcade->end1 : *t.arcade->end2);
+            t.Seconds(2.1f);
+            size_t lying = 0;
+            for (const sr::Ref<sr::Object>& end : {t.arcade->end1, t.arcade->end2})
+                lying += end->GetComponent<EndlessPart>()->takes->ChildCount();
+            most = std::max(most, lying);
+        }
+        // A pass lays at most 14 pickups and the fixture's 5 obstacles.
+        EXPECT_LE(most, 2u * (14 + 5));
+        EXPECT_EQ(sr::Trace::EventsNamed("segment moved").size(), static_cast<size_t>(passes));
+    }
 }

@@ -113,6 +113,7 @@ private:
         part.obsPre = {{"Obstacle", [](sr::Object&) {}}};
         part.range1 = 32;
         part.range2 = 36;
+        part.obsCount = 5;
         Child(seg, "Middle").GetObject().AddComponent<Triggerer>(middle);
         return seg;
     }
