@@ -9,6 +9,8 @@
 #include "street/ArcadeManager.hpp"
 #include "street/Elevator1.hpp"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 // The race is traced once a second of play: heights and places of both, and the rival's lead.
@@ -43,11 +45,20 @@ void RivalRace::WatchLead(const Spider& hero) {
         sampleClock_ -= kSampleEvery;
         sr::Trace::Event(GetWorld(), "race", {{"hero", {us.y, us.z}}, {"rival", {them.y, them.z}}, {"gap", gap}});
     }
+    KeepClose(gap);
     const bool ahead = gap > 0;
     if (ahead == rivalAhead_) return;
     rivalAhead_ = ahead;
     sr::Trace::Event(GetWorld(), "lead changed",
                      {{"leader", ahead ? "rival" : "player"}, {"z", hero.GetTransform().Position().z}});
+}
+
+void RivalRace::KeepClose(float gap) {
+    Spider* body = rival ? rival->spider.Get() : nullptr;
+    if (!body || closeGap <= 0) return;
+    const float behind = std::clamp(-gap / closeGap, -1.0f, 1.0f); // 1 far behind, -1 far ahead
+    const float mid = (leadPower + chasePower) * 0.5f;
+    body->swingPower = mid + (chasePower - leadPower) * 0.5f * behind;
 }
 
 void RivalRace::NewRival() {

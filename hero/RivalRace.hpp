@@ -25,6 +25,11 @@ public:
     sr::Ref<ArcadeManager> arcadeManager;   ///< designer: the run manager whose runs it joins
     sr::Ref<AISpider> rival;                ///< the rival of the current run
     sr::Ref<Spider> runHero;                ///< the player's hero of the run the rival was made for
+    /// Designer: the race keeps close. The rival's swing power (the body's `swingPower`) runs from
+    /// `leadPower` when he leads by `closeGap` or more to `chasePower` when he trails by as much,
+    /// evenly between, so a rival left behind swings harder and one far ahead eases off.
+    float closeGap = 0;
+    float leadPower = 1, chasePower = 1;
 
 protected:
     void OnUpdate() override;
@@ -34,6 +39,8 @@ private:
     /// Traces each change of the lead between the racing rival and the running hero, and once a
     /// second where both are ("race").
     void WatchLead(const Spider& hero);
+    /// The rival's swing power for his lead `gap` (negative: behind).
+    void KeepClose(float gap);
 
     bool rivalAhead_ = false;
     float sampleClock_ = 0; ///< seconds since the race was last traced ("race")

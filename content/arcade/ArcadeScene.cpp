@@ -89,6 +89,9 @@ void MakeRival(sr::World& world, sr::Object& root, game::ArcadeManager& arcade) 
     race.rivalP = RivalTemplate();
     race.born = &line.GetTransform();
     race.arcadeManager = &arcade;
+    race.closeGap = kRivalCloseGap;
+    race.leadPower = kRivalLeadPower;
+    race.chasePower = kRivalChasePower;
 }
 
 } // namespace
@@ -137,7 +140,7 @@ void BuildArcadeScene(sr::World& world) {
     arcade.endlessColors = &MakeColors(runner);
     arcade.points = MakePartEnds(world, street);
     arcade.partStreets.assign(kPartStreets.begin(), kPartStreets.end());
-    arcade.obstacleKinds = ObstacleTemplates();
+    arcade.obstacleKinds = ArcadeObstacleTemplates();
     arcade.hud = &hud;
     arcade.cam = camera.GetComponent<sr::Camera>();
     hud.arcadeManager = &arcade;

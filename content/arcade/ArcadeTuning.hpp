@@ -29,12 +29,19 @@ inline constexpr std::array<float, 5> kPartEnds{600, 1500, 2700, 4200, 6000};
 // and nothing lies out of his way. The count rises part by part; it is what makes a run end.
 inline constexpr std::array<game::ArcadePartStreet, 6> kPartStreets{{
     {.obstacles = 3, .obstacleKinds = 1, .minY = 22, .maxY = 40},
-    {.obstacles = 5, .obstacleKinds = 1, .minY = 36, .maxY = 58},
-    {.obstacles = 6, .obstacleKinds = 2, .minY = 48, .maxY = 68},
-    {.obstacles = 8, .obstacleKinds = 2, .minY = 50, .maxY = 68},
-    {.obstacles = 10, .obstacleKinds = 2, .minY = 50, .maxY = 68},
-    {.obstacles = 12, .obstacleKinds = 2, .minY = 50, .maxY = 68},
+    {.obstacles = 5, .obstacleKinds = 2, .minY = 36, .maxY = 58},
+    {.obstacles = 6, .obstacleKinds = 3, .minY = 48, .maxY = 68},
+    {.obstacles = 8, .obstacleKinds = 3, .minY = 50, .maxY = 68},
+    {.obstacles = 10, .obstacleKinds = 3, .minY = 50, .maxY = 68},
+    {.obstacles = 12, .obstacleKinds = 3, .minY = 50, .maxY = 68},
 }};
+// The rival keeps in the race: his swing power (1 is the player's) runs from kRivalLeadPower when
+// he leads by kRivalCloseGap units or more to kRivalChasePower when he trails by as much. With
+// the player's power throughout he fell behind by hundreds of units and reached the floor within
+// two minutes in 19 runs of 20 (docs/balance.md, "The arcade").
+inline constexpr float kRivalCloseGap = 60.0f;
+inline constexpr float kRivalLeadPower = 0.4f;
+inline constexpr float kRivalChasePower = 1.6f;
 // A part marker stands across the player's plane only, from the floor to well above the roofs.
 inline constexpr float kPartMarkerWidth = 4.0f, kPartMarkerHeight = 200.0f, kPartMarkerDepth = 2.0f;
 

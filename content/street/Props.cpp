@@ -42,6 +42,10 @@ constexpr float kPiecesLife = 2.0f;
 constexpr float kEffectLife = 1.5f;
 // The drifting obstacle of the segment generator moves up and down the street slowly.
 constexpr sr::Vec3 kDrift{0, 0, -2.0f};
+// The score run's rushing obstacle flies back down the street at the hero: met at his 30 units a
+// second plus its own 45, it leaves some 0.45 seconds from showing at the edge of the picture to
+// the meeting, where a still one leaves a second; a quick kick still breaks it, a slow one misses.
+constexpr sr::Vec3 kRush{0, 0, -45.0f};
 // Portal: a ring standing across the street, facing the hero.
 constexpr float kPortalRadius = 3.0f;
 // Clouds drift forward slowly.
@@ -308,10 +312,12 @@ const std::vector<sr::ObjectTemplate>& PickupTemplates() {
 }
 
 const std::vector<sr::ObjectTemplate>& ArcadePickupTemplates() {
-    // Pizzas raise the score run's multiplier: two in nine pickups.
+    // Pizzas raise the score run's multiplier: two in nine pickups. No shield: a shield forgives
+    // the very hit that ends a score run, and with one in nine pickups a player who misses a kick
+    // now and then held one most of the time and never lost (docs/balance.md, "The arcade").
     static const std::vector<sr::ObjectTemplate> templates{
-        CoinTemplate(), CoinTemplate(), CoinTemplate(),  PizzaTemplate(),   PizzaTemplate(),
-        ShieldTemplate(), CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
+        CoinTemplate(), CoinTemplate(), CoinTemplate(),  CoinTemplate(),   PizzaTemplate(),
+        PizzaTemplate(), CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
     return templates;
 }
 
@@ -323,6 +329,13 @@ const sr::ObjectTemplate& ObstacleTemplate() {
 const std::vector<sr::ObjectTemplate>& ObstacleTemplates() {
     static const std::vector<sr::ObjectTemplate> templates{
         ObstacleTemplate(), {"DriftingObstacle", [](sr::Object& r) { BuildObstacle(r, kDrift); }}};
+    return templates;
+}
+
+const std::vector<sr::ObjectTemplate>& ArcadeObstacleTemplates() {
+    static const std::vector<sr::ObjectTemplate> templates{
+        ObstacleTemplates()[0], ObstacleTemplates()[1],
+        {"RushingObstacle", [](sr::Object& r) { BuildObstacle(r, kRush); }}};
     return templates;
 }
 

@@ -33,6 +33,8 @@ const std::vector<sr::ObjectTemplate>& ArcadePickupTemplates();
 /// generator (still ones and drifting ones).
 const sr::ObjectTemplate& ObstacleTemplate();
 const std::vector<sr::ObjectTemplate>& ObstacleTemplates();
+/// The score run's obstacles, from the gentlest on: still, drifting back slowly, rushing back.
+const std::vector<sr::ObjectTemplate>& ArcadeObstacleTemplates();
 
 /// The finish portal (`portalP`): a glowing ring that draws the hero in.
 const sr::ObjectTemplate& PortalTemplate();

@@ -3,6 +3,7 @@
 // second, shorter run from the panel's RUN AGAIN keeps the best score.
 
 #include "app/Autoplay.hpp"
+#include "app/Novice.hpp"
 #include "content/arcade/ArcadeScene.hpp"
 #include "engine/services/LocalGameServices.hpp"
 #include "engine/services/Services.hpp"
@@ -12,10 +13,12 @@
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
 #include "street/ArcadeManager.hpp"
+#include "street/Elevator.hpp"
 #include "tests/scenarios/LevelRun.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -114,6 +117,78 @@ TEST(ArcadeScenario, ARunToAFailureShowsItsScoreAndTheBestScoreIsSavedAndKept) {
     // One hero and one rival at a time.
     EXPECT_EQ(run.world.FindAll<game::AISpider>().size(), 1u);
     EXPECT_EQ(run.world.FindAll<game::Spider>().size(), 2u);
+}
+
+TEST(ArcadeScenario, AfterARestartTheStreetsCatchBoxesFollowTheNewHeroAsInAFreshRun) {
+    ArcadeRun run;
+    app::bot::Autoplay bot(5, /*stopAtStageEnd=*/true);
+    const auto play = [&](double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            bot.Play(run.world);
+            run.Frames(1);
+        }
+    };
+    play(20);
+    ASSERT_FALSE(run.Shown(run.hud->arcFail));
+    run.hud->StartGame(); // RESTART on the pause panel
+    run.Frames(2);
+    play(40);
+    ASSERT_FALSE(run.Shown(run.hud->arcFail)) << "the run after the restart plays on";
+    const game::Spider& hero = *run.arcade->spider;
+    const float heroY = hero.GetTransform().Position().y;
+    // Every box holds its band from 12 above the new hero (or its top's last unit); strands thrown
+    // now catch where they would in a fresh run.
+    size_t boxes = 0;
+    for (const game::Elevator* box : run.world.FindAll<game::Elevator>()) {
+        if (!box->top) continue;
+        ++boxes;
+        EXPECT_EQ(box->spider.Get(), &hero.GetTransform());
+        if (heroY + 12 < box->topDot) {
+            EXPECT_NEAR(box->playerY, heroY + 12, 0.5f);
+        }
+    }
+    EXPECT_GT(boxes, 6u);
+}
+
+TEST(ArcadeScenario, TheNoviceLosesARunOnTheArcadeStreet) {
+    ArcadeRun run;
+    app::bot::Novice bot(2, /*stopAtStageEnd=*/true);
+    for (int frame = 0; frame < 600 * 60 && !run.Shown(run.hud->arcFail); ++frame) {
+        bot.Play(run.world);
+        run.Frames(1);
+    }
+    EXPECT_TRUE(run.Shown(run.hud->arcFail)) << "within ten minutes";
+    EXPECT_FALSE(sr::Trace::EventsNamed("knock-out").empty()) << "an obstacle ended it";
+}
+
+TEST(ArcadeScenario, TheRivalStaysInTheRaceBesideTheHero) {
+    // Over the first two minutes of a few runs, sampled once a second: he is near the hero and off
+    // the floor most of the time, and each run sees him both ahead and behind.
+    int moments = 0, near = 0, up = 0;
+    for (uint64_t seed : {1u, 4u, 7u}) {
+        SCOPED_TRACE(seed);
+        ArcadeRun run;
+        app::bot::Autoplay bot(seed, /*stopAtStageEnd=*/true);
+        int ahead = 0, behind = 0;
+        for (int frame = 0; frame < 120 * 60 && !run.Shown(run.hud->arcFail); ++frame) {
+            bot.Play(run.world);
+            run.Frames(1);
+            if (frame % 60 != 0 || !run.arcade->spider) continue;
+            const game::AISpider* rival = run.world.FindFirst<game::AISpider>();
+            ASSERT_NE(rival, nullptr);
+            const sr::Vec3 them = rival->GetTransform().Position();
+            const float gap = them.z - run.arcade->spider->GetTransform().Position().z;
+            ++moments;
+            near += std::abs(gap) < 150;
+            up += them.y > game::AISpider::kLowHeight;
+            (gap > 0 ? ahead : behind) += 1;
+        }
+        EXPECT_GT(ahead, 0);
+        EXPECT_GT(behind, 0);
+    }
+    ASSERT_GT(moments, 180);
+    EXPECT_GT(near, moments * 3 / 4);
+    EXPECT_GT(up, moments * 3 / 4);
 }
 
 } // namespace
