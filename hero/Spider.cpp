@@ -207,6 +207,7 @@ void Spider::OnPhysicsStep() {
         else
             t.SetLocalScale(scale - sr::Vec3{1, 1, 1} * (kFinishShrink * sr::Time::kStep));
     }
+    if (isStart && isFinish) KnockedOutRest();
     if (!isStart || isFinish) return;
     if (rigid) spiderSpeed = rigid->Velocity().Length();
     if (hud) hud->canSwi = canSwing;

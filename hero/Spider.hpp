@@ -69,6 +69,8 @@ public:
     float flyTCnt = 0;
     float throwAngle = 0;
     float hingeAngle = 0;
+    /// Seconds a knocked-out hero has lain still; at kKnockedOutRest he fails as a fall does.
+    float knockedOutStill = 0;
 
     // Designer references on the template.
     sr::ObjectTemplate webTemplate;
@@ -153,6 +155,8 @@ private:
     void TrailsOn(bool on);
     /// The fall zone: a coil rescue, or the failure.
     void FallZone();
+    /// A knocked-out hero who comes to rest on a roof, out of the fall zone's reach, fails there.
+    void KnockedOutRest();
     void QuestionMark(sr::Object& obj);
     void FinishSequence();
     /// The lesson `num` of the HUD, unless its flag of the game manager is already set.

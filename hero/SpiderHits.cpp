@@ -27,6 +27,9 @@ constexpr float kCoilSwingLock = 1.0f;
 // A knock-out throws the hero back by this much per second.
 constexpr float kKnockBack = 1000;
 constexpr int kKnockOutLayer = 3;
+// A knocked-out hero slower than this for this long has come to rest: he fails as a fall does.
+constexpr float kRestSpeed = 0.5f;
+constexpr float kKnockedOutRest = 1.0f;
 // The continue: where the hero comes back relative to his failure, his flight and collider wait.
 constexpr sr::Vec3 kContinueShift{0, 15, 5};
 constexpr float kContinueFlight = 2.5f;
@@ -64,6 +67,16 @@ void Spider::FallZone() {
     EnableJump();
     EnableTricster();
     sr::Trace::Event(world, "coil rescue", {{"coilsLeft", hud->coils}});
+}
+
+void Spider::KnockedOutRest() {
+    const bool still = rigid && !rigid->IsKinematic() && rigid->Velocity().Length() < kRestSpeed;
+    knockedOutStill = still ? knockedOutStill + sr::Time::kStep : 0;
+    if (knockedOutStill < kKnockedOutRest) return;
+    knockedOutStill = 0;
+    const sr::Vec3 at = GetTransform().Position();
+    sr::Trace::Event(GetWorld(), "knocked out at rest", {{"position", {at.x, at.y, at.z}}});
+    FallZone();
 }
 
 void Spider::EnableCoilSwing() {

@@ -34,6 +34,10 @@ void EndlessPart::StartPos() {
 
 void EndlessPart::SpiderFind(sr::Transform& spi) {
     spiTra = &spi;
+    // A segment that is not cleared keeps its buildings from run to run: their catch boxes must
+    // follow the new hero too, or they stay at the height the old one left them.
+    for (const sr::Ref<Elevator>& elevator : elevators)
+        if (elevator) elevator->FindSpider(spi);
 }
 
 void EndlessPart::SetObscount(int32_t minV, int32_t maxV) {
@@ -128,8 +132,12 @@ void EndlessPart::LayTake(const std::vector<sr::ObjectTemplate>& pool, bool obst
 void EndlessPart::DisableAndActivate() {
     if (build1Pos) build1Pos->SetLocalPosition(kCursorReset);
     elevators.clear();
+    DestroyChildren(GetWorld(), builds.Get());
+    ClearTakes();
+}
+
+void EndlessPart::ClearTakes() {
     sr::World& world = GetWorld();
-    DestroyChildren(world, builds.Get());
     DestroyChildren(world, takes.Get());
     DestroyChildren(world, obs.Get());
 }

@@ -77,8 +77,10 @@ public:
     void CreateObs();
     /// Keeps `obstacleFreeStart` units ahead of a hero pushing off at `heroZ` free of obstacles.
     void KeepStartFree(float heroZ);
-    /// The hero that the catch boxes laid from now on follow.
+    /// The hero that the segment's catch boxes follow: those laid already and those laid from now on.
     void SpiderFind(sr::Transform& spi);
+    /// Removes the segment's pickups and obstacles (at the end of the frame), keeping its buildings.
+    void ClearTakes();
     /// Lays a pass's 5 to 14 pickups into `takes`.
     void CreateTakes();
 

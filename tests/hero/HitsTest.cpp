@@ -76,6 +76,29 @@ TEST(KnockOut, TheHeroIsOutOfPlayNoPickupsNoFlightsNoSecondKnockOut) {
     EXPECT_TRUE(sr::Trace::EventsNamed("lesson step").empty());
 }
 
+TEST(FallZone, AKnockedOutHeroWhoComesToRestFailsThere) {
+    HeroPlayWorld t;
+    Spider& hero = t.MakePlayingHero();
+    t.hud->InventoryCheck(0, 2);
+    hero.TakeBombDamage(false, nullptr);
+    ASSERT_TRUE(hero.isFinish);
+    // Thrown back and falling, he is still on his way to the fall zone.
+    hero.rigid->SetVelocity({0, -6, -2});
+    t.Seconds(2);
+    EXPECT_TRUE(hero.isStart);
+    EXPECT_FALSE(t.hud->levelFail->ActiveSelf());
+    // On a roof he lies still: a second later he fails as a fall fails him.
+    hero.rigid->SetVelocity({});
+    hero.rigid->SetUseGravity(false);
+    t.Seconds(0.9f);
+    EXPECT_FALSE(t.hud->levelFail->ActiveSelf());
+    t.Seconds(0.2f);
+    EXPECT_FALSE(hero.isStart);
+    EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
+    EXPECT_EQ(t.hud->coils, 2);
+    EXPECT_EQ(sr::Trace::EventsNamed("knocked out at rest").size(), 1u);
+}
+
 struct HitCase {
     const char* name;
     bool obstacle; // else a bomb
