@@ -4,6 +4,7 @@
 
 #include "engine/core/World.hpp"
 #include "engine/render/ui/Font.hpp"
+#include "engine/render/ui/BuiltSprites.hpp"
 #include "engine/render/ui/SpriteAtlas.hpp"
 #include "engine/render/ui/UiArt.hpp"
 #include "engine/render/ui/UiDrawList.hpp"
@@ -76,7 +77,8 @@ void BM_BakeSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_BakeSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_BakeFont(benchmark::State& state) {
+/// Loads the UI font over and over, baking it or taking the build's bake.
+void LoadFont(benchmark::State& state, bool takeBuilt) {
     auto path = sr::uidraw::Font::FindUiFont();
     if (!path) {
         state.SkipWithError("no UI font on this machine");
@@ -84,8 +86,24 @@ void BM_BakeFont(benchmark::State& state) {
     }
     std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(sr::uidraw::Font::Load(*path, error).get());
+        benchmark::DoNotOptimize(sr::uidraw::Font::Load(*path, error, std::nullopt, takeBuilt).get());
+}
+
+void BM_BakeFont(benchmark::State& state) {
+    LoadFont(state, false);
 }
 BENCHMARK(BM_BakeFont)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a start pays instead: the atlas and the font as the build made them.
+void BM_SpritesFromTheBuild(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sr::uidraw::SpriteAtlas::FromDrawn(sr::uidraw::BuiltSpriteTexels()).Texels().data());
+}
+BENCHMARK(BM_SpritesFromTheBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FontFromTheBuild(benchmark::State& state) {
+    LoadFont(state, true);
+}
+BENCHMARK(BM_FontFromTheBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

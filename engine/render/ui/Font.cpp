@@ -1,5 +1,6 @@
 #include "engine/render/ui/Font.hpp"
 
+#include "engine/render/ui/BuiltFont.hpp"
 #include "engine/render/ui/FontCache.hpp"
 #include "engine/core/Utf8.hpp"
 
@@ -65,7 +66,7 @@ std::optional<std::filesystem::path> Font::FindUiFont() {
 }
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error,
-                                 const std::optional<std::filesystem::path>& cacheFolder) {
+                                 const std::optional<std::filesystem::path>& cacheFolder, bool takeBuilt) {
     std::unique_ptr<Font> font(new Font());
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -80,6 +81,11 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string&
         return nullptr;
     }
     f.scale = stbtt_ScaleForPixelHeight(&f.info, kBakePixels);
+    // The build's own bake, when it was made from these very bytes by this very code.
+    if (const BuiltFontFields built = BuiltFont();
+        takeBuilt && !built.name.empty() && built.name == FontCacheName(f.data))
+        if (std::optional<BakedFont> stored = ParseFontCache(built.stored); stored && font->Adopt(std::move(*stored)))
+            return font;
     std::optional<std::filesystem::path> cache;
     if (cacheFolder) cache = FontCacheFile(*cacheFolder, f.data);
     if (cache)

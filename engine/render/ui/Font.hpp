@@ -47,10 +47,12 @@ public:
     static const std::vector<std::filesystem::path>& UiFontCandidates();
 
     /// Reads and bakes a TrueType file. Null with `error` set when it cannot be read or parsed.
-    /// With a cache folder, a bake of the same font by the same code is read from there instead,
-    /// and a new bake is stored there (FontCache.hpp).
+    /// The build's own bake of the same font by the same code is taken instead (BuiltFont.hpp)
+    /// unless `takeBuilt` is false; else, with a cache folder, a bake stored there is read, and a
+    /// new bake is stored there (FontCache.hpp).
     static std::unique_ptr<Font> Load(const std::filesystem::path& path, std::string& error,
-                                      const std::optional<std::filesystem::path>& cacheFolder = std::nullopt);
+                                      const std::optional<std::filesystem::path>& cacheFolder = std::nullopt,
+                                      bool takeBuilt = true);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;

@@ -37,7 +37,7 @@ template <class T> void Put(std::string& out, const T& v) {
 
 /// Reads fixed-size values from a byte string, remembering whether it ran out.
 struct Reader {
-    const std::string& in;
+    std::string_view in;
     size_t at = 0;
     bool ok = true;
     template <class T> T Get() {
@@ -62,14 +62,18 @@ std::optional<std::filesystem::path> FontCacheFolder() {
     return std::nullopt;
 }
 
-std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes) {
+std::string FontCacheName(const std::vector<unsigned char>& fontBytes) {
     uint64_t h = 0xcbf29ce484222325ull;
     h = Fnv(h, fontBytes.data(), fontBytes.size());
     const std::string code = SR_FONT_BAKE_CODE;
     h = Fnv(h, code.data(), code.size());
     char name[40];
     std::snprintf(name, sizeof name, "font-fields-%016llx.bin", static_cast<unsigned long long>(h));
-    return folder / name;
+    return name;
+}
+
+std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes) {
+    return folder / FontCacheName(fontBytes);
 }
 
 std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file) {
@@ -79,6 +83,10 @@ std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
     if (!f) return std::nullopt;
     const std::string in((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return ParseFontCache(in);
+}
+
+std::optional<BakedFont> ParseFontCache(std::string_view in) {
     if (in.size() < sizeof kMagic || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
     Reader r{in, sizeof kMagic};
     BakedFont b;

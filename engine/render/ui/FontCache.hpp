@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sr::uidraw {
@@ -24,10 +26,14 @@ struct BakedFont {
 
 /// The cache folder of this user, or nothing when neither $XDG_CACHE_HOME nor $HOME is set.
 std::optional<std::filesystem::path> FontCacheFolder();
+/// The cache file's name for a font of these bytes: it changes with the font and the bake code.
+std::string FontCacheName(const std::vector<unsigned char>& fontBytes);
 /// The cache file for a font of these bytes, in `folder`.
 std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes);
 
 std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file);
+/// A stored bake's bytes, as a cache file holds them (the build's own bake: BuiltFont.hpp).
+std::optional<BakedFont> ParseFontCache(std::string_view stored);
 /// Written to a temporary file and renamed into place; false when that fails (nothing is left).
 bool WriteFontCache(const std::filesystem::path& file, const BakedFont& baked);
 

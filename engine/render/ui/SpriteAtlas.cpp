@@ -195,6 +195,14 @@ uint8_t Byte(float v) {
 } // namespace
 
 SpriteAtlas SpriteAtlas::Generate() {
+    return Make({});
+}
+
+SpriteAtlas SpriteAtlas::FromDrawn(std::span<const uint8_t> drawn) {
+    return Make(drawn);
+}
+
+SpriteAtlas SpriteAtlas::Make(std::span<const uint8_t> drawn) {
     constexpr int kWidth = 1024, kGap = 2, kWhite = 4;
     std::vector<Design> designs = Designs();
     ShelfPacker packer(kWidth, kGap);
@@ -210,7 +218,12 @@ SpriteAtlas SpriteAtlas::Generate() {
     SpriteAtlas atlas;
     atlas.width_ = kWidth;
     atlas.height_ = (packer.Height() + 3) / 4 * 4;
-    atlas.texels_.assign(size_t(atlas.width_) * size_t(atlas.height_) * 4, 0);
+    const size_t size = size_t(atlas.width_) * size_t(atlas.height_) * 4;
+    const bool fromDrawn = drawn.size() == size;
+    if (fromDrawn)
+        atlas.texels_.assign(drawn.begin(), drawn.end());
+    else
+        atlas.texels_.assign(size, 0);
     auto texel = [&](int x, int y) {
         return &atlas.texels_[(size_t(y) * size_t(atlas.width_) + size_t(x)) * 4];
     };
@@ -222,7 +235,7 @@ SpriteAtlas SpriteAtlas::Generate() {
     atlas.white_ = TexelRect(white.x, white.y, kWhite, kWhite, atlas.width_, atlas.height_, 1.5f);
 
     // Each cell on its own core: the cells share no texels.
-    ParallelFor(designs.size(), [&](size_t i) {
+    if (!fromDrawn) ParallelFor(designs.size(), [&](size_t i) {
         const Design& d = designs[i];
         for (int y = 0; y < kCell; ++y)
             for (int x = 0; x < kCell; ++x) {

@@ -13,6 +13,7 @@
 #include "engine/render/ui/Atlas.hpp"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +46,11 @@ public:
     /// Texels over which the stored distance runs from the edge to full coverage.
     static constexpr float kDistanceRange = 8;
 
-    /// Draws every sprite (a few milliseconds).
+    /// Draws every sprite (tens of milliseconds on one core).
     static SpriteAtlas Generate();
+    /// The same atlas from texels a Generate() of this code drew before (the build draws them:
+    /// BuiltSprites.hpp); drawn anew when `drawn` is not the size this code lays out.
+    static SpriteAtlas FromDrawn(std::span<const uint8_t> drawn);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -60,6 +64,8 @@ public:
     UvRect White() const { return white_; }
 
 private:
+    static SpriteAtlas Make(std::span<const uint8_t> drawn);
+
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> texels_;
     std::vector<Sprite> sprites_;

@@ -1,13 +1,14 @@
 #include "engine/render/ui/UiArt.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/ui/BuiltSprites.hpp"
 #include "engine/render/ui/FontCache.hpp"
 
 namespace sr::uidraw {
 namespace {
 
 UiArt Make() {
-    UiArt art{SpriteAtlas::Generate(), nullptr};
+    UiArt art{SpriteAtlas::FromDrawn(BuiltSpriteTexels()), nullptr};
     std::string error;
     if (auto path = Font::FindUiFont()) {
         art.font = Font::Load(*path, error, FontCacheFolder());

@@ -1,5 +1,6 @@
 // The font's stored bake: read back as it was made, named after the font's bytes, and ignored
 // (then made and stored anew) when the file is damaged.
+#include "engine/render/ui/BuiltFont.hpp"
 #include "engine/render/ui/Font.hpp"
 #include "engine/render/ui/FontCache.hpp"
 
@@ -47,10 +48,10 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
     if (!path) GTEST_SKIP() << "no UI font on this machine";
     TempFolder cache;
     std::string error;
-    auto baked = Font::Load(*path, error);
+    auto baked = Font::Load(*path, error, std::nullopt, false);
     ASSERT_TRUE(baked) << error;
 
-    auto first = Font::Load(*path, error, cache.path);
+    auto first = Font::Load(*path, error, cache.path, false);
     ASSERT_TRUE(first) << error;
     std::ifstream in(*path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -58,7 +59,7 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
     ASSERT_TRUE(fs::exists(file)) << "the first load stores its bake";
     ASSERT_TRUE(ReadFontCache(file).has_value());
 
-    auto second = Font::Load(*path, error, cache.path);
+    auto second = Font::Load(*path, error, cache.path, false);
     ASSERT_TRUE(second) << error;
     ExpectSameBake(*baked, *second);
 
@@ -66,11 +67,29 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
         SCOPED_TRACE("file cut to " + std::to_string(keep) + " bytes");
         fs::resize_file(file, keep);
         EXPECT_FALSE(ReadFontCache(file).has_value());
-        auto again = Font::Load(*path, error, cache.path);
+        auto again = Font::Load(*path, error, cache.path, false);
         ASSERT_TRUE(again) << error;
         ExpectSameBake(*baked, *again);
         EXPECT_TRUE(ReadFontCache(file).has_value()) << "stored anew";
     }
+}
+
+// The build bakes this machine's font: a load takes that bake, which must be what a bake gives now,
+// and never stores it or reads the cache; a load told not to take it bakes.
+TEST(FontCache, TheBuildsBakeIsTheBakeOfThisMachinesFont) {
+    const auto path = Font::FindUiFont();
+    if (!path) GTEST_SKIP() << "no UI font on this machine";
+    std::ifstream in(*path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(BuiltFont().name, FontCacheName(bytes)) << "the build baked another font or none";
+    TempFolder cache;
+    std::string error;
+    auto fresh = Font::Load(*path, error, std::nullopt, false);
+    ASSERT_TRUE(fresh) << error;
+    auto built = Font::Load(*path, error, cache.path);
+    ASSERT_TRUE(built) << error;
+    ExpectSameBake(*fresh, *built);
+    EXPECT_FALSE(fs::exists(FontCacheFile(cache.path, bytes))) << "the build's bake is stored nowhere";
 }
 
 TEST(FontCache, TheFileIsNamedAfterTheFontsBytes) {

@@ -1,6 +1,7 @@
 // The procedural sprites: every name the game uses is drawn, into its own part of the atlas, with
 // its shape inside and nothing at the cell's border.
 
+#include "engine/render/ui/BuiltSprites.hpp"
 #include "engine/render/ui/SpriteAtlas.hpp"
 #include "engine/render/ui/UiArt.hpp"
 
@@ -63,6 +64,36 @@ TEST(SpriteAtlas, EveryNamedSpriteHasItsOwnCellInsideTheAtlas) {
     const UvRect& white = atlas.White();
     EXPECT_EQ(alphaAt(white.u0, white.v0), 255);
     EXPECT_EQ(alphaAt(white.u1, white.v1), 255);
+}
+
+// The build draws the atlas once and a start copies it: what a start gets must be what drawing
+// gives now, sprites and texels, or else the copy is stale; texels of the wrong size are drawn anew.
+TEST(SpriteAtlas, TheBuildsDrawingIsTheAtlasDrawnNow) {
+    const SpriteAtlas drawn = SpriteAtlas::Generate();
+    auto same = [&](const SpriteAtlas& atlas) {
+        ASSERT_EQ(atlas.Width(), drawn.Width());
+        ASSERT_EQ(atlas.Height(), drawn.Height());
+        EXPECT_TRUE(atlas.Texels() == drawn.Texels());
+        EXPECT_EQ(atlas.White(), drawn.White());
+        ASSERT_EQ(atlas.Sprites().size(), drawn.Sprites().size());
+        for (size_t i = 0; i < drawn.Sprites().size(); ++i) {
+            const Sprite& a = atlas.Sprites()[i];
+            const Sprite& b = drawn.Sprites()[i];
+            SCOPED_TRACE(b.name);
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.uv, b.uv);
+            EXPECT_EQ(a.inner, b.inner);
+            EXPECT_EQ(a.cornerUnits, b.cornerUnits);
+            EXPECT_EQ(a.marginRatio, b.marginRatio);
+            EXPECT_EQ(a.solidMiddle, b.solidMiddle);
+        }
+    };
+    ASSERT_FALSE(BuiltSpriteTexels().empty()) << "the build drew no atlas";
+    same(SpriteAtlas::FromDrawn(BuiltSpriteTexels()));
+    same(SharedUiArt().sprites);
+    const std::vector<uint8_t> shortOne(drawn.Texels().begin(), drawn.Texels().end() - 4);
+    same(SpriteAtlas::FromDrawn(shortOne));
+    same(SpriteAtlas::FromDrawn({}));
 }
 
 } // namespace
