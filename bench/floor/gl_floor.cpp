@@ -8,14 +8,16 @@
 //   gl_floor [triangle|clear] [WIDTHxHEIGHT] [FRAMES]
 
 #include "app/LaunchClock.hpp"
+#include "engine/render/gl/Program.hpp"
+#include "engine/window/Window.hpp"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,20 +40,6 @@ out vec4 fragColour;
 void main() { fragColour = vec4(colour, 1.0); }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        std::fprintf(stderr, "shader does not compile: %s\n", log);
-    }
-    return s;
-}
-
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
@@ -70,31 +58,19 @@ int main(int argc, char** argv) {
     }
     const int frames = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 600;
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL video: %s\n", SDL_GetError());
+    // The game's own window and program code: the same GL version, buffers and swap interval.
+    std::string error;
+    std::unique_ptr<sr::Window> window =
+        sr::Window::Open({.width = width, .height = height, .fullscreen = false, .vsync = false}, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "cannot open an OpenGL 3.3 core window: %s\n", SDL_GetError());
+    const GLuint program = sr::gl::LinkProgram(kVertex, kFragment, error);
+    if (!program) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    SDL_GL_SetSwapInterval(0);
-
-    GLuint program = glCreateProgram();
-    glAttachShader(program, Compile(GL_VERTEX_SHADER, kVertex));
-    glAttachShader(program, Compile(GL_FRAGMENT_SHADER, kFragment));
-    glLinkProgram(program);
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
@@ -114,7 +90,7 @@ int main(int argc, char** argv) {
             glUseProgram(program);
             glDrawArrays(GL_TRIANGLES, 0, 3);
         }
-        SDL_GL_SwapWindow(window);
+        window->Swap();
         const auto swapped = std::chrono::steady_clock::now();
         if (frame == 0)
             firstFrame = app::SecondsSinceLaunch();
@@ -125,8 +101,5 @@ int main(int argc, char** argv) {
     std::printf("{\"floor\": \"%s\", \"window\": \"%dx%d\", \"frames\": %d, \"firstFrameSeconds\": %.4f, "
                 "\"medianFrameMs\": %.3f}\n",
                 triangle ? "triangle" : "clear", width, height, frames, firstFrame, Median(frameMs));
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }
