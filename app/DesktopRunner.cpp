@@ -27,6 +27,23 @@ namespace {
 constexpr float kRumbleStrength = 0.8f;
 constexpr int kRumbleMilliseconds = 400;
 
+// The world starts silent; the sound device takes over when there is one. Opened once the first
+// picture is up: finding a device can take a tenth of a second (a sound server that does not
+// answer, then the next driver), and the first frame plays nothing a frame later would not.
+void OpenSound(sr::AudioSystem& audio, nlohmann::json& r) {
+    std::string error;
+    if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
+        r["sound"] = sound->Driver();
+        audio.SetBackend(std::move(sound));
+        // Heard from now on: the music is synthesised here, not in a track's first frame.
+        for (const sr::ClipRef& track : content::MusicTracks())
+            track->Samples();
+    } else {
+        sr::Log::Write(error + "; the game runs silent");
+        r["sound"] = "none";
+    }
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
@@ -102,19 +119,6 @@ DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
 
     s.device.SetScreenSize(s.window->DrawableWidth(), s.window->DrawableHeight());
     if (s.ui) s.ui->SetScreenSize(float(s.window->DrawableWidth()), float(s.window->DrawableHeight()));
-    // The world starts silent; the sound device takes over when there is one.
-    if (s.audio) {
-        if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
-            s.r["sound"] = sound->Driver();
-            s.audio->SetBackend(std::move(sound));
-            // Heard from now on: the music is synthesised here, not in a track's first frame.
-            for (const sr::ClipRef& track : content::MusicTracks())
-                track->Samples();
-        } else {
-            sr::Log::Write(error + "; the game runs silent");
-            s.r["sound"] = "none";
-        }
-    }
     s.pump = std::make_unique<sr::EventPump>(*s.window);
     s.render.Scale().SetChosen(options.renderScale);
     s.render.Scale().SetAutomatic(!options.fixedRenderScale);
@@ -192,8 +196,10 @@ bool DesktopRun::State::Step() {
         render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
     }
     // How soon the player sees the window's first picture after launching the game.
-    if (frame == 0)
+    if (frame == 0) {
         if (const double launched = SecondsSinceLaunch(); launched >= 0) r["firstFrameSeconds"] = launched;
+        if (audio) OpenSound(*audio, r);
+    }
     lastSwap = swapped;
     drawCalls.push_back(render.LastFrame().drawCalls);
     ++frame;
