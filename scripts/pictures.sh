@@ -41,6 +41,8 @@ pictures() {
     shot failure        tutoDone=true --scene 1 --script "$(presses "1 click start")" --after "failure panel shown" --at 1
     shot finished-stage -             --scene 1 --autoplay --stop-at-stage-end --after "stage booked" --at 2
     shot arcade-rival   tutoDone=true --scene 2 --autoplay --seed 2 --at 4.4
+    # The rival out of the picture ahead: the HUD's lead line and his marker at the edge.
+    shot arcade-race    tutoDone=true --scene 2 --autoplay --seed 109 --after "rival started" --at 13
     # The catch boxes (never drawn in play) see-through green, while the hero hangs on a strand.
     shot view-swing     "tutoDone=true endlessDoneCount=3" --scene 1 --autoplay --seed 2 --show-catch-bands --at 6.9
     shot menu-main      "$menu"       --at 7

@@ -81,7 +81,7 @@ std::vector<sr::Ref<sr::Transform>> MakePartEnds(sr::World& world, sr::Object& r
     return points;
 }
 
-void MakeRival(sr::World& world, sr::Object& root, game::ArcadeManager& arcade) {
+game::RivalRace& MakeRival(sr::World& world, sr::Object& root, game::ArcadeManager& arcade) {
     sr::Object& line = Named(world, "RivalBornPos", &root);
     line.GetTransform().SetPosition(
         {street::kRivalPlaneX, street::kSpawnRoofTop + street::kSpawnAboveRoof, 0});
@@ -92,6 +92,7 @@ void MakeRival(sr::World& world, sr::Object& root, game::ArcadeManager& arcade) 
     race.closeGap = kRivalCloseGap;
     race.leadPower = kRivalLeadPower;
     race.chasePower = kRivalChasePower;
+    return race;
 }
 
 } // namespace
@@ -144,7 +145,7 @@ void BuildArcadeScene(sr::World& world) {
     arcade.hud = &hud;
     arcade.cam = camera.GetComponent<sr::Camera>();
     hud.arcadeManager = &arcade;
-    MakeRival(world, street, arcade);
+    level::BuildRaceDisplay(hud, MakeRival(world, street, arcade), *camera.GetComponent<sr::Camera>());
     // Play needs a connection, as on the level street; made after the run manager, so its first
     // check comes once the run has started play.
     world.Instantiate(ConnectionCheckTemplate());

@@ -9,6 +9,7 @@
 #include "content/ui/ScreenBuilder.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -17,9 +18,11 @@
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
+#include "hero/RivalRace.hpp"
 #include "level/FlyControlBut.hpp"
 #include "level/Hud.hpp"
 #include "level/PowerButton.hpp"
+#include "level/RaceDisplay.hpp"
 
 #include <memory>
 #include <string>
@@ -89,6 +92,12 @@ constexpr float kStarStride = 72;
 constexpr Vec2 kStarsFromCorner{200, 40};
 constexpr Vec2 kMiniMapFromTop{0, 145};
 constexpr Vec2 kMiniMapSize{640, 22};
+// The race: who leads, under the minimap; the rival's edge marker, kept clear of the buttons.
+constexpr Vec2 kLeadFromTop{0, 180};
+constexpr Vec2 kLeadSize{420, 60};
+constexpr Vec2 kRivalMarkerSize{330, 70};
+constexpr float kRivalMarkerMargin = 12;
+constexpr Color kRivalColor{0.8f, 0.82f, 0.88f, 0.85f}; // his silver
 
 // The next button grows in this long once the finished-stage panel is up.
 constexpr float kShowNextSeconds = 0.4f;
@@ -410,6 +419,30 @@ game::Hud& BuildHud(sr::World& world, bool arcade) {
 
 game::Hud& BuildArcadeHud(sr::World& world) {
     return BuildHud(world, true);
+}
+
+game::RaceDisplay& BuildRaceDisplay(game::Hud& hud, game::RivalRace& race, sr::Camera& camera) {
+    sr::Object& root = hud.GetObject();
+    auto& display = root.AddComponent<game::RaceDisplay>();
+    display.race = &race;
+    display.cam = &camera;
+    display.leadText = &Text(root, "raceLead",
+                             sr::ui::ScreenRectDef{.anchorMin = {0.5f, 0},
+                                                   .anchorMax = {0.5f, 0},
+                                                   .pivot = {0.5f, 0},
+                                                   .anchoredPosition = kLeadFromTop,
+                                                   .size = kLeadSize},
+                             "", {.fontSize = kLabel.fontSize, .color = palette::kLight});
+    display.leadText->GetObject().SetActive(false);
+    sr::Object& marker = Box(root, "rivalMarker", Centred({0, 0}, kRivalMarkerSize), kRivalColor, "rounded", false);
+    display.edgeText = &Text(marker, "Label", std::nullopt, "RIVAL", kLabel);
+    marker.SetActive(false);
+    display.edgeMarker = &marker;
+    display.margin = kRivalMarkerMargin;
+    for (const sr::Ref<sr::Object>& cover : {sr::Ref<sr::Object>(hud.powerButton ? &hud.powerButton->GetObject() : nullptr),
+                                             hud.jumpB, hud.tricsB, hud.fightB})
+        if (cover) display.covers.push_back(cover);
+    return display;
 }
 
 game::Hud& BuildLevelHud(sr::World& world) {

@@ -11,10 +11,13 @@
 
 namespace sr {
 class World;
-}
+class Camera;
+} // namespace sr
 namespace game {
 class Hud;
-}
+class RaceDisplay;
+class RivalRace;
+} // namespace game
 
 namespace content::level {
 
@@ -34,5 +37,9 @@ game::Hud& BuildLevelHud(sr::World& world);
 /// with 4, or give up) and the run-over panel (score, best score, run again, best scores, menu).
 /// Its control names: kControlNames' play, pause and panel names, "again" and "give-up".
 game::Hud& BuildArcadeHud(sr::World& world);
+
+/// The race on the arcade HUD: who leads, at the top edge under the minimap, and the rival's
+/// marker at the picture's edge while `camera` does not show him or the buttons hide him.
+game::RaceDisplay& BuildRaceDisplay(game::Hud& hud, game::RivalRace& race, sr::Camera& camera);
 
 } // namespace content::level

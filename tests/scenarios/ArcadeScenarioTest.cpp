@@ -12,6 +12,7 @@
 #include "game/Scenes.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
+#include "level/RaceDisplay.hpp"
 #include "street/ArcadeManager.hpp"
 #include "street/Elevator.hpp"
 #include "tests/scenarios/LevelRun.hpp"
@@ -176,12 +177,20 @@ TEST(ArcadeScenario, TheRivalStaysInTheRaceBesideTheHero) {
             if (frame % 60 != 0 || !run.arcade->spider) continue;
             const game::AISpider* rival = run.world.FindFirst<game::AISpider>();
             ASSERT_NE(rival, nullptr);
+            if (!rival->playing) continue;
             const sr::Vec3 them = rival->GetTransform().Position();
             const float gap = them.z - run.arcade->spider->GetTransform().Position().z;
             ++moments;
             near += std::abs(gap) < 150;
             up += them.y > game::AISpider::kLowHeight;
             (gap > 0 ? ahead : behind) += 1;
+            // The HUD names the leader; a rival far out of the picture has his marker at its edge.
+            const game::RaceDisplay* display = run.world.FindFirst<game::RaceDisplay>();
+            ASSERT_NE(display, nullptr);
+            EXPECT_EQ(display->leadText->text.rfind(gap > 0 ? "RIVAL +" : "YOU +", 0), 0u) << gap;
+            if (std::abs(gap) > 60) {
+                EXPECT_TRUE(display->edgeMarker->ActiveInHierarchy()) << gap;
+            }
         }
         EXPECT_GT(ahead, 0);
         EXPECT_GT(behind, 0);
