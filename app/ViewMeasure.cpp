@@ -1,16 +1,19 @@
 #include "app/ViewMeasure.hpp"
 
 #include "app/GameReport.hpp"
+#include "app/PathUnderButtons.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/physics/RigidBody.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "goblin/Goblin.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
 #include "level/FollowTarget.hpp"
+#include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/Elevator.hpp"
 
@@ -105,6 +108,7 @@ void ViewMeasure::Update(const sr::World& world) {
     if (!follow_) {
         follow_ = world.FindFirst<game::FollowTarget>();
         manager_ = follow_ ? world.FindFirst<game::PlayManager>() : nullptr;
+        hud_ = follow_ ? world.FindFirst<game::Hud>() : nullptr;
     }
     const game::FollowTarget* follow = follow_.Get();
     const sr::Camera* camera = follow ? follow->GetComponent<sr::Camera>() : nullptr;
@@ -142,6 +146,12 @@ void ViewMeasure::Update(const sr::World& world) {
     if (figure.share >= kFigureShare) ++counts_.figureTall;
     if (figure.inside) ++counts_.figureInView;
 
+    if (const game::Hud* hud = hud_.Get()) {
+        const sr::Vec3 velocity = hero->rigid ? hero->rigid->Velocity() : sr::Vec3{};
+        const PathUnderButtons path = MeasurePathUnderButtons(world, *hud, *camera, at, velocity, kWidth, kHeight);
+        if (path.ahead) ++counts_.pathAhead;
+        if (path.hidden) ++counts_.pathHidden;
+    }
 
     const game::PlayManager* manager = manager_.Get();
     if (const game::Goblin* bomber = manager ? manager->goblin.Get() : nullptr) {
@@ -174,7 +184,10 @@ nlohmann::json ViewMeasure::Summary() const {
             {"figureInViewShare", Share(c.figureInView, c.frames)},
             {"figureLeast", c.frames > 0 ? c.figureLeast : 0.0f},
             {"figureMedian", median},
-            {"bomberShare", Share(c.bomberInView, c.bomberNear)}};
+            {"bomberShare", Share(c.bomberInView, c.bomberNear)},
+            {"pathAhead", c.pathAhead},
+            {"pathHidden", c.pathHidden},
+            {"pathHiddenShare", c.frames > 0 ? static_cast<double>(c.pathHidden) / static_cast<double>(c.frames) : 0.0}};
 }
 
 } // namespace app

@@ -6,7 +6,8 @@
 ///   that reaches past his reach ahead, at its lower edge where a middle throw meets it and a few
 ///   units above that;
 /// - how tall his figure stands in the picture;
-/// - whether the bomber is in the picture while it is near him.
+/// - whether the bomber is in the picture while it is near him;
+/// - whether a pickup or obstacle he reaches in the next 3 s lies under a touch button.
 /// Frames count while the camera follows a hero in play (started, not finished, no result panel)
 /// and time runs, once the camera stands at its place from him.
 
@@ -23,6 +24,7 @@ class World;
 }
 namespace game {
 class FollowTarget;
+class Hud;
 class PlayManager;
 } // namespace game
 
@@ -40,6 +42,8 @@ struct ViewCounts {
     std::vector<float> figure; ///< the figure's share in every frame, for the median
     int64_t bomberNear = 0;    ///< frames with the bomber within kBomberNear of the hero
     int64_t bomberInView = 0;  ///< of those, frames with the bomber in the picture
+    int64_t pathAhead = 0;     ///< frames with a pickup or obstacle of the next 3 s in the picture
+    int64_t pathHidden = 0;    ///< frames with one of those under a shown touch button
 };
 
 class ViewMeasure {
@@ -71,6 +75,7 @@ private:
     ViewCounts counts_;
     sr::Ref<game::FollowTarget> follow_;
     sr::Ref<game::PlayManager> manager_;
+    sr::Ref<game::Hud> hud_;
     bool wasHanging_ = false;
 };
 

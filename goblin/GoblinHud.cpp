@@ -27,6 +27,14 @@ void GoblinHud::ThrowingBomb() {
     if (bombIndicatorImg) bombIndicatorImg->GetObject().SetActive(true);
 }
 
+void GoblinHud::ResetForNewRun() {
+    gameOn = false;
+    throwing = false;
+    if (finishT) finishT->text.clear();
+    if (finishDisO) finishDisO->SetActive(false);
+    if (bombIndicatorImg) bombIndicatorImg->GetObject().SetActive(false);
+}
+
 std::string GoblinHud::DistanceText(float distance) {
     return std::to_string(sr::RoundToInt(distance));
 }
@@ -37,7 +45,7 @@ void GoblinHud::OnPhysicsStep() {
         float finishZ = finishTr->Position().z;
         // The text keeps up even while the display waits for the camera's bomber shot to end.
         if (heroZ < finishZ) {
-            if (finishT) finishT->text = DistanceText(finishZ - heroZ);
+            if (finishT) finishT->text = DistanceText(finishZ - heroZ) + distanceLabel;
         } else if (finishDisO) {
             finishDisO->SetActive(false);
         }
@@ -49,7 +57,7 @@ void GoblinHud::OnPhysicsStep() {
                 ui->PlaceAtScreenPoint(bombIndicatorImg->GetObject(), {pixel.x, pixel.y});
             }
         timer += GetWorld().GetTime().DeltaTime();
-        if (timer > kWarningTime) {
+        if (timer > warningTime) {
             throwing = false;
             if (bombIndicatorImg) bombIndicatorImg->GetObject().SetActive(false);
         }

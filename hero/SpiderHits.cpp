@@ -109,6 +109,7 @@ void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
     if (hud) {
         hud->canSwi = false;
         hud->ShowJumpButton(false);
+        hud->runEnd = hitedObs ? RunEnd::kObstacle : RunEnd::kBomb;
     }
     if (animator) animator->SetTrigger("obs");
     if (playManager) playManager->IsGoblinStop(true);

@@ -146,6 +146,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         OfferLesson(kCoinLesson, !manager || manager->coinTaken);
         if (audioM) audioM->PlayThisSound(kEffectCoin);
         if (manager) manager->coins = sr::SaturatingAdd(manager->coins, 1);
+        if (hud) hud->CoinTaken();
         PickupEffect(obj);
         break;
     case Triggerer::kPizza:
@@ -215,6 +216,7 @@ void Spider::QuestionMark(sr::Object& obj) {
     case QuesMark::kCoin:
         if (audioM) audioM->PlayThisSound(kEffectCoin);
         if (GameManager* manager = Manager()) manager->coins = sr::SaturatingAdd(manager->coins, 1);
+        if (hud) hud->CoinTaken();
         break;
     case QuesMark::kShield:
         if (hud) hud->InventoryCheck(1, 0);

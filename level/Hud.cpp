@@ -86,6 +86,7 @@ void Hud::OnUpdate() {
 
 void Hud::OnLateUpdate() {
     FadeTouchButtons();
+    ShowRefusedButtons();
     // A freeze (a lesson, the bomber shot, the connection panel) keeps the pause button away on the
     // endless street: a pause under it would be lifted by the freeze's end. After the frame's
     // delayed calls, so a freeze begun in this frame has no pause button in the next one.
@@ -99,6 +100,12 @@ void Hud::FadeTouchButtons() {
     for (const sr::Ref<sr::Object>& group : {buttons, flyPanel})
         if (sr::Object* o = group.Get())
             if (auto* look = o->GetComponent<sr::ui::Opacity>()) look->alpha = opacity;
+}
+
+void Hud::ShowRefusedButtons() {
+    const bool refused = !canSwi || (powerButton && powerButton->coilDisable);
+    Colour(powerImg, refused ? powerRefused : powerReady);
+    Colour(kickImg, spider && spider->fighting ? kickBusy : kickReady);
 }
 
 bool Hud::OnEndlessStreet() const {
@@ -115,6 +122,7 @@ void Hud::FindSpider(Spider& spi) {
 
 void Hud::StartLevel() {
     Activate(buttons, true);
+    Activate(coinsP, true);
     if (spider) spider->StartLevel();
     LessonCue(LessonCue::kStarted);
     if (powerButton) powerButton->pressed = false;
@@ -143,6 +151,9 @@ void Hud::StartGame() {
         Activate(levelFail, false);
     }
     isContinued = false;
+    runCoins = 0;
+    Write(coinsT, "0");
+    Activate(coinsP, false);
     Activate(nextPanel, false);
     Activate(startFix, false);
 }
@@ -219,6 +230,11 @@ void Hud::InventoryCheck(int32_t shieldV, int32_t coilV) {
     Activate(coilP, coils > 0);
     Write(shieldT, std::to_string(shields));
     Write(coilT, std::to_string(coils));
+}
+
+void Hud::CoinTaken() {
+    runCoins = sr::SaturatingAdd(runCoins, 1);
+    Write(coinsT, std::to_string(runCoins));
 }
 
 void Hud::MinimapValues(float min, float max) {
@@ -337,6 +353,8 @@ void Hud::ShowNextPanel() {
         ShowInter();
     }
     Write(levelText2, level);
+    Write(finishCoinsT, "Coins this run: " + std::to_string(runCoins) +
+                            (endless ? " + " + std::to_string(kStageCoins) + " for the stage" : std::string()));
     manager.tutoDone = true;
     sr::Trace::Event(GetWorld(), "stage booked",
                      {{"level", level},
@@ -352,6 +370,7 @@ void Hud::ShowNextPanel() {
     Activate(settingsB, false);
     Activate(nextPanel, true);
     Activate(inv, false);
+    Activate(coinsP, false);
     Activate(jumpB, false);
     Invoke(&Hud::ShowNextButton, kNextButtonDelay);
 }
@@ -385,6 +404,20 @@ void Hud::GotoUpgradesButton() {
 }
 
 void Hud::ShowFail() {
+    switch (runEnd) {
+    case RunEnd::kFall:
+        Write(failTitleT, "You fell");
+        break;
+    case RunEnd::kObstacle:
+        Write(failTitleT, "An obstacle knocked you out");
+        break;
+    case RunEnd::kBomb:
+        Write(failTitleT, "A bomb knocked you out");
+        break;
+    }
+    // The inventory at the top would stand under the panel's title; the panel shows the run's
+    // end, and a continue brings the inventory back.
+    Activate(inv, false);
     if (isArcade) {
         Activate(arcFailCntBDis, isContinued);
         Activate(arcFail, true);
@@ -406,9 +439,11 @@ void Hud::AdsButtons(int32_t num) {
 
 void Hud::RewardEarn(int32_t num) {
     isContinued = true;
+    runEnd = RunEnd::kFall;
     // The hero traces the continue itself, with where he comes back.
     sr::Trace::Event(GetWorld(), "reward earned", {{"num", num}});
     if (spider) spider->RewardContinue();
+    InventoryCheck(0, 0);
     if (num == kArcadeContinue) Activate(arcFail, false);
     if (num == kLevelContinue) Activate(levelFail, false);
 }

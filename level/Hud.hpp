@@ -35,6 +35,9 @@ class ArcadeManager;
 class AudioManager;
 enum class LessonCue;
 
+/// How a run ended, as the failure panel says it.
+enum class RunEnd { kFall, kObstacle, kBomb };
+
 class Hud : public sr::Component {
 public:
     /// Reward numbers of the failure panels' continue buttons: AdsButtons hands one to the
@@ -90,6 +93,17 @@ public:
     /// designer: how opaque the touch buttons stand over the street while a finger or the mouse
     /// plays; keys and gamepads put them out of sight (they still take the bound keys).
     float touchOpacity = 1;
+    /// designer: the power button's colour when a throw may be asked for, and when a press would
+    /// be refused (no swing allowed yet, or the lock after a coil's bounce).
+    sr::ui::Color powerReady{1, 0, 0, 1}, powerRefused{0.5f, 0.5f, 0.5f, 1};
+    sr::Ref<sr::ui::Image> powerImg, kickImg;
+    /// designer: the kick button's colour while a kick lasts (none can start then).
+    sr::ui::Color kickReady{1, 0.6f, 0, 1}, kickBusy{0.5f, 0.5f, 0.5f, 1};
+    RunEnd runEnd = RunEnd::kFall;   ///< set by the hero when his run ends
+    sr::Ref<sr::ui::Text> failTitleT; ///< the failure panel's title, which says how the run ended
+    int32_t runCoins = 0;              ///< coins taken in this run
+    sr::Ref<sr::Object> coinsP;        ///< the run's coin display, shown once the run starts
+    sr::Ref<sr::ui::Text> coinsT, finishCoinsT;
 
     // Set-up and registration.
     void FindSpider(Spider& spi);
@@ -120,6 +134,8 @@ public:
 
     // Inventory.
     void InventoryCheck(int32_t shieldV, int32_t coilV);
+    /// One more coin in this run's count.
+    void CoinTaken();
 
     // Arcade displays.
     void MinimapValues(float min, float max);
@@ -167,6 +183,8 @@ private:
     bool OnEndlessStreet() const;
     /// The touch buttons' look for the hand that played last.
     void FadeTouchButtons();
+    /// Power and kick look refused while a press of them would be.
+    void ShowRefusedButtons();
     /// On the endless street: the pause button has been brought in (ShowHudButtons) and not
     /// taken away since. It is shown only while play runs or the player's pause holds.
     bool pauseOffered_ = false;

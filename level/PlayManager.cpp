@@ -137,6 +137,7 @@ void PlayManager::StartGame() {
     // On the endless street the chase street starts (again) and the bomber is made again,
     // behind the spawn point.
     if (OnEndlessStreet()) {
+        if (goblinHud) goblinHud->ResetForNewRun();
         if (goblinEndless) goblinEndless->StartArcade(hero.GetTransform());
         if (goblinP) {
             if (tempGoblin) GetWorld().Destroy(*tempGoblin);

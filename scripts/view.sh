@@ -5,13 +5,15 @@
 #   scripts/view.sh [BINARY] [SEEDS] [STAGE]   (defaults: build/strandrunner, 20 seeds, stage 3;
 #                                               STAGE "tutorial" plays the tutorial street)
 #
-# JOBS=N runs N games at a time (default: 6).
+# JOBS=N runs N games at a time (default: 6). PLAYER=novice (or person) has that bot play
+# (default: the expert).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/strandrunner}
 seeds=${2:-20}
 stage=${3:-3}
 jobs=${JOBS:-6}
+player=${PLAYER:-expert}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,11 +25,11 @@ run_one() { # seed
     else
         "$bin" save edit tutoDone=true endlessDoneCount="$stage" --data-dir "$dir/data" >/dev/null
     fi
-    "$bin" --headless --autoplay --stop-at-stage-end --measure-view --seed "$1" --seconds 1200 \
+    "$bin" --headless --autoplay "$player" --stop-at-stage-end --measure-view --seed "$1" --seconds 1200 \
         --data-dir "$dir/data" --report "$dir/report.json" >/dev/null 2>&1
 }
 export -f run_one
-export bin work stage
+export bin work stage player
 
 seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 jq -s '
@@ -42,4 +44,6 @@ jq -s '
    figureLeast: (map(.view.figureLeast) | min * 1000 | round / 10),
    figureMedian: (map(.view.figureMedian) | sort | .[length / 2 | floor] * 1000 | round / 10),
    bomberInView: pct(total(.bomberInView); total(.bomberNear)),
-   bomberNearFrames: total(.bomberNear)}' "$work"/*/report.json
+   bomberNearFrames: total(.bomberNear),
+   pathAhead: pct(total(.pathAhead); total(.frames)),
+   pathUnderButton: pct(total(.pathHidden); total(.frames))}' "$work"/*/report.json

@@ -35,24 +35,32 @@ using namespace content::ui;
 
 // Layout on the 1920 x 1080 reference; positions are from the named corner to the control's
 // own matching corner, in reference units.
-constexpr Vec2 kPowerSize{300, 300};
-constexpr Vec2 kPowerFromCorner{60, 60};
-constexpr Vec2 kMoveSize{190, 190};
-constexpr Vec2 kJumpFromCorner{400, 60};   // left of the power button
-constexpr Vec2 kTrickFromCorner{400, 270}; // above the jump button
-constexpr Vec2 kKickFromCorner{60, 420};   // above the power button
-constexpr Vec2 kPowerSliderSize{300, 28};
-constexpr Vec2 kPowerSliderFromCorner{60, 376}; // between the power and kick buttons
-constexpr Vec2 kFlySize{200, 200};
-constexpr Vec2 kFlyDownFromCorner{60, 60};
-constexpr Vec2 kFlyUpFromCorner{60, 290};
-constexpr Vec2 kFlySliderSize{200, 28};
-constexpr Vec2 kFlySliderFromCorner{60, 520};
+// The hero swings low in the picture, a third of the way in from the left; what he meets comes
+// from the right at his height (the lowest quarter of the picture). The buttons keep out of that
+// way: POWER stands at the right edge above it, the moves sit in the lower left corner behind the
+// hero (the flight buttons take their place during a flight, when the moves are away), and all
+// are drawn a little see-through (kTouchOpacity). docs/view.md measures how often something
+// ahead lies under a button.
+constexpr Vec2 kPowerSize{260, 260};
+constexpr Vec2 kPowerFromCorner{50, 600};
+constexpr Vec2 kMoveSize{170, 170};
+constexpr Vec2 kKickFromCorner{40, 40};   // the lower left corner
+constexpr Vec2 kJumpFromCorner{230, 40};  // right of the kick button, still behind the hero
+constexpr Vec2 kTrickFromCorner{40, 230}; // above the kick button
+constexpr Vec2 kPowerSliderSize{260, 28};
+constexpr Vec2 kPowerSliderFromCorner{50, 880}; // above the power button
+constexpr Vec2 kFlySize{190, 190};
+constexpr Vec2 kFlyDownFromCorner{40, 40};
+constexpr Vec2 kFlyUpFromCorner{40, 250};
+constexpr Vec2 kFlySliderSize{190, 28};
+constexpr Vec2 kFlySliderFromCorner{40, 460};
 constexpr Vec2 kPauseSize{130, 130};
 constexpr Vec2 kPauseFromCorner{40, 30};
 constexpr Vec2 kInventorySize{460, 100};
 constexpr Vec2 kInventoryFromTop{0, 30}; // centred at the top
 constexpr Vec2 kIconSize{70, 70};
+constexpr Vec2 kCoinsFromCorner{40, 30};
+constexpr Vec2 kCoinsSize{240, 90};
 constexpr Vec2 kCountSize{120, 70};
 constexpr Vec2 kPanelButtonSize{420, 130};
 constexpr Vec2 kCheckSize{60, 60};
@@ -72,6 +80,9 @@ constexpr Color kPowerColor{0.85f, 0.15f, 0.2f, 0.9f};
 constexpr Color kMoveReady{0.9f, 0.2f, 0.2f, 0.9f};  // jump and trick available
 constexpr Color kMoveUsed{0.55f, 0.55f, 0.6f, 0.9f}; // used up until the next strand lets go
 constexpr Color kKickColor{0.95f, 0.6f, 0.15f, 0.9f};
+// Power and kick while a press of them would be refused (the bomber shot, a coil's lock, a kick
+// under way): grey, as the jump and trick buttons are when used up.
+constexpr Color kRefusedColor{0.45f, 0.45f, 0.5f, 0.9f};
 constexpr Color kFlyColor{0.25f, 0.55f, 0.9f, 0.9f};
 constexpr Color kPauseColor{0.15f, 0.15f, 0.2f, 0.8f};
 constexpr Color kCover{0.2f, 0.2f, 0.2f, 0.85f};
@@ -153,6 +164,9 @@ void BuildPlayControls(HudBuilder& b) {
     sr::Object& power =
         Box(buttons, "power", At(Corner::BottomRight, kPowerFromCorner, kPowerSize), kPowerColor, "circle");
     Label(power, "POWER", kLightLabel);
+    hud.powerImg = power.GetComponent<sr::ui::Image>();
+    hud.powerReady = kPowerColor;
+    hud.powerRefused = kRefusedColor;
     auto& powerButton = power.AddComponent<game::PowerButton>();
     // A new throw may be asked for as soon as the hero's own lockout allows it.
     powerButton.swingRate = 0;
@@ -161,20 +175,23 @@ void BuildPlayControls(HudBuilder& b) {
         &Bar(buttons, "powerSlider", At(Corner::BottomRight, kPowerSliderFromCorner, kPowerSliderSize), kBar,
              kPowerSliderMax);
 
-    sr::Object& jump = Button(buttons, "jump", At(Corner::BottomRight, kJumpFromCorner, kMoveSize), kMoveUsed,
+    sr::Object& jump = Button(buttons, "jump", At(Corner::BottomLeft, kJumpFromCorner, kMoveSize), kMoveUsed,
                               "JUMP", kLabel, "circle");
     b.Bind(jump, &game::Hud::JumpButton);
     hud.jumpB = &jump;
     hud.swingImg = jump.GetComponent<sr::ui::Image>();
-    sr::Object& trick = Button(buttons, "trick", At(Corner::BottomRight, kTrickFromCorner, kMoveSize),
+    sr::Object& trick = Button(buttons, "trick", At(Corner::BottomLeft, kTrickFromCorner, kMoveSize),
                                kMoveUsed, "TRICK", kLabel, "circle");
     b.Bind(trick, &game::Hud::TricsterButton);
     hud.tricsB = &trick;
     hud.tricsImg = trick.GetComponent<sr::ui::Image>();
-    sr::Object& kick = Button(buttons, "kick", At(Corner::BottomRight, kKickFromCorner, kMoveSize),
+    sr::Object& kick = Button(buttons, "kick", At(Corner::BottomLeft, kKickFromCorner, kMoveSize),
                               kKickColor, "KICK", kLabel, "circle");
     b.Bind(kick, &game::Hud::FightButton);
     hud.fightB = &kick;
+    hud.kickImg = kick.GetComponent<sr::ui::Image>();
+    hud.kickReady = kKickColor;
+    hud.kickBusy = kRefusedColor;
 
     sr::Object& flyPanel = Group(b.Root(), "flyPanel", false);
     flyPanel.AddComponent<sr::ui::Opacity>();
@@ -190,6 +207,18 @@ void BuildPlayControls(HudBuilder& b) {
     }
     hud.flyTimeSli =
         &Bar(flyPanel, "flyTime", At(Corner::BottomLeft, kFlySliderFromCorner, kFlySliderSize), kBar, 1);
+}
+
+/// The run's coins at the top left (the level HUD's; the arcade keeps its score there), shown from
+/// the start of a run until its end.
+void BuildRunCoins(HudBuilder& b) {
+    game::Hud& hud = b.hud;
+    sr::Object& box = Box(b.Root(), "runCoins", At(Corner::TopLeft, kCoinsFromCorner, kCoinsSize), kBar, "bar", false);
+    Box(box, "coin", At(Corner::TopLeft, {15, 10}, kIconSize), palette::kGold, "coin", false);
+    hud.coinsT = &Text(box, "coinsT", At(Corner::TopLeft, {kIconSize.x + 25, 10}, kCountSize), "0",
+                       {.fontSize = kLabel.fontSize, .color = palette::kLight, .alignment = sr::ui::TextAlignment::MiddleLeft});
+    box.SetActive(false);
+    hud.coinsP = &box;
 }
 
 void BuildInventory(HudBuilder& b) {
@@ -278,7 +307,7 @@ struct FailPanel {
 FailPanel BuildFailPanel(HudBuilder& b, const std::string& name, float titleY, float continueY,
                          int32_t video) {
     sr::Object& fail = b.Panel(name);
-    b.Title(fail, "You fell", titleY);
+    b.hud.failTitleT = &b.Title(fail, "You fell", titleY);
     sr::Object& resume = b.PanelButton(fail, "continue", continueY, "CONTINUE");
     b.Bind(resume, &game::Hud::AdsButtons, video);
     sr::Object& cover = Box(fail, name + "CntBDis", Centred({0, continueY}, kPanelButtonSize), kCover);
@@ -292,6 +321,8 @@ void BuildRunEndPanels(HudBuilder& b) {
     sr::Object& nextPanel = b.Panel("nextPanel");
     hud.nextPanel = &nextPanel;
     hud.levelText2 = &b.Title(nextPanel, "Level ", -200, "levelText2");
+    hud.finishCoinsT = &b.Title(nextPanel, "", -90, "finishCoins");
+    hud.finishCoinsT->fontSize = kLabel.fontSize;
     sr::Object& next = b.PanelButton(nextPanel, "next", 100, "NEXT");
     // Brought in by the HUD's "showNext" clip; until then it has no size and takes no pointer.
     next.GetTransform().SetLocalScale({0, 0, 1});
@@ -404,6 +435,7 @@ game::Hud& BuildHud(sr::World& world, bool arcade) {
                                              // come last, so they cover the play controls.
                                              BuildHint(b);
                                              BuildInventory(b);
+                                             if (!arcade) BuildRunCoins(b);
                                              if (arcade) BuildArcadeDisplays(b);
                                              BuildPlayControls(b);
                                              BuildStartAndPause(b);

@@ -1,7 +1,7 @@
 #pragma once
 /// The level scene's HUD, laid out for a phone held sideways on the 1920 x 1080 reference: the
-/// power button at the bottom right with jump, trick and kick beside it, the flight buttons at the
-/// left, the inventory at the top, the pause button at the top right, and the start, pause,
+/// power button at the right edge above the hero's way, kick, jump and trick in the lower left
+/// corner behind him (the flight buttons in their place during a flight), the inventory at the top, the pause button at the top right, and the start, pause,
 /// finished-stage, failure and lost-run panels. Its templates are the lessons (content/tutorial)
 /// and the rating prompt (content/menu). Every control is an object named as scripts and the bot
 /// press it (see kControlNames).

@@ -72,10 +72,11 @@ constexpr float kTextInset = 24; // text from the panel's edges; the next button
 constexpr float kTextHeight = 170;
 constexpr Vec2 kNextSize{200, 80};
 constexpr Vec2 kNextFromPanelCorner{20, 20}; // from the panel's lower right corner
-// Markers, from the bottom right corner: above the jump button and above the power button.
+// Markers: above the jump button in the lower left corner, and left of the power button at the
+// right edge (content/level/LevelHud.cpp places both).
 constexpr Vec2 kMarkerSize{100, 100};
-constexpr Vec2 kJumpMarkerFromCorner{445, 260};
-constexpr Vec2 kPowerHintFromCorner{160, 370};
+constexpr Vec2 kJumpMarkerFromCorner{265, 225};
+constexpr Vec2 kPowerHintFromCorner{330, 680};
 
 constexpr Color kPanelColor{0.04f, 0.06f, 0.14f, 0.88f};
 constexpr Color kGuideColor{0.95f, 0.45f, 0.55f, 1};
@@ -163,14 +164,14 @@ void Build(sr::Object& root) {
     lessons.trickTexts = Panels(lesson, "trickText", kTrickTexts);
 
     sr::Object& jumpMarker =
-        Box(lesson, "jumpTutoTri", At(Corner::BottomRight, kJumpMarkerFromCorner, kMarkerSize), kMarkerColor,
+        Box(lesson, "jumpTutoTri", At(Corner::BottomLeft, kJumpMarkerFromCorner, kMarkerSize), kMarkerColor,
             "arrow-down", false);
     jumpMarker.SetActive(false);
     lessons.jumpTutoTri = &jumpMarker;
     // Shown only by the "swing1" clip, which scales it up from nothing.
     sr::Object& powerHint =
         Box(lesson, "powerHint", At(Corner::BottomRight, kPowerHintFromCorner, kMarkerSize), kMarkerColor,
-            "arrow-down", false);
+            "arrow-right", false);
     powerHint.GetTransform().SetLocalScale({0, 0, 1});
 
     // Last, so it lies over the panels.

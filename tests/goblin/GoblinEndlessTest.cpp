@@ -174,5 +174,23 @@ TEST(GoblinHud, TheBombWarningShowsForALittleOverAnInstant) {
     EXPECT_FALSE(img.ActiveSelf());
 }
 
+TEST(GoblinHud, ANewRunClearsTheOldDistanceAndWarningAtOnce) {
+    SegmentWorld t;
+    auto& hud = t.world.CreateObject("Hud").AddComponent<GoblinHud>();
+    sr::Object& shown = t.world.CreateObject("finishDis");
+    hud.finishDisO = &shown;
+    hud.finishT = &shown.AddComponent<sr::ui::Text>();
+    sr::Object& img = t.world.CreateObject("bombIndicator");
+    hud.bombIndicatorImg = &img.AddComponent<sr::ui::ScreenRect>();
+    hud.gameOn = true;
+    hud.finishT->text = "423";
+    hud.ThrowingBomb();
+    hud.ResetForNewRun();
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_TRUE(hud.finishT->text.empty());
+    EXPECT_FALSE(img.ActiveSelf());
+    EXPECT_FALSE(hud.gameOn) << "the distance waits for the new chase";
+}
+
 } // namespace
 } // namespace game::test

@@ -129,6 +129,7 @@ TEST_P(Hit, CostsAShieldBreaksTheObstacleOrKnocksTheHeroOut) {
     EXPECT_EQ(t.hud->shields, c.shieldsAfter);
     EXPECT_EQ(t.device.vibrations, c.knockedOut ? 1 : 0);
     if (c.knockedOut) {
+        EXPECT_EQ(t.hud->runEnd, c.obstacle ? RunEnd::kObstacle : RunEnd::kBomb);
         EXPECT_FALSE(t.hud->canSwi);
         hero.flyMod = false; // only the throw back is weighed here
         t.Steps(1);

@@ -37,6 +37,7 @@ TEST_P(Pickup, DoesWhatItsNumberSaysAndStartsItsLessonOnlyWhileNotTaken) {
     t.Steps(1);
     EXPECT_EQ(!HeroTestWorld::Alive(kept), c.removed);
     EXPECT_EQ(t.manager->coins - coins, c.coins);
+    EXPECT_EQ(t.hud->runCoins, c.coins) << "the run's own count";
     EXPECT_EQ(t.hud->shields, c.shields);
     EXPECT_EQ(t.hud->coils, c.coils);
     EXPECT_EQ(hero.flyMod, c.flies);

@@ -117,6 +117,23 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
 
 // Stage N of the endless street is level N of the overview: booking it opens level N + 1 there,
 // and a save that counted fewer (older versions never raised it) catches up at once.
+TEST(StageBooking, TheRunsCoinsShowInPlayAndOnTheFinishPanelAndARestartCountsAgain) {
+    for (bool endless : {false, true}) {
+        SCOPED_TRACE(endless ? "endless street" : "tutorial street");
+        ResultsFixture t(endless);
+        t.hud->StartLevel();
+        EXPECT_TRUE(t.hud->coinsP->ActiveSelf());
+        for (int i = 0; i < 3; ++i)
+            t.hud->CoinTaken();
+        EXPECT_EQ(t.hud->coinsT->text, "3");
+        t.hud->ShowNextPanel();
+        EXPECT_EQ(t.hud->finishCoinsT->text, endless ? "Coins this run: 3 + 2 for the stage" : "Coins this run: 3");
+        EXPECT_FALSE(t.hud->coinsP->ActiveSelf());
+        t.hud->StartGame();
+        EXPECT_EQ(t.hud->coinsT->text, "0");
+    }
+}
+
 TEST(StageBooking, RaisesLastLevelToTheStagesFinished) {
     struct Case {
         bool tutoDone;
@@ -196,6 +213,27 @@ TEST(StageBooking, OncePerSceneEvenAfterTheRestartControl) {
     EXPECT_EQ(t.manager.coins, 2);
     EXPECT_FALSE(t.hud->nextPanel->ActiveSelf());
     EXPECT_TRUE(t.EventNames().empty());
+}
+
+TEST(Failure, ThePanelSaysHowTheRunEndedAndTheInventoryMakesWayForItsTitle) {
+    struct Case {
+        RunEnd end;
+        const char* title;
+    };
+    for (const Case& c : {Case{RunEnd::kFall, "You fell"}, Case{RunEnd::kObstacle, "An obstacle knocked you out"},
+                          Case{RunEnd::kBomb, "A bomb knocked you out"}}) {
+        SCOPED_TRACE(c.title);
+        ResultsFixture t;
+        t.hud->InventoryCheck(1, 1);
+        ASSERT_TRUE(t.hud->inv->ActiveSelf());
+        t.hud->runEnd = c.end;
+        t.hud->ShowFail();
+        EXPECT_EQ(t.hud->failTitleT->text, c.title);
+        EXPECT_FALSE(t.hud->inv->ActiveSelf()) << "the title stands where the inventory was";
+        t.hud->RewardEarn(Hud::kLevelContinue);
+        EXPECT_TRUE(t.hud->inv->ActiveSelf());
+        EXPECT_EQ(t.hud->runEnd, RunEnd::kFall) << "the continued run has not ended yet";
+    }
 }
 
 TEST(Failure, TheContinueIsCoveredOnceUsedOnEitherHud) {

@@ -5,7 +5,10 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "goblin/GoblinHud.hpp"
 #include "game/Scenes.hpp"
 #include "hero/Spider.hpp"
 #include "level/FollowTarget.hpp"
@@ -202,6 +205,24 @@ TEST(LevelScene, EndlessStreetShowsTheBomberAfterTheFirstPush) {
     EXPECT_FALSE(pm.mainCam->lookingAtGoblin);
     EXPECT_EQ(t.world.GetTime().timeScale, 1.0f);
     EXPECT_TRUE(t.TheHud().settingsB->ActiveSelf());
+}
+
+TEST(LevelScene, TheChaseDisplayWarnsOfEachBombWithABombForLongEnoughAndLabelsTheDistance) {
+    SceneFixture t(true, 0);
+    GoblinHud& chase = *t.Pm().goblinHud;
+    EXPECT_GE(chase.warningTime, 0.6f) << "a person needs about half a second to see and react";
+    sr::Object& warning = chase.bombIndicatorImg->GetObject();
+    bool bomb = false;
+    for (const sr::ui::Image* image : warning.GetComponentsInChildren<sr::ui::Image>(true))
+        bomb = bomb || image->sprite == "bomb";
+    EXPECT_TRUE(bomb);
+    t.Click("start");
+    t.Frames(400); // past the bomber shot, which brings the distance in
+    ASSERT_TRUE(chase.finishDisO->ActiveSelf());
+    EXPECT_NE(chase.finishT->text.find(" to the finish"), std::string::npos) << chase.finishT->text;
+    // A restart from the pause panel clears it at once; the new run's chase brings it back.
+    t.TheHud().StartGame();
+    EXPECT_FALSE(chase.finishDisO->ActiveSelf());
 }
 
 } // namespace

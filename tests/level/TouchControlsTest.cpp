@@ -210,3 +210,27 @@ TEST(TouchButtons, GoOutOfSightWhileKeysOrAGamepadPlayAndComeBackAtATouch) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TouchButtons, PowerAndKickLookRefusedWhileAPressOfThemWouldBe) {
+    ButtonFixture t;
+    const auto power = [&] { return t.hud->powerImg->color; };
+    t.Frames(1);
+    EXPECT_EQ(power(), t.hud->powerReady);
+    t.hud->canSwi = false; // the bomber shot, or the hero not started
+    t.Frames(1);
+    EXPECT_EQ(power(), t.hud->powerRefused);
+    t.hud->canSwi = true;
+    t.button->coilDisable = true; // the lock after a coil's bounce
+    t.Frames(1);
+    EXPECT_EQ(power(), t.hud->powerRefused);
+    t.button->coilDisable = false;
+    t.hud->spider->fighting = true;
+    t.Frames(1);
+    EXPECT_EQ(power(), t.hud->powerReady);
+    EXPECT_EQ(t.hud->kickImg->color, t.hud->kickBusy);
+    EXPECT_NE(t.hud->powerReady, t.hud->powerRefused);
+}
+
+} // namespace

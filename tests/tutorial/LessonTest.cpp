@@ -176,8 +176,12 @@ TEST(SwingLesson, LeavesEveryControlOfTheHudWithinReach) {
     EXPECT_TRUE(reachable("start"));
     t.hud->startLevel->SetActive(false);
     t.hud->buttons->SetActive(true);
+    for (std::string_view name : {"power", "jump", "trick", "kick", "pause"})
+        EXPECT_TRUE(reachable(name)) << name;
+    // A flight puts the moves away and its own buttons in their place (Hud::ShowJumpButton).
+    t.hud->ShowJumpButton(false);
     t.hud->flyPanel->SetActive(true);
-    for (std::string_view name : {"power", "jump", "trick", "kick", "fly-up", "fly-down", "pause"})
+    for (std::string_view name : {"power", "fly-up", "fly-down", "pause"})
         EXPECT_TRUE(reachable(name)) << name;
     ASSERT_TRUE(ui.Click("pause"));
     t.Frames(1);

@@ -180,6 +180,19 @@ std::vector<Design> Designs() {
              float hole = std::min(shapes::Circle(p, {0, 0.22f}, 0.12f), shapes::RoundedBox(p, {0, 0.42f}, {0.05f, 0.16f}, 0.04f));
              return Sample{std::min(body, arch), hole < 0 ? 0.45f : 1.0f};
          }},
+        {"bomb",
+         [](Vec2 p) {
+             // A round bomb with its fuse up to the right and a spark at the fuse's end; the fuse
+             // is darker than the body (y grows downward).
+             float body = shapes::Circle(p, {-0.1f, 0.16f}, 0.64f);
+             float cap = shapes::RoundedBox(p, {0.24f, -0.4f}, {0.16f, 0.12f}, 0.04f);
+             const std::array<Vec2, 3> fuse{Vec2{0.3f, -0.5f}, Vec2{0.42f, -0.72f}, Vec2{0.62f, -0.74f}};
+             float cord = shapes::Polyline(p, fuse) - 0.06f;
+             float spark = shapes::Circle(p, {0.7f, -0.74f}, 0.14f);
+             float d = std::min({body, cap, cord, spark});
+             float shade = spark < 0 ? 1.0f : (cord < 0 && body > 0 ? 0.6f : 0.85f);
+             return Sample{d, shade};
+         }},
         {"check",
          [](Vec2 p) {
              const std::array<Vec2, 3> stroke{Vec2{-0.66f, 0.02f}, Vec2{-0.2f, 0.48f}, Vec2{0.68f, -0.52f}};
