@@ -3,7 +3,9 @@
 
 #include "game/nrbf/Reader.hpp"
 #include "game/nrbf/Writer.hpp"
+#include "game/PlayerDataRecord.hpp"
 #include "tests/game/RecordBytes.hpp"
+#include "tests/game/TextOfLength.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,43 @@ TEST(NrbfWriter, RefusesMessagesThatDoNotHoldTogether) {
         }
         EXPECT_NE(written.GetError().message.find(c.says), std::string::npos)
             << c.name << ": " << written.GetError().message;
+    }
+}
+
+TEST(NrbfStrings, AcrossTheLengthPrefixStepsEachIsWrittenAsItsPrefixSaysAndReadBack) {
+    struct Case {
+        size_t length;
+        std::vector<uint8_t> prefix;
+    } cases[] = {{0, {0x00}},         {1, {0x01}},         {127, {0x7F}},
+                 {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
+    for (const Case& c : cases) {
+        const std::string text = test::TextOfLength(c.length);
+        Message m;
+        m.Add(StringObject{1, text});
+        auto written = Write(m);
+        ASSERT_TRUE(written) << c.length;
+        Bytes expected;
+        expected.Header(1).U8(6).I32(1);
+        expected.data.insert(expected.data.end(), c.prefix.begin(), c.prefix.end());
+        expected.data.insert(expected.data.end(), text.begin(), text.end());
+        expected.End();
+        EXPECT_EQ(written.Value(), expected.data) << c.length;
+        auto read = Read(written.Value());
+        ASSERT_TRUE(read) << c.length << ": " << read.GetError().message;
+        const auto* back = read.Value().FindAs<StringObject>(1);
+        ASSERT_NE(back, nullptr) << c.length;
+        EXPECT_EQ(back->value, text) << c.length;
+
+        // The save itself, its library named at that length.
+        PlayerData data;
+        data.coins = 7;
+        Message save = ToMessage(data);
+        save.libraries.at(0).name = text;
+        auto bytes = Write(save);
+        ASSERT_TRUE(bytes) << c.length;
+        auto decoded = DecodePlayerData(bytes.Value());
+        ASSERT_TRUE(decoded) << c.length << ": " << decoded.GetError().message;
+        EXPECT_EQ(decoded.Value().coins, 7) << c.length;
     }
 }
 

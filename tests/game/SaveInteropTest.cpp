@@ -5,7 +5,10 @@
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
 #include "tests/game/GameTestWorld.hpp"
+#include "game/nrbf/Reader.hpp"
+#include "game/nrbf/Writer.hpp"
 #include "tests/game/Process.hpp"
+#include "tests/game/TextOfLength.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,28 @@ TEST_F(SaveInterop, SaveShowPrintsAFormatterFileAsJson) {
     ASSERT_EQ(RunProcess({binary, "save", "show", "--data-dir", temp.Path().string()}, out, err), 0)
         << Slurp(err);
     ExpectSameMembers(nlohmann::json::parse(Slurp(out)), c.data, c.name);
+}
+
+TEST_F(SaveInterop, StringsAcrossTheLengthPrefixStepsPassBothWays) {
+    const auto file = temp.Path() / "text.dat", out = temp.Path() / "out", err = temp.Path() / "err";
+    for (size_t length : test::kPrefixStepLengths) {
+        const std::string text = test::TextOfLength(length);
+        nrbf::Message m;
+        m.Add(nrbf::StringObject{1, text});
+        test::WriteBytes(file, nrbf::Write(m).Value());
+        ASSERT_EQ(RunProcess({kMono, kInterop, "read-text", file.string()}, out, err), 0)
+            << length << ": " << Slurp(err);
+        EXPECT_EQ(Slurp(out), text) << "the formatter read our string of " << length << " bytes";
+
+        ASSERT_EQ(RunProcess({kMono, kInterop, "write-text", std::to_string(length), file.string()}, out, err), 0)
+            << length << ": " << Slurp(err);
+        const std::vector<uint8_t> bytes = test::ReadBytes(file);
+        nrbf::Result<nrbf::Message> read = nrbf::Read(bytes);
+        ASSERT_TRUE(read) << length << ": " << read.GetError().message;
+        const auto* root = read.Value().FindAs<nrbf::StringObject>(read.Value().rootId);
+        ASSERT_NE(root, nullptr) << length;
+        EXPECT_EQ(root->value, text) << "we read the formatter's string of " << length << " bytes";
+    }
 }
 
 } // namespace

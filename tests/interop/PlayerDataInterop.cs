@@ -5,6 +5,9 @@
 //   mono PlayerDataInterop.exe write FILE    writes FILE from "member=value" lines on stdin:
 //                                            integers, true/false, [a,b,...] or null for arrays,
 //                                            TICKS:KIND for firstOpenTime
+//   mono PlayerDataInterop.exe read-text FILE          prints the string that is FILE's root
+//   mono PlayerDataInterop.exe write-text LENGTH FILE  writes FILE with a root string of LENGTH
+//                                                      bytes (Text below)
 // Exit code 0 on success, 1 with one line on stderr otherwise.
 
 using System;
@@ -84,7 +87,9 @@ static class Program
         {
             if (args.Length == 2 && args[0] == "read") return Read(args[1]);
             if (args.Length == 2 && args[0] == "write") return Write(args[1]);
-            Console.Error.WriteLine("usage: PlayerDataInterop.exe read|write FILE");
+            if (args.Length == 2 && args[0] == "read-text") return ReadText(args[1]);
+            if (args.Length == 3 && args[0] == "write-text") return WriteText(int.Parse(args[1]), args[2]);
+            Console.Error.WriteLine("usage: PlayerDataInterop.exe read|write|read-text FILE, write-text LENGTH FILE");
             return 1;
         }
         catch (Exception e)
@@ -141,6 +146,28 @@ static class Program
         }
         var formatter = new BinaryFormatter();
         using (var stream = File.Create(path)) formatter.Serialize(stream, data);
+        return 0;
+    }
+
+    // Letters that change with their place, so that a length read wrong shows in the text too.
+    public static string Text(int length)
+    {
+        var text = new StringBuilder(length);
+        for (int i = 0; i < length; ++i) text.Append((char)('a' + (i * 7 + i / 26) % 26));
+        return text.ToString();
+    }
+
+    static int ReadText(string path)
+    {
+        object root;
+        using (var stream = File.OpenRead(path)) root = new BinaryFormatter().Deserialize(stream);
+        Console.Out.Write((string)root);
+        return 0;
+    }
+
+    static int WriteText(int length, string path)
+    {
+        using (var stream = File.Create(path)) new BinaryFormatter().Serialize(stream, Text(length));
         return 0;
     }
 

@@ -145,6 +145,64 @@ TEST(Destroy, ComponentAloneLeavesItsObject) {
     EXPECT_EQ(journal.back(), "a:destroy");
 }
 
+TEST(Destroy, DuringADestroyEachHookRunsOnceAndWhatTheHooksDestroyGoesInTheSameFrame) {
+    CoreTestWorld t;
+    static int destroys = 0;
+    destroys = 0;
+    // Its OnDestroy destroys its own object again, and another object.
+    struct Chain : Component {
+        Ref<Object> next;
+        void OnDestroy() override {
+            ++destroys;
+            GetWorld().Destroy(GetObject());
+            if (next) GetWorld().Destroy(*next);
+        }
+    };
+    Object& a = t.world.CreateObject("a");
+    Object& b = t.world.CreateObject("b");
+    auto& first = a.AddComponent<Chain>();
+    first.next = &b;
+    b.AddComponent<Chain>();
+    // The object and its component asked for in one frame, in both orders.
+    Object& c = t.world.CreateObject("c");
+    auto& onC = c.AddComponent<Chain>();
+    Object& d = t.world.CreateObject("d");
+    auto& onD = d.AddComponent<Chain>();
+    const Ref<Object> refs[] = {&a, &b, &c, &d};
+    t.Frames(1);
+    t.world.Destroy(a);
+    t.world.Destroy(c);
+    t.world.Destroy(onC);
+    t.world.Destroy(onD);
+    t.world.Destroy(d);
+    t.Frames(1);
+    EXPECT_EQ(destroys, 4) << "one OnDestroy for each of the four components";
+    for (const Ref<Object>& r : refs)
+        EXPECT_FALSE(r) << "gone at the end of the frame";
+    t.Frames(1);
+    EXPECT_EQ(destroys, 4);
+}
+
+TEST(Transforms, AParentThatWouldMakeACycleIsRefused) {
+    CoreTestWorld t;
+    Object& root = t.world.CreateObject("root");
+    Object& mid = t.world.CreateObject("mid", &root);
+    Object& leaf = t.world.CreateObject("leaf", &mid);
+    root.GetTransform().SetPosition({1, 0, 0});
+    root.GetTransform().SetParent(&leaf.GetTransform(), true);
+    root.GetTransform().SetParent(&mid.GetTransform(), false);
+    mid.GetTransform().SetParent(&mid.GetTransform(), true);
+    EXPECT_EQ(root.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(mid.GetTransform().Parent(), &root.GetTransform());
+    EXPECT_EQ(mid.GetTransform().ChildCount(), 1u);
+    EXPECT_TRUE(leaf.GetTransform().IsChildOf(root.GetTransform()));
+    EXPECT_FLOAT_EQ(leaf.GetTransform().Position().x, 1) << "the hierarchy stands as it was";
+    // A move within the tree is no cycle.
+    leaf.GetTransform().SetParent(&root.GetTransform(), true);
+    EXPECT_EQ(leaf.GetTransform().Parent(), &root.GetTransform());
+    EXPECT_EQ(root.GetTransform().ChildCount(), 2u);
+}
+
 TEST(Handles, StaleHandleStaysEmptyWhenTheSlotIsReused) {
     CoreTestWorld t;
     Ref<Object> old(&t.world.CreateObject("first"));

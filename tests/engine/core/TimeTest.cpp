@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace sr;
 using namespace sr::test;
 
@@ -125,6 +127,51 @@ TEST(DelayedCalls, RunAfterTheUpdatesAndBeforeSequencesAndLateUpdates) {
     }
     EXPECT_FALSE(o.IsInvoking());
     EXPECT_EQ(t.journal, (std::vector<std::string>{"update", "call", "sequence", "late"}));
+}
+
+TEST(DelayedCalls, OfZeroSecondsFromAnUpdateRunThatFrameAndFromACallTheNext) {
+    // A call of 0 s is due at once: made in an update it runs in the same frame's call stage; made
+    // by a call that is running, it waits for the next frame's.
+    CoreTestWorld t;
+    struct Caller : Component {
+        std::vector<std::string>* journal = nullptr;
+        bool asked = false;
+        void OnUpdate() override {
+            journal->push_back("update");
+            if (!std::exchange(asked, true)) Invoke(&Caller::First, 0);
+        }
+        void First() {
+            journal->push_back("first");
+            Invoke(&Caller::Second, 0);
+        }
+        void Second() { journal->push_back("second"); }
+    };
+    auto& c = t.world.CreateObject("o").AddComponent<Caller>();
+    c.journal = &t.journal;
+    t.Frames(1);
+    EXPECT_EQ(t.journal, (std::vector<std::string>{"update", "first"}));
+    t.Frames(1);
+    EXPECT_EQ(t.journal, (std::vector<std::string>{"update", "first", "update", "second"}));
+}
+
+TEST(DelayedCalls, DueInOneFrameTheyRunInDueOrderAndTiesInTheOrderMade) {
+    CoreTestWorld t;
+    struct Caller : Component {
+        std::vector<std::string>* journal = nullptr;
+        void A() { journal->push_back("a"); }
+        void B() { journal->push_back("b"); }
+        void C() { journal->push_back("c"); }
+        void D() { journal->push_back("d"); }
+    };
+    auto& c = t.world.CreateObject("o").AddComponent<Caller>();
+    c.journal = &t.journal;
+    // All fall due within one frame of 1/3 s: d first by its time, then c, a, b as they were made.
+    c.Invoke(&Caller::C, 0.2f);
+    c.Invoke(&Caller::A, 0.2f);
+    c.Invoke(&Caller::B, 0.2f);
+    c.Invoke(&Caller::D, 0.1f);
+    t.Frames(1, 1.0 / 3.0);
+    EXPECT_EQ(t.journal, (std::vector<std::string>{"d", "c", "a", "b"}));
 }
 
 TEST(Sequences, WaitSecondsUntilAndFrame) {

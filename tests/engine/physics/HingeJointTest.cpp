@@ -36,6 +36,24 @@ TEST(PhysicsHinge, BreaksAtTheNextStepOnceTheLoadExceedsItsBreakForce) {
     EXPECT_LT(weight.GetTransform().Position().y, -1) << "and the body is free";
 }
 
+TEST(PhysicsHinge, ASetConnectedAnchorTurnsTheAutomaticAnchorOffAndHoldsTheBodyThere) {
+    PhysicsTestWorld t;
+    Object& weight = Body(t, "weight", {0, 0, 0});
+    auto& joint = weight.AddComponent<HingeJoint>(HingeJointDef{.anchor = {0, 1, 0}});
+    t.Seconds(0.2f);
+    EXPECT_TRUE(joint.AutoConfigureConnectedAnchor());
+    EXPECT_NEAR(Distance(joint.ConnectedAnchor(), Vec3{0, 1, 0}), 0, 1e-4f) << "taken at joining";
+
+    // Along the hinge's axis: the body slides over to hang under the new point.
+    const Vec3 point{0.5f, 1, 0};
+    joint.SetConnectedAnchor(point);
+    EXPECT_FALSE(joint.AutoConfigureConnectedAnchor());
+    EXPECT_EQ(joint.ConnectedAnchor(), point);
+    t.Seconds(1);
+    EXPECT_NEAR(Distance(weight.GetTransform().TransformPoint({0, 1, 0}), point), 0, 0.02f);
+    EXPECT_NEAR(weight.GetTransform().Position().x, 0.5f, 0.02f);
+}
+
 TEST(PhysicsHinge, AngleFallsNegativeWhenTheLinkTurnsNegativelyAboutX) {
     // A link hanging 14 units below its anchor, tilted 30 degrees so that its +y points up and
     // toward +z; it swings forward under the anchor, its +y turning toward -z.
