@@ -139,6 +139,7 @@ const std::vector<OptionSpec>& Specs() {
              float s = 0;
              if (!ParseNumber(v, s) || !(s >= 0.5f && s <= 1.0f)) return "--render-scale: not between 0.5 and 1: " + v;
              o.renderScale = s;
+             o.renderScaleGiven = true;
              return std::string();
          }},
         {"--fixed-render-scale", nullptr, "keep the 3D picture at --render-scale, never lower on its own",

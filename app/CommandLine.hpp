@@ -34,6 +34,7 @@ struct Options {
     bool fullscreen = false;
     float renderScale = 1; ///< the 3D picture's share of the window's pixels per side (the UI: all)
     bool fixedRenderScale = false; ///< --fixed-render-scale: never lowered on its own
+    bool renderScaleGiven = false; ///< --render-scale was given: the options' scale is not used
     /// --fps N: frames a second the window keeps to instead of the game's own; 0: no limit.
     std::optional<int> fps;
     /// --window or --fullscreen was given: the window remembered in the settings file is not used.

@@ -160,6 +160,7 @@ bool DesktopRun::State::Step() {
         if (ui) ui->SetScreenSize(float(events.width), float(events.height));
     }
     habits->Follow(events, world);
+    habits->FollowOptions(world, render);
     session.BeforeFrame();
     // An open screen's way back takes the back key before the device does.
     if ((sr::EventPump::BackKeyPressed(world.GetInput()) ||

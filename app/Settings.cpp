@@ -5,6 +5,7 @@
 #include "engine/services/SmallFile.hpp"
 
 #include <cstdlib>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@ namespace app {
 namespace {
 
 constexpr int kSmallestWindow = 64, kLargestWindow = 16384;
+// Action and key names are short words ("fly-down", "Space").
+constexpr size_t kLongestName = 32;
 
 // Reads one member into `out` when it is there with the right type and range; notes what was not.
 class Reader {
@@ -33,6 +36,26 @@ public:
             out = v->get<bool>();
         else
             Bad(section, name);
+    }
+    void Float(const char* section, const char* name, float& out, float min, float max) {
+        const nlohmann::json* v = Find(section, name);
+        if (!v) return;
+        if (v->is_number() && v->get<double>() >= min && v->get<double>() <= max)
+            out = v->get<float>();
+        else
+            Bad(section, name);
+    }
+    /// An object of short strings (action -> key); a bad entry is left out, the rest kept.
+    void Strings(const char* section, const char* name, std::map<std::string, std::string>& out) {
+        const nlohmann::json* v = Find(section, name);
+        if (!v) return;
+        if (!v->is_object()) return Bad(section, name);
+        for (const auto& [key, value] : v->items()) {
+            if (value.is_string() && key.size() <= kLongestName && value.get<std::string>().size() <= kLongestName)
+                out[key] = value.get<std::string>();
+            else
+                Bad(section, name);
+        }
     }
     const std::string& Problems() const { return problems_; }
 
@@ -90,6 +113,12 @@ Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
     read.Int("window", "width", s.window.width, kSmallestWindow, kLargestWindow);
     read.Int("window", "height", s.window.height, kSmallestWindow, kLargestWindow);
     read.Bool("window", "fullscreen", s.window.fullscreen);
+    read.Float("options", "musicVolume", s.options.musicVolume, 0, 1);
+    read.Float("options", "effectsVolume", s.options.effectsVolume, 0, 1);
+    read.Float("options", "renderScale", s.options.renderScale, 0.5f, 1);
+    read.Bool("options", "reduceMotion", s.options.reduceMotion);
+    read.Strings("options", "keys", s.options.keys);
+    s.options.fullscreen = s.window.fullscreen;
     if (!read.Problems().empty() && !quiet)
         sr::Log::Write("settings " + file.string() + ": bad " + read.Problems() + ", the defaults are used there");
     s.document = std::move(document);
@@ -102,6 +131,15 @@ sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path
     document["window"]["width"] = settings.window.width;
     document["window"]["height"] = settings.window.height;
     document["window"]["fullscreen"] = settings.window.fullscreen;
+    if (!document["options"].is_object()) document["options"] = nlohmann::json::object();
+    document["options"]["musicVolume"] = settings.options.musicVolume;
+    document["options"]["effectsVolume"] = settings.options.effectsVolume;
+    document["options"]["renderScale"] = settings.options.renderScale;
+    document["options"]["reduceMotion"] = settings.options.reduceMotion;
+    nlohmann::json keys = nlohmann::json::object();
+    for (const auto& [action, key] : settings.options.keys)
+        keys[action] = key;
+    document["options"]["keys"] = std::move(keys);
 
     const std::filesystem::path folder = file.parent_path();
     if (sr::Result<> made = sr::files::CreatePrivateFolders(folder); !made) return made;

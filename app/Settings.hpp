@@ -16,6 +16,7 @@
 /// To add a setting: a member with its default, a line in Read and a line in Write (Settings.cpp).
 
 #include "engine/core/Result.hpp"
+#include "game/PlayerOptions.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,13 @@ struct WindowSettings {
 };
 
 struct Settings {
+    // Declared, so a Settings{} is made by it rather than member by member (GCC 12 then takes the
+    // options' key map of such a temporary for uninitialised).
+    Settings() {}
+
     WindowSettings window;
+    /// The options screen's choices ("options" in the file; fullscreen is the window's).
+    game::PlayerOptions options{};
     /// The file as read, unknown members included; Write updates the known ones in it.
     nlohmann::json document = nlohmann::json::object();
     /// A file stood there that could not be read: Write keeps it aside before it replaces it.

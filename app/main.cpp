@@ -7,6 +7,7 @@
 #include "app/Settings.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SafeText.hpp"
+#include "game/PlayerOptions.hpp"
 
 #include <csignal>
 #include <filesystem>
@@ -48,8 +49,14 @@ int main(int argc, char** argv) {
     } else {
         // The window as the player left it, unless the command line says otherwise.
         std::filesystem::path settingsFile = app::DefaultSettingsPath();
-        app::WindowSettings window = app::ReadSettings(settingsFile).window;
+        const app::Settings settings = app::ReadSettings(settingsFile);
+        app::WindowSettings window = settings.window;
         if (o.windowGiven) window = {.width = o.windowWidth, .height = o.windowHeight, .fullscreen = o.fullscreen};
+        // The options screen's last choices, where the command line says nothing else.
+        game::PlayerOptions chosen = settings.options;
+        chosen.fullscreen = window.fullscreen;
+        if (o.renderScaleGiven) chosen.renderScale = o.renderScale;
+        game::ChangeOptions(chosen);
         run = app::RunDesktop(o, {.width = window.width,
                                   .height = window.height,
                                   .fullscreen = window.fullscreen,

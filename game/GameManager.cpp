@@ -6,10 +6,12 @@
 #include "engine/device/Device.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "engine/services/SmallFile.hpp"
+#include "game/PlayerOptions.hpp"
 #include "game/SaveFile.hpp"
 #include "game/Scenes.hpp"
 #include "game/SystemMessager.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace game {
@@ -59,6 +61,11 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
     sr::World& world = GetWorld();
+    if (optionsSeen_ != OptionsRevision()) {
+        optionsSeen_ = OptionsRevision();
+        SetMixer("musVol", musicDb_);
+        SetMixer("fxVol", fxDb_);
+    }
     // The prompt lapses with its message: a later press asks again, so a press long after the first
     // never quits in the middle of something else.
     if (escapeButtonActive) {
@@ -117,6 +124,10 @@ void GameManager::TryTheLockAgain() {
 }
 
 void GameManager::SetMixer(const char* parameter, float db) {
+    const bool music = std::string_view(parameter) == "musVol";
+    (music ? musicDb_ : fxDb_) = db;
+    // The options screen's level lowers a switch that is on; off stays off.
+    if (db > kOffDb) db = std::max(kOffDb, db + VolumeDb(music ? Options().musicVolume : Options().effectsVolume));
     if (mixer && !mixer->SetFloat(parameter, db))
         sr::Log::Write(std::string("mixer has no parameter ") + parameter);
 }

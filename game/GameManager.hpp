@@ -58,7 +58,8 @@ public:
 
     sr::ObjectTemplate admobP;             ///< the advertising bridge's template (CreateAdMob)
     sr::ObjectTemplate systemMessageP;     ///< the system message box's template
-    std::shared_ptr<sr::AudioMixer> mixer; ///< exposes "musVol" and "fxVol", in decibels
+    std::shared_ptr<sr::AudioMixer> mixer; ///< exposes "musVol" and "fxVol", in decibels; the switches'
+                                           ///< levels, lowered by the options' volumes
     int32_t selectedLevel = 0; ///< the level chosen to play; `lastLevel` before the first frame
     int32_t lastMusic = 0;     ///< the track drawn last, so that the next one is another
     int32_t tarFPS = 0;        ///< target frame rate, frames per second
@@ -123,6 +124,9 @@ private:
     bool saveLeftAlone_ = false;
     int savesWritten_ = 0;
     int savesFailed_ = 0;
+    /// The switches' levels last set, before the options screen's volumes.
+    float musicDb_ = kOffDb, fxDb_ = kOffDb;
+    uint64_t optionsSeen_ = 0;
 };
 
 } // namespace game

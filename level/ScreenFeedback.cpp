@@ -5,6 +5,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/PlayerOptions.hpp"
 #include "level/FollowTarget.hpp"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ bool ScreenFeedback::Drawn() const {
 }
 
 void ScreenFeedback::Hit(bool knockOut) {
-    if (!Drawn()) return;
+    // "Reduce motion" on the options screen: the hit is heard, not shaken or flashed.
+    if (!Drawn() || Options().reduceMotion) return;
     shakeStrength_ = knockOut ? shakeSize : shakeSize * hitShakeShare;
     shakeLeft_ = shakeSeconds;
     flashColor_ = knockOut ? knockOutFlash : hitFlash;

@@ -11,8 +11,8 @@
 #            event (the names --trace writes), so it does not hang on the machine's speed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# Only the game is needed here, not the tests.
-"$root/scripts/setup.sh" >/dev/null
+# The game, and the virtual display of the test packages; not the tests themselves.
+"$root/scripts/setup.sh" --test >/dev/null
 cmake -S "$root" -B "$root/build" >/dev/null
 cmake --build "$root/build" --target strandrunner -j "${JOBS:-8}" >/dev/null
 bin=$root/build/strandrunner
@@ -46,6 +46,7 @@ pictures() {
     # The catch boxes (never drawn in play) see-through green, while the hero hangs on a strand.
     shot view-swing     "tutoDone=true endlessDoneCount=3" --scene 1 --autoplay --seed 2 --show-catch-bands --at 6.9
     shot menu-main      "$menu"       --at 7
+    shot menu-options   "$menu"       --script "$(presses "6.3 click menu-options")" --at 7
     # A phone held upright (9:16): the same screens, fitted by their anchors.
     shot menu-tall      "$menu"       --window 720x1280 --at 7
     shot hud-tall       tutoDone=true --scene 1 --window 720x1280 --script "$(presses "1 click start")" --at 2.5

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that strandrunner needs to build, run and test.
+# Installs the Debian packages that strandrunner needs to build and play it; with --test also
+# those that its tests, benchmarks and pictures need.
 # Only missing packages are installed; nothing is downloaded from anywhere else.
 set -euo pipefail
 
@@ -8,15 +9,21 @@ packages=(
     libbullet-dev            # rigid bodies, contacts, joints
     libsdl2-dev              # window, input, touch, gamepad, sound output
     libepoxy-dev             # OpenGL 3.3 core loader
+    libgl1-mesa-dri          # OpenGL drivers (and the software renderer where there is no GPU)
     libstb-dev               # stb_truetype, stb_image_write
     fonts-dejavu-core        # the UI font
     nlohmann-json3-dev       # reports, save dump, settings
-    libgtest-dev libgmock-dev googletest
-    libbenchmark-dev
-    mono-mcs mono-runtime    # save-format interop tests (a real reader and writer of the record format)
-    xvfb xauth libgl1-mesa-dri  # window tests on the software renderer
-    desktop-file-utils appstream  # checks of the installed desktop entry and metainfo
 )
+if [ "${1:-}" = "--test" ]; then
+    packages+=(
+        libgtest-dev libgmock-dev googletest
+        libbenchmark-dev
+        mono-mcs mono-runtime    # save-format interop tests (a real reader and writer of the record format)
+        xvfb xauth               # window tests and pictures on a virtual display
+        desktop-file-utils appstream  # checks of the installed desktop entry and metainfo
+        lintian                  # checks of the Debian package (scripts/package.sh)
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "content/input/Bindings.hpp"
 
+#include <string_view>
+
 namespace content::input {
 namespace {
 
@@ -12,33 +14,43 @@ using sr::ui::ControlBinding;
 const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-next", "resume",
                                            "level-go", "city-go", "skin-buy", "menu-play"};
 // The ways back of the menu's screens, the one lying over the others first.
-const std::vector<std::string> kMenuBack = {"level-back", "city-back", "shop-back"};
+const std::vector<std::string> kMenuBack = {"options-back", "level-back", "city-back", "shop-back"};
 // What the back key works before it is the device's: the menu's ways back, and in play the pause
 // button and the pause panel's resume (so Escape opens and closes the pause panel).
-const std::vector<std::string> kBackControls = {"level-back", "city-back", "shop-back", "resume", "pause"};
+const std::vector<std::string> kBackControls = {"options-back", "level-back", "city-back", "shop-back",
+                                                "resume",       "pause"};
 
 } // namespace
 
-sr::ui::BindingTable GameBindings() {
+sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys) {
     std::vector<ControlBinding> b;
-    auto hold = [&](std::initializer_list<const char*> keys, const char* control) {
-        for (const char* k : keys)
+    auto hold = [&](std::initializer_list<std::string> names, const char* control) {
+        for (const std::string& k : names)
             b.push_back({k, BindingAction::Hold, {control}});
     };
-    auto click = [&](std::initializer_list<const char*> keys, std::vector<std::string> controls) {
-        for (const char* k : keys)
+    auto click = [&](std::initializer_list<std::string> names, std::vector<std::string> controls) {
+        for (const std::string& k : names)
             b.push_back({k, BindingAction::Click, controls});
     };
+    // The keyboard key of an action: the player's choice, else its own.
+    auto key = [&](const char* action) {
+        for (const KeyAction& a : kKeyActions)
+            if (std::string_view(a.action) == action) {
+                auto chosen = keys.find(action);
+                return chosen != keys.end() && !chosen->second.empty() ? chosen->second : std::string(a.key);
+            }
+        return std::string();
+    };
     // Play: hold to charge and let go to swing, the moves, flight up and down while held.
-    hold({"Space", "GamepadA", "GamepadRightTrigger"}, "power");
-    click({"J", "GamepadX"}, {"jump"});
-    click({"L", "GamepadY"}, {"trick"});
-    click({"K", "GamepadB"}, {"kick"});
-    hold({"W", "Up", "GamepadDpadUp", "GamepadLeftStickUp"}, "fly-up");
-    hold({"S", "Down", "GamepadDpadDown", "GamepadLeftStickDown"}, "fly-down");
+    hold({key("power"), "GamepadA", "GamepadRightTrigger"}, "power");
+    click({key("jump"), "GamepadX"}, {"jump"});
+    click({key("trick"), "GamepadY"}, {"trick"});
+    click({key("kick"), "GamepadB"}, {"kick"});
+    hold({key("fly-up"), "Up", "GamepadDpadUp", "GamepadLeftStickUp"}, "fly-up");
+    hold({key("fly-down"), "Down", "GamepadDpadDown", "GamepadLeftStickDown"}, "fly-down");
     // Panels. A key that plays a move in a run works a panel's button when the move is not shown.
     click({"Enter", "GamepadA"}, kConfirm);
-    click({"P"}, {"pause", "resume"});
+    click({key("pause")}, {"pause", "resume"});
     click({"GamepadStart"}, {"pause", "resume", "start", "menu-play"});
     click({"R"}, {"restart", "restart-level", "again"});
     click({"GamepadX"}, {"restart-level", "again"});
@@ -64,8 +76,11 @@ sr::ui::BindingTable GameBindings() {
     click({"B"}, {"leaderboard"});
     click({"Q"}, {"exit", "pause-exit", "next-exit"});
     // The advert's own keys: Enter would also reach the panels under it.
-    click({"C"}, {"advert-close"});
-    click({"X"}, {"advert-skip"});
+    click({"C", "GamepadB"}, {"advert-close"});
+    click({"X", "GamepadX"}, {"advert-skip"});
+    // The main panel's rewarded video, and the options screen (its way back is the back key's).
+    click({"F"}, {"menu-video"});
+    click({"O"}, {"menu-options", "pause-options"});
     return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}, .backControls = kBackControls};
 }
 

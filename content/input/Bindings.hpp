@@ -4,9 +4,31 @@
 
 #include "engine/ui/ControlBindings.hpp"
 
+#include <array>
+#include <map>
+#include <string>
+
 namespace content::input {
 
-sr::ui::BindingTable GameBindings();
+/// An action the player can give another key on the options screen, and its own key.
+struct KeyAction {
+    const char* action; ///< the control it works ("jump", ...), as settings.json names it
+    const char* label;  ///< as the options screen shows it
+    const char* key;    ///< its keyboard key by default
+};
+inline constexpr std::array<KeyAction, 7> kKeyActions{{
+    {"power", "POWER", "Space"},
+    {"jump", "JUMP", "J"},
+    {"trick", "TRICK", "L"},
+    {"kick", "KICK", "K"},
+    {"fly-up", "FLY UP", "W"},
+    {"fly-down", "FLY DOWN", "S"},
+    {"pause", "PAUSE", "P"},
+}};
+
+/// The bindings, with the keyboard key of each action in `keys` (action -> key) in place of its
+/// own; actions not named keep theirs.
+sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys = {});
 
 /// The keys in one line, for the start panel.
 inline constexpr const char* kKeysSummary =

@@ -2,6 +2,7 @@
 #include "content/input/Bindings.hpp"
 
 #include "content/game/SoundPlayers.hpp"
+#include "content/menu/OptionsScreen.hpp"
 #include "content/menu/RateUsPrompt.hpp"
 #include "content/tutorial/TutorialTemplate.hpp"
 #include "content/ui/Layout.hpp"
@@ -136,6 +137,7 @@ struct HudBuilder {
 
     sr::Object& root;
     game::Hud& hud;
+    sr::Object* optionsEntry = nullptr; ///< the pause panel's OPTIONS
 };
 
 std::shared_ptr<const sr::AnimatorController> HudAnimation() {
@@ -295,6 +297,8 @@ void BuildStartAndPause(HudBuilder& b) {
     // Back to the menu from a pause: the run is left, as from the failure panel's MENU.
     sr::Object& exit = b.PanelButton(settings, "pause-exit", 450, "MENU");
     b.Bind(exit, &game::Hud::ExitToMenu);
+    // The options screen opens over the pause panel (built last, over everything).
+    b.optionsEntry = &b.PanelButton(settings, "pause-options", -450, "OPTIONS");
 }
 
 /// A failure panel's own part: its title, the continue button (a rewarded video, handed back to
@@ -443,6 +447,7 @@ game::Hud& BuildHud(sr::World& world, bool arcade) {
                                                  BuildArcadeEndPanels(b);
                                              else
                                                  BuildRunEndPanels(b);
+                                             if (b.optionsEntry) menu::BuildOptionsScreen(root, *b.optionsEntry);
                                          }};
     return *world.Instantiate(hudTemplate).GetComponent<game::Hud>();
 }

@@ -22,9 +22,10 @@ class RivalRace;
 namespace content::level {
 
 /// Names of the HUD's controls.
-inline constexpr std::array<std::string_view, 24> kControlNames{
+inline constexpr std::array<std::string_view, 26> kControlNames{
     "start",  "power",      "jump",     "trick",     "kick",     "fly-up",       "fly-down",
     "pause",  "resume",     "restart",  "sound",     "music",    "show-hero",    "pause-exit",
+    "pause-options", "options-back",
     "next",   "leaderboard", "next-exit", "restart-level", "exit", "upgrades",   "continue",
     "give-up", "lost-restart", "lost-exit"};
 

@@ -121,7 +121,8 @@ sr::Object& CityPicture(sr::Object& screen, size_t choice, sr::Ref<sr::Object>* 
     if (lock) {
         sr::Object& cover = Box(picture, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
                                 kLockShade, "rounded", false);
-        Box(cover, "Padlock", Centred({0, -40}, {150, 150}), kLockColor, "lock", false);
+        // In the corner, so the city's name stays readable under the shade.
+        Box(cover, "Padlock", At(Corner::TopRight, {24, 24}, {110, 110}), kLockColor, "lock", false);
         Text(cover, "Opens", Centred({0, 100}, {kPictureSize.x, 70}), look.lockText,
              {.fontSize = kSubFont, .color = kLockColor});
         *lock = &cover;
@@ -156,7 +157,8 @@ sr::Object& LevelTile(sr::Object& screen, int index) {
         false);
     sr::Object& lock = Box(tile, "Lock", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}},
                            kLockShade, "rounded", false);
-    Box(lock, "Padlock", Centred({0, 0}, {44, 44}), kLockColor, "lock", false);
+    // Low on the tile, where a finished level's stars are, clear of the number above it.
+    Box(lock, "Padlock", Centred({0, 24}, {30, 30}), kLockColor, "lock", false);
     lock.SetActive(false);
     return tile;
 }

@@ -5,6 +5,7 @@
 #include "content/menu/ComebackPanel.hpp"
 #include "content/menu/LevelScreens.hpp"
 #include "content/menu/MenuStage.hpp"
+#include "content/menu/OptionsScreen.hpp"
 #include "content/menu/ShopScreen.hpp"
 #include "content/ui/Layout.hpp"
 #include "content/ui/Palette.hpp"
@@ -88,6 +89,7 @@ struct MainPanelEntries {
     sr::Object& panel;
     sr::Object& levels;
     sr::Object& customize;
+    sr::Object& options;
 };
 
 /// The main panel: play, the level selection, the shop, both heroes, save, and the sound switches.
@@ -127,8 +129,10 @@ MainPanelEntries BuildMainPanel(MenuBuilder& b) {
                           At(Corner::TopLeft, {kCoinFromCorner.x + kCoinIconSize.x + 20, kCoinFromCorner.y},
                              kCoinTextSize),
                           "0", {.fontSize = 56, .alignment = sr::ui::TextAlignment::MiddleLeft});
+    // The options screen (built over the other screens) only shows and hides.
+    sr::Object& options = Button(panel, "menu-options", MenuBuilder::Row(5), palette::kButton, "OPTIONS", kLabel);
     BuildComebackPanel(panel);
-    return {panel, levels, customize};
+    return {panel, levels, customize, options};
 }
 
 /// The rewarded video for free coins, at the bottom left under the heroes; the advertising bridge
@@ -184,6 +188,7 @@ game::MainMenu& BuildMainMenuScene(sr::World& world) {
     BuildArcadeButton(b, manager);
     BuildShopScreen(canvas, menu, main.panel, main.customize);
     BuildLevelSelection(canvas, main.panel, main.levels);
+    BuildOptionsScreen(canvas, main.options);
     BuildLoadingPicture(b);
     PlaceAdvertBridge(manager, video);
     sr::Trace::Event(world, "scene loaded", {{"scene", game::kMenuScene}});

@@ -20,9 +20,9 @@ namespace content::menu {
 /// Names of the main panel's controls: play (the level scene), the level selection, the shop, both
 /// menu heroes, save, the effects and music switches, the rewarded video and the score run. The
 /// other screens list theirs beside their builders (kLevelControlNames, kShopControlNames).
-inline constexpr std::array<std::string_view, 9> kMenuControlNames{
+inline constexpr std::array<std::string_view, 10> kMenuControlNames{
     "menu-play",  "menu-levels", "menu-customize", "menu-heroes", "menu-save",
-    "menu-sound", "menu-music",  "menu-video",     "menu-arcade"};
+    "menu-sound", "menu-music",  "menu-video",     "menu-arcade", "menu-options"};
 
 /// Builds the menu's objects; the game manager comes from the scene builder (content/Scenes.cpp).
 game::MainMenu& BuildMainMenuScene(sr::World& world);

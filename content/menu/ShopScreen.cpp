@@ -27,7 +27,7 @@ using namespace content::ui;
 constexpr Color kShopShade{0.04f, 0.05f, 0.12f, 0.86f};
 constexpr Color kChosenColor{0.32f, 0.5f, 0.95f, 1};
 constexpr Color kRingColor{1, 0.85f, 0.25f, 1};
-constexpr Color kNoticeColor{0.55f, 0.1f, 0.16f, 0.97f};
+constexpr Color kNoticeColor{0.55f, 0.1f, 0.16f, 1}; // solid: nothing of the shop shows through
 constexpr Color kTurnHint{1, 1, 1, 0.7f};
 
 constexpr Vec2 kShopSize{700, 980};
@@ -170,7 +170,9 @@ sr::Object& BuildNoCoinsNotice(sr::Object& shop) {
     sr::Object& notice = Button(shop, "no-coins", Centred({0, 60}, kNoticeSize), kNoticeColor, "", kLabel);
     Text(notice, "Title", Centred({0, -60}, {kNoticeSize.x, 80}), "NOT ENOUGH COINS", {.fontSize = 56});
     Text(notice, "Text", Centred({0, 40}, {kNoticeSize.x - 40, 120}),
-         "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) + " coins.", {.fontSize = kSmallFont});
+         "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) +
+             " coins. FREE COINS on the main panel gives more.",
+         {.fontSize = kSmallFont});
     ToggleOnClick(notice, notice, false);
     notice.AddComponent<NoticeTimeout>();
     notice.SetActive(false);

@@ -56,6 +56,8 @@ public:
     /// Went down since the last frame.
     bool KeyPressed(const std::string& key) const { return pressed_.count(key) != 0; }
     bool KeyReleased(const std::string& key) const { return released_.count(key) != 0; }
+    /// Every key that went down since the last frame (a screen waiting for the player's key).
+    const std::unordered_set<std::string>& PressedKeys() const { return pressed_; }
     /// The kind of the latest press; it stays across frames until another kind presses.
     InputKind LastKind() const { return lastKind_; }
 

@@ -8,7 +8,19 @@
 
 namespace sr::ui {
 
-ControlBindings::ControlBindings(BindingTable table) : table_(std::move(table)) {
+ControlBindings::ControlBindings(BindingTable table) {
+    Use(std::move(table));
+}
+
+void ControlBindings::SetTable(World& world, BindingTable table) {
+    while (!holding_.empty())
+        Release(world, holding_.begin()->first);
+    Use(std::move(table));
+}
+
+void ControlBindings::Use(BindingTable table) {
+    table_ = std::move(table);
+    keys_.clear();
     for (const ControlBinding& b : table_.bindings)
         if (std::find(keys_.begin(), keys_.end(), b.key) == keys_.end()) keys_.push_back(b.key);
 }

@@ -59,6 +59,8 @@ public:
     explicit ControlBindings(BindingTable table);
 
     const BindingTable& Table() const { return table_; }
+    /// Another table (keys the player chose): held keys are released first.
+    void SetTable(World& world, BindingTable table);
     /// True when one of the table's back keys went down this frame.
     bool BackKeyPressed(const InputState& input) const;
     /// Clicks the first of the back controls that can be clicked now, as a finger would (routed at
@@ -70,6 +72,7 @@ public:
     void SceneUnloaded(World& world) override;
 
 private:
+    void Use(BindingTable table);
     void Press(World& world, const std::string& key);
     void Release(World& world, const std::string& key);
 

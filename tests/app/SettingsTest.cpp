@@ -54,6 +54,32 @@ TEST_F(SettingsFolder, WrittenThenReadBackKeepingWhatThisVersionDoesNotKnow) {
     EXPECT_TRUE(sr::Log::Lines().empty());
 }
 
+// The options screen's choices outlive the run: written at a change, read at the next start; a bad
+// member gives that member's default and the rest stays.
+TEST_F(SettingsFolder, TheOptionsAreKeptAcrossARestart) {
+    app::Settings s;
+    s.window.fullscreen = true;
+    s.options = {.musicVolume = 0.3f,
+                 .effectsVolume = 0.6f,
+                 .keys = {{"jump", "X"}, {"power", "J"}},
+                 .fullscreen = true,
+                 .renderScale = 0.7f,
+                 .reduceMotion = true};
+    ASSERT_TRUE(app::WriteSettings(s, file));
+    const app::Settings back = app::ReadSettings(file);
+    EXPECT_EQ(back.options, s.options) << Text();
+    EXPECT_TRUE(sr::Log::Lines().empty());
+
+    Put(R"({"options": {"musicVolume": 7, "effectsVolume": 0.5, "renderScale": "big", "keys": {"jump": 3, "kick": "Q"}}})");
+    const app::Settings bad = app::ReadSettings(file);
+    EXPECT_EQ(bad.options.musicVolume, 1.0f);
+    EXPECT_EQ(bad.options.effectsVolume, 0.5f);
+    EXPECT_EQ(bad.options.renderScale, 1.0f);
+    EXPECT_EQ(bad.options.keys, (std::map<std::string, std::string>{{"kick", "Q"}}));
+    ASSERT_EQ(sr::Log::Lines().size(), 1u);
+    EXPECT_NE(sr::Log::Lines()[0].find("options.musicVolume"), std::string::npos) << sr::Log::Lines()[0];
+}
+
 TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
     const std::pair<const char*, app::WindowSettings> cases[] = {
         {"{\"window\": {\"width\": 1024,", {}},                 // cut short

@@ -3,8 +3,11 @@
 
 #include "content/menu/LevelScreens.hpp"
 #include "content/menu/MainMenuScene.hpp"
+#include "content/menu/OptionsScreen.hpp"
 #include "content/menu/ShopScreen.hpp"
 #include "engine/ui/Controls.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "game/PlayerOptions.hpp"
 #include "menu/MainMenuWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -43,11 +46,62 @@ TEST(MenuControls, EveryNamedControlIsInTheSceneAndOnThePlayersPage) {
     check(content::menu::kMenuControlNames);
     check(content::menu::kLevelControlNames);
     check(content::menu::kShopControlNames);
+    check(content::menu::kOptionsControlNames);
     // And no control of the menu's own screens goes unnamed in those lists.
     for (const std::string& name : buttons)
         if (name.rfind("advert", 0) != 0) {
             EXPECT_TRUE(listed.count(name)) << name << " is not listed";
         }
+}
+
+// The options screen from the main panel: its buttons change the run's options and show them,
+// and a key's button takes the next key (the action that had it takes the old one).
+TEST(OptionsScreen, StepsSwitchesAndKeysChangeTheOptionsShown) {
+    MainMenuWorld t;
+    game::ChangeOptions({});
+    t.Manager().comeBackGeted = true;
+    t.Enter();
+    t.Menu().CloseLoading();
+    auto click = [&](std::string_view name) {
+        EXPECT_TRUE(t.Ui().Click(name)) << name;
+        t.world.Frame(kFrame);
+    };
+    click("menu-options");
+    auto shows = [&](std::string_view name) {
+        for (const auto& o : t.world.Objects())
+            if (o->Name() == name && !o->DestroyRequested())
+                if (const auto* text = o->GetComponent<sr::ui::Text>()) return text->text;
+        return std::string("(none)");
+    };
+    for (int i = 0; i < 3; ++i)
+        click("options-music-down");
+    click("options-effects-down");
+    for (int i = 0; i < 9; ++i) // no lower than 0.5
+        click("options-scale-down");
+    click("options-motion");
+    EXPECT_NEAR(game::Options().musicVolume, 0.7f, 1e-5f);
+    EXPECT_NEAR(game::Options().effectsVolume, 0.9f, 1e-5f);
+    EXPECT_NEAR(game::Options().renderScale, 0.5f, 1e-5f);
+    EXPECT_TRUE(game::Options().reduceMotion);
+    EXPECT_EQ(shows("options-music-value"), "70%");
+    EXPECT_EQ(shows("options-scale-value"), "50%");
+    // The mixer follows at the next frame: the switch's level lowered by the volume.
+    t.world.Frame(kFrame);
+    EXPECT_NEAR(t.Manager().mixer->GetFloat("musVol").value_or(-999), game::GameManager::kStartOnDb + game::VolumeDb(0.7f), 1e-4f);
+
+    click("options-key-jump");
+    t.world.GetInput().SetKey("X", true);
+    t.world.Frame(kFrame);
+    t.world.GetInput().SetKey("X", false);
+    EXPECT_EQ(game::Options().keys.at("jump"), "X");
+    click("options-key-power");
+    t.world.GetInput().SetKey("X", true); // jump's key: jump takes Space
+    t.world.Frame(kFrame);
+    EXPECT_EQ(game::Options().keys.at("power"), "X");
+    EXPECT_EQ(game::Options().keys.at("jump"), "Space");
+    click("options-back");
+    EXPECT_TRUE(t.Ui().FindControl("menu-play"));
+    game::ChangeOptions({});
 }
 
 } // namespace

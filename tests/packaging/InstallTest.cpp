@@ -56,7 +56,7 @@ protected:
 
 TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     const fs::path share = prefix_ / "share";
-    const fs::path bin = prefix_ / "bin" / "strandrunner";
+    const fs::path bin = prefix_ / "games" / "strandrunner";
     ASSERT_TRUE(fs::exists(bin)) << log_;
     EXPECT_NE(fs::status(bin).permissions() & fs::perms::others_exec, fs::perms::none);
     EXPECT_EQ(Output("'" + bin.string() + "' --version"), "strandrunner " + std::string(STRANDRUNNER_TEST_VERSION) + "\n");
@@ -66,6 +66,10 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     EXPECT_NE(entry.find("\nExec=strandrunner\n"), std::string::npos) << desktop;
     EXPECT_NE(entry.find("\nIcon=" + kAppId + "\n"), std::string::npos);
     EXPECT_NE(entry.find("\nCategories=Game;"), std::string::npos);
+    // The window's class is the desktop id, so the desktop matches the window to this entry.
+    EXPECT_NE(entry.find("\nStartupWMClass=" + kAppId + "\n"), std::string::npos);
+    for (const char* doc : {"copyright", "changelog.gz"})
+        EXPECT_TRUE(fs::exists(share / "doc" / "strandrunner" / doc)) << doc;
 
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
         std::string dir = std::to_string(size) + "x" + std::to_string(size);
@@ -84,6 +88,9 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     std::string meta = ReadWhole(metainfo);
     EXPECT_NE(meta.find("<id>" + kAppId + "</id>"), std::string::npos) << metainfo;
     EXPECT_NE(meta.find("<release version=\"" STRANDRUNNER_TEST_VERSION "\""), std::string::npos);
+    for (const char* part : {"<project_license>MIT</project_license>", "<developer ", "<url type=\"homepage\">",
+                             "<screenshot type=\"default\">"})
+        EXPECT_NE(meta.find(part), std::string::npos) << part;
 
     const fs::path man = share / "man" / "man6" / "strandrunner.6.gz";
     ASSERT_TRUE(fs::exists(man)) << man;

@@ -29,6 +29,19 @@ struct HabitsWindow : ::testing::Test {
         ASSERT_TRUE(window) << error;
     }
     void TearDown() override { fs::remove_all(dir); }
+    /// A stage on the endless street (a player past the tutorial, whose lessons would cover the
+    /// street) that the bot plays, with no mouse.
+    app::Options BotOnTheStreet() {
+        app::Options options;
+        options.headless = true;
+        options.scene = 1;
+        options.autoplay = true;
+        options.dataDir = (dir / "data").string();
+        std::ostringstream out, err;
+        EXPECT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", options.dataDir}, out, err), 0)
+            << err.str();
+        return options;
+    }
     // Lets the window system answer: pumps until `done` or five seconds have gone.
     template <class F> void Settle(sr::EventPump& pump, sr::InputState& input, F done) {
         for (int i = 0; i < 500 && !done(); ++i) {
@@ -74,14 +87,7 @@ TEST_F(HabitsWindow, FullscreenSwitchesBackToTheWindowedSizeAndIsRemembered) {
 }
 
 TEST_F(HabitsWindow, CursorHidesInPlayAndShowsOnPanelsAndWhileTheMouseMoves) {
-    app::Options options;
-    options.headless = true;
-    options.scene = 1;
-    options.autoplay = true; // the bot keeps the hero swinging, with no mouse
-    options.dataDir = (dir / "data").string();
-    std::ostringstream out, err; // a player past the tutorial, whose lessons would cover the street
-    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", options.dataDir}, out, err), 0) << err.str();
-    app::GameSession session(options);
+    app::GameSession session(BotOnTheStreet()); // the bot keeps the hero swinging, with no mouse
     ASSERT_EQ(session.Start(), "");
     sr::World& world = session.World();
     auto* ui = world.GetSystem<sr::ui::UiSystem>();
@@ -118,6 +124,33 @@ TEST_F(HabitsWindow, CursorHidesInPlayAndShowsOnPanelsAndWhileTheMouseMoves) {
     frames(2, left);
     EXPECT_TRUE(ui->FindControl("resume")) << "the pause panel";
     EXPECT_TRUE(shown());
+}
+
+// The window left while the bomber's camera shot holds the game (no pause button then): the
+// game pauses as soon as the shot is over, instead of running on behind the player's back.
+TEST_F(HabitsWindow, LeftDuringTheBomberShotThePauseComesWhenTheShotEnds) {
+    app::GameSession session(BotOnTheStreet());
+    ASSERT_EQ(session.Start(), "");
+    sr::World& world = session.World();
+    auto* ui = world.GetSystem<sr::ui::UiSystem>();
+    app::WindowHabits habits(*window, {});
+    auto frame = [&](sr::PumpResult events = {}) {
+        habits.Follow(events, world);
+        session.BeforeFrame();
+        world.Frame(1.0 / 60);
+        session.AfterFrame();
+    };
+    for (int i = 0; i < 60 * 10 && !app::FrozenInAStage(world); ++i)
+        frame();
+    ASSERT_TRUE(app::FrozenInAStage(world)) << "the bomber shot";
+    sr::PumpResult left;
+    left.focusLost = true;
+    frame(left);
+    EXPECT_FALSE(ui->FindControl("resume")) << "nothing to pause yet";
+    for (int i = 0; i < 60 * 10 && !ui->FindControl("resume"); ++i)
+        frame();
+    EXPECT_TRUE(ui->FindControl("resume")) << "the pause panel, once the shot is over";
+    EXPECT_EQ(world.GetTime().timeScale, 0);
 }
 
 } // namespace
