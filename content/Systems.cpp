@@ -11,6 +11,7 @@
 #include "engine/services/LocalGameServices.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/ControlBindings.hpp"
+#include "engine/ui/KeyHints.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <memory>
@@ -24,6 +25,8 @@ void AddGameSystems(sr::World& world) {
     if (!world.GetSystem<sr::ui::ControlBindings>())
         world.AddSystem(std::make_unique<sr::ui::ControlBindings>(input::GameBindings()));
     if (!world.GetSystem<sr::ui::UiSystem>()) world.AddSystem(std::make_unique<sr::ui::UiSystem>(world));
+    // The keys on the buttons, while the player plays by keys or a gamepad.
+    if (!world.GetSystem<sr::ui::KeyHints>()) world.AddSystem(std::make_unique<sr::ui::KeyHints>());
     if (!world.GetSystem<sr::PhysicsWorld>()) world.AddSystem(std::make_unique<sr::PhysicsWorld>());
     if (!world.GetSystem<sr::AnimationSystem>()) world.AddSystem(std::make_unique<sr::AnimationSystem>());
     // Draws only where a GL context exists; headless worlds keep it for the render settings.

@@ -20,6 +20,7 @@ void ControlBindings::SetTable(World& world, BindingTable table) {
 
 void ControlBindings::Use(BindingTable table) {
     table_ = std::move(table);
+    ++revision_;
     keys_.clear();
     for (const ControlBinding& b : table_.bindings)
         if (std::find(keys_.begin(), keys_.end(), b.key) == keys_.end()) keys_.push_back(b.key);

@@ -21,6 +21,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/System.hpp"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     const BindingTable& Table() const { return table_; }
     /// Another table (keys the player chose): held keys are released first.
     void SetTable(World& world, BindingTable table);
+    /// Counts the tables this system has had (key hints follow a new one).
+    uint64_t Revision() const { return revision_; }
     /// True when one of the table's back keys went down this frame.
     bool BackKeyPressed(const InputState& input) const;
     /// Clicks the first of the back controls that can be clicked now, as a finger would (routed at
@@ -77,6 +80,7 @@ private:
     void Release(World& world, const std::string& key);
 
     BindingTable table_;
+    uint64_t revision_ = 0;
     /// Each bound key once, in the table's order.
     std::vector<std::string> keys_;
     /// Key -> the control its press holds.

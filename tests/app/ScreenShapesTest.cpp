@@ -32,6 +32,7 @@ const Screen kScreens[] = {
     {"shop", 0, "6 wait menu-customize\n6 click menu-customize\n", 6.6, "shop-back"},
     {"hud", 1, "0 wait start\n0 click start\n", 3, "power"},
     {"pause panel", 1, "0 wait start\n0 click start\n0.5 key back\n", 3, "resume"},
+    {"options", 0, "6 wait menu-options\n6 click menu-options\n", 6.6, "options-back"},
 };
 
 struct ShapeRun {
