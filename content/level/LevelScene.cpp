@@ -74,6 +74,10 @@ constexpr sr::Color kFloorColor{0.3f, 0.31f, 0.34f, 1};
 // piece must be short for its fog to follow the distance, and a piece hidden behind the street's
 // buildings is left out of the picture.
 constexpr float kFloorPieceLength = 100;
+// The floor's collider reaches this far below its top: a body falling from high up at 30 units a
+// second or more moves most of a unit a physics step, and slipped through a floor a unit thick
+// (the score run's rival did, now and then, and fell out of the world).
+constexpr float kFloorColliderDepth = 20;
 
 // The fall zone lies under the street and reaches 1.5 units above it, so a falling hero meets it
 // before his feet touch the floor. The hero is kept in his plane; the zone reaches 4 units to
@@ -133,7 +137,8 @@ sr::Object& MakeFloor(sr::World& world, float length) {
     sr::Object& floor = Named(world, "Floor");
     const sr::Vec3 size{kFloorWidth, 1, length + kFloorBehind + kFloorBeyond};
     floor.GetTransform().SetPosition({0, -0.5f, -kFloorBehind + size.z * 0.5f});
-    floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{.size = size});
+    floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{
+        .size = {size.x, kFloorColliderDepth, size.z}, .center = {0, size.y * 0.5f - kFloorColliderDepth * 0.5f, 0}});
     const int pieces = std::max(1, int(std::ceil(size.z / kFloorPieceLength)));
     const float pieceLength = size.z / float(pieces);
     const sr::MeshPtr piece = sr::Share(sr::meshes::Box({size.x, size.y, pieceLength}));
