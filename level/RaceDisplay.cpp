@@ -13,12 +13,36 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace game {
 namespace {
 
 // The marker points at his chest, not his feet.
 constexpr float kChestAbove = 1.0f;
+
+/// The height nearest to `at`'s at which a marker of half size `half` at `at`'s x lies in the
+/// picture and clear of every rectangle of `covers`.
+float FreeHeight(sr::ui::Vec2 at, sr::ui::Vec2 half, float screenHeight, const std::vector<sr::ui::Rect>& covers) {
+    const float top = half.y, bottom = std::max(half.y, screenHeight - half.y);
+    auto blocked = [&](float y) {
+        for (const sr::ui::Rect& r : covers)
+            if (at.x + half.x > r.x && at.x - half.x < r.x + r.width && y + half.y > r.y && y - half.y < r.y + r.height)
+                return true;
+        return false;
+    };
+    const float wanted = std::clamp(at.y, top, bottom);
+    if (!blocked(wanted)) return wanted;
+    // The edges of the rectangles in the way are where a free stretch can begin.
+    float best = wanted, bestMove = std::numeric_limits<float>::max();
+    for (const sr::ui::Rect& r : covers)
+        for (float y : {r.y - half.y - 1, r.y + r.height + half.y + 1})
+            if (y >= top && y <= bottom && !blocked(y) && std::fabs(y - wanted) < bestMove) {
+                best = y;
+                bestMove = std::fabs(y - wanted);
+            }
+    return best;
+}
 
 } // namespace
 
@@ -53,13 +77,13 @@ void RaceDisplay::OnLateUpdate() {
     sr::ui::Vec2 at{p.x, screen.y - p.y};
     const bool inPicture = p.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y;
     bool hidden = false;
-    float coverTop = std::numeric_limits<float>::max();
+    std::vector<sr::ui::Rect> rects;
     for (const sr::Ref<sr::Object>& cover : covers) {
         if (!cover || !cover->ActiveInHierarchy()) continue;
-        const auto rect = ui->PixelRect(*cover);
-        if (!rect) continue;
-        hidden |= rect->Contains(at);
-        coverTop = std::min(coverTop, rect->y);
+        if (const auto rect = ui->PixelRect(*cover)) {
+            hidden |= rect->Contains(at);
+            rects.push_back(*rect);
+        }
     }
     if (inPicture && !hidden) {
         edgeMarker->SetActive(false);
@@ -67,12 +91,11 @@ void RaceDisplay::OnLateUpdate() {
     }
     // Behind the camera the projection mirrors: his side is the side he leads or trails on.
     if (p.z <= 0) at.x = gap > 0 ? screen.x : 0;
-    // The whole marker stays in the picture and above the buttons.
+    // The whole marker stays in the picture, clear of the buttons.
     sr::ui::Vec2 half{margin, margin};
     if (const auto own = ui->PixelRect(*edgeMarker)) half = {own->width * 0.5f + margin, own->height * 0.5f + margin};
-    const float lowest = std::min(screen.y, coverTop) - half.y;
     at.x = std::clamp(at.x, half.x, std::max(half.x, screen.x - half.x));
-    at.y = std::clamp(at.y, half.y, std::max(half.y, lowest));
+    at.y = FreeHeight(at, half, screen.y, rects);
     edgeMarker->SetActive(true);
     ui->PlaceAtScreenPoint(*edgeMarker, at);
     if (edgeText) {

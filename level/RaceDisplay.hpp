@@ -1,7 +1,8 @@
 #pragma once
 /// The race on the arcade HUD: a line at the top edge says who leads and by how many units, and
 /// while the rival is out of the picture, or behind one of the touch buttons, a marker at the
-/// picture's edge shows where he is (his side, his height as far as the buttons leave room).
+/// picture's edge shows where he is: his side, and the height nearest his own that the buttons
+/// leave free.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

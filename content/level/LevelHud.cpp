@@ -477,7 +477,7 @@ game::RaceDisplay& BuildRaceDisplay(game::Hud& hud, game::RivalRace& race, sr::C
     display.edgeMarker = &marker;
     display.margin = kRivalMarkerMargin;
     for (const sr::Ref<sr::Object>& cover : {sr::Ref<sr::Object>(hud.powerButton ? &hud.powerButton->GetObject() : nullptr),
-                                             hud.jumpB, hud.tricsB, hud.fightB})
+                                             hud.jumpB, hud.tricsB, hud.fightB, hud.settingsB})
         if (cover) display.covers.push_back(cover);
     return display;
 }
