@@ -1,6 +1,7 @@
 #include "app/CommandLine.hpp"
 
-#include <charconv>
+#include "engine/core/ParseNumber.hpp"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -8,11 +9,7 @@
 namespace app {
 namespace {
 
-template <class T> bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+template <class T> bool ParseNumber(const std::string& text, T& out) { return sr::ParseWhole(text, out); }
 
 std::string FileName(const char* option, const std::string& value, std::string& out) {
     if (value.empty()) return std::string(option) + ": empty file name";

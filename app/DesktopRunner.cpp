@@ -136,6 +136,8 @@ DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
 
 DesktopRun::~DesktopRun() = default;
 
+sr::World& DesktopRun::World() { return s_->world; }
+
 bool DesktopRun::Frame() {
     if (!s_->running) return false;
     s_->running = s_->Step();

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace sr {
+class World;
+}
+
 namespace app {
 
 /// The window's part of the command line.
@@ -47,6 +51,8 @@ public:
     bool Frame();
     /// Ends the run: closes the context and the sound device, and returns the summary.
     RunSummary Finish();
+    /// The run's world, for a host that shows what is on the screen.
+    sr::World& World();
 
 private:
     struct State;

@@ -1,13 +1,13 @@
 #include "app/Recording.hpp"
 
 #include "engine/core/Object.hpp"
+#include "engine/core/ParseNumber.hpp"
 #include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
 #include <cctype>
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -46,17 +46,13 @@ bool Unhex(const std::string& text, std::string& out) {
     out.clear();
     for (size_t i = 0; i < text.size(); i += 2) {
         unsigned v = 0;
-        auto [p, ec] = std::from_chars(text.data() + i, text.data() + i + 2, v, 16);
-        if (ec != std::errc() || p != text.data() + i + 2) return false;
+        if (!sr::ParseWhole(std::string_view(text).substr(i, 2), v, 16)) return false;
         out += static_cast<char>(v);
     }
     return true;
 }
 
-template <class T> bool Parse(const std::string& text, T& out) {
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && p == text.data() + text.size();
-}
+template <class T> bool Parse(const std::string& text, T& out) { return sr::ParseWhole(text, out); }
 
 } // namespace
 

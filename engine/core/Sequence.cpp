@@ -12,22 +12,22 @@ void Sequence::promise_type::unhandled_exception() {
     std::terminate();
 }
 
-std::suspend_always Sequence::promise_type::await_transform(WaitSeconds w) {
+co::suspend_always Sequence::promise_type::await_transform(WaitSeconds w) {
     wait = WaitKind::ScaledUntil;
     until = world->GetTime().time + w.seconds;
     return {};
 }
-std::suspend_always Sequence::promise_type::await_transform(WaitSecondsUnscaled w) {
+co::suspend_always Sequence::promise_type::await_transform(WaitSecondsUnscaled w) {
     wait = WaitKind::UnscaledUntil;
     until = world->GetTime().unscaledTime + w.seconds;
     return {};
 }
-std::suspend_always Sequence::promise_type::await_transform(WaitUntil w) {
+co::suspend_always Sequence::promise_type::await_transform(WaitUntil w) {
     wait = WaitKind::Condition;
     condition = std::move(w.condition);
     return {};
 }
-std::suspend_always Sequence::promise_type::await_transform(NextFrame) {
+co::suspend_always Sequence::promise_type::await_transform(NextFrame) {
     wait = WaitKind::Frame;
     frame = world->GetTime().frameCount;
     return {};

@@ -11,7 +11,8 @@
 /// A sequence resumes in the frame's sequence stage. Stopping one destroys its coroutine frame at
 /// the next safe point, so a sequence may stop itself.
 
-#include <coroutine>
+#include "engine/core/Coroutine.hpp"
+
 #include <functional>
 #include <utility>
 
@@ -31,7 +32,7 @@ struct NextFrame {};
 class Sequence {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     enum class WaitKind { None, ScaledUntil, UnscaledUntil, Condition, Frame };
 
@@ -43,15 +44,15 @@ public:
         class World* world = nullptr;
 
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitSecondsUnscaled w);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(NextFrame);
+        co::suspend_always await_transform(WaitSeconds w);
+        co::suspend_always await_transform(WaitSecondsUnscaled w);
+        co::suspend_always await_transform(WaitUntil w);
+        co::suspend_always await_transform(NextFrame);
     };
 
     Sequence(Sequence&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}

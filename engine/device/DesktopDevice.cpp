@@ -5,12 +5,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+
+#ifdef __EMSCRIPTEN__
+// In a page the browser answers: it knows whether there is a network, and opens tabs.
+#include "engine/web/Browser.hpp"
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace sr {
 
@@ -28,6 +34,10 @@ std::filesystem::path DesktopDevice::DefaultDataDir() {
 }
 
 Reachability DesktopDevice::InternetReachability() const {
+#ifdef __EMSCRIPTEN__
+    // A page sees no interfaces; the browser's own answer says whether it has a network.
+    return web::Online() ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+#else
     // Reachable by local network when an interface other than loopback is up with an address.
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return Reachability::NotReachable;
@@ -39,6 +49,7 @@ Reachability DesktopDevice::InternetReachability() const {
     }
     freeifaddrs(list);
     return up ? Reachability::ViaLocalNetwork : Reachability::NotReachable;
+#endif
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
@@ -52,6 +63,9 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         Log::Write("OpenUrl: " + url + " (not opened: no window)");
         return;
     }
+#ifdef __EMSCRIPTEN__
+    web::OpenInNewTab(url);
+#else
     const char* argv[] = {"xdg-open", url.c_str(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
@@ -60,6 +74,7 @@ void DesktopDevice::OpenUrl(const std::string& url) {
     }
     int status = 0;
     waitpid(pid, &status, WNOHANG);
+#endif
 }
 
 LocalDateTime DesktopDevice::Now() const {

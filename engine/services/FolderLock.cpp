@@ -8,6 +8,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Browser.hpp"
+#endif
+
 namespace sr::files {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder) { Take(); }
@@ -34,6 +38,15 @@ void FolderLock::Take() {
         error_ = "cannot open the folder " + folder_.string() + ": " + std::strerror(errno);
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // flock does nothing in a page: the tab took the browser's lock on the save before the game
+    // started, and another tab of the game holds it or not.
+    state_ = web::SaveLockHeld() ? State::Held : State::Busy;
+    if (state_ == State::Held) return;
+    ::close(fd_);
+    fd_ = -1;
+    return;
+#endif
     int r = 0;
     do {
         r = ::flock(fd_, LOCK_EX | LOCK_NB);

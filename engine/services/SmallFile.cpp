@@ -8,8 +8,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/web/Browser.hpp"
+#endif
+
 namespace sr::files {
 namespace {
+
+// In a page the files reach the browser's storage only when it is asked to copy them there.
+void KeepInBrowser() {
+#ifdef __EMSCRIPTEN__
+    web::FlushFiles();
+#endif
+}
 
 std::string Reason(int error) {
     return std::strerror(error);
@@ -147,6 +158,7 @@ Result<> AtomicFileWrite::Commit() {
     // The rename is only durable once the folder itself is on the disk.
     Descriptor dir(::open(target_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0) ::fsync(dir.Get());
+    KeepInBrowser();
     return {};
 }
 
@@ -201,6 +213,7 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::
         // A hard link fails when the name is taken, so nothing is overwritten.
         if (::link(path.c_str(), aside.c_str()) == 0) {
             ::unlink(path.c_str());
+            KeepInBrowser();
             return aside;
         }
         if (errno == EEXIST) continue;
@@ -208,7 +221,10 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::
         // Some file systems have no hard links: rename when the name is free.
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (::rename(path.c_str(), aside.c_str()) == 0) {
+            KeepInBrowser();
+            return aside;
+        }
         return Error{"cannot keep the file aside: " + Reason(errno)};
     }
     return Error{"cannot keep the file aside: no free name"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -35,8 +36,12 @@ void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
             work(i);
     };
     std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
+    // Where no thread can be started (a browser page without threads), this one does it all.
+    try {
+        for (size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(run);
+    } catch (const std::system_error&) {
+    }
     run();
     for (std::thread& t : helpers)
         t.join();

@@ -1,0 +1,111 @@
+// The program in a browser page (and under node): the page's address is the command line, and
+// the browser calls one frame per animation frame; the frame itself is the desktop's.
+
+#include "app/DesktopRunner.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "app/PageAddress.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/SafeText.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "engine/web/Browser.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace {
+
+bool g_reportToConsole = false;
+app::DesktopRun* g_run = nullptr;
+std::string g_answer;
+
+void EndRun(const app::RunSummary& run) {
+    if (g_reportToConsole)
+        std::printf("report %s\n", run.report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    std::fflush(stdout);
+    sr::web::FlushFiles();
+    sr::web::RunEnded(run.exitCode);
+}
+
+void WindowFrame(void* context) {
+    auto* run = static_cast<app::DesktopRun*>(context);
+    if (run->Frame()) {
+        sr::web::FirstFrameShown();
+        return;
+    }
+    emscripten_cancel_main_loop();
+    g_run = nullptr;
+    EndRun(run->Finish());
+    delete run;
+}
+
+} // namespace
+
+// What the page's tests read of the run, as a player sees it: the scene, whether time runs, and
+// where a control is that a finger would reach now.
+extern "C" {
+
+/// The scene, the frame count and the time scale as JSON, or "" once the run has ended.
+EMSCRIPTEN_KEEPALIVE const char* sr_state() {
+    g_answer.clear();
+    if (g_run) {
+        const sr::World& world = g_run->World();
+        g_answer = nlohmann::json{{"scene", world.SceneNumber()},
+                                  {"frames", world.GetTime().frameCount},
+                                  {"timeScale", world.GetTime().timeScale}}
+                       .dump();
+    }
+    return g_answer.c_str();
+}
+
+/// The control's rectangle in the page's CSS pixels as JSON, or "" when no finger reaches it.
+EMSCRIPTEN_KEEPALIVE const char* sr_control_rect(const char* name) {
+    g_answer.clear();
+    const auto* ui = g_run ? g_run->World().GetSystem<sr::ui::UiSystem>() : nullptr;
+    const std::string wanted = name ? name : "";
+    if (!ui || !ui->ReachableControls(std::span(&wanted, 1)).front()) return g_answer.c_str();
+    if (std::optional<sr::ui::Rect> r = ui->PixelRect(*ui->FindControl(wanted))) {
+        const double ratio = emscripten_get_device_pixel_ratio();
+        g_answer = nlohmann::json{{"x", r->x / ratio}, {"y", r->y / ratio}, {"width", r->width / ratio},
+                                  {"height", r->height / ratio}}
+                       .dump();
+    }
+    return g_answer.c_str();
+}
+
+} // extern "C"
+
+int main() {
+    app::PageOptions page = app::ParsePageQuery(sr::web::PageQuery());
+    if (!page.parsed.error.empty()) {
+        std::fprintf(stderr, "strandrunner: %s\n", sr::SafeText(page.parsed.error).c_str());
+        sr::web::RunEnded(2);
+        return 2;
+    }
+    const app::Options& o = page.parsed.options;
+    if (o.help) std::fputs(app::HelpText().c_str(), stdout);
+    if (o.help || o.version) {
+        sr::web::RunEnded(0);
+        return 0;
+    }
+    sr::Log::SetEcho(true);
+    g_reportToConsole = page.reportToConsole;
+    if (o.headless) {
+        EndRun(app::RunHeadless(o));
+        return 0;
+    }
+    // The page is the window: the picture fills it, whatever its shape.
+    auto* run = new app::DesktopRun(o, {.width = sr::web::ViewportWidth(),
+                                        .height = sr::web::ViewportHeight(),
+                                        .fullscreen = false,
+                                        .hostPaced = true});
+    g_run = run;
+    emscripten_set_main_loop_arg(WindowFrame, run, 0, false);
+    return 0;
+}
