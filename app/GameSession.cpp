@@ -139,6 +139,13 @@ void GameSession::AfterFrame() {
 
 int GameSession::Finish(int exitCode) {
     int code = exitCode;
+    if (recording_.IsOpen()) {
+        recording_.End(End());
+        if (!recording_.Good()) {
+            sr::Log::Write("--record: the recording to " + options_.recordPath + " could not be written whole");
+            if (code == 0) code = 1;
+        }
+    }
     if (sr::Result<> closed = sr::Trace::Close(); !closed) {
         sr::Log::Write("--trace: the trace to " + options_.tracePath +
                        " was cut short: " + closed.GetError().message);

@@ -44,9 +44,9 @@ public:
     /// first stage came to a result.
     bool Done() const;
 
-    /// At the end of the run: closes the trace and checks what the run wrote. Returns `exitCode`,
-    /// or 1 in its place when the trace lost output or every save of the run failed (each said in
-    /// one log line).
+    /// At the end of the run: writes the recording's end, closes the trace and checks what the run
+    /// wrote. Returns `exitCode`, or 1 in its place when the recording or the trace lost output or
+    /// every save of the run failed (each said in one log line).
     int Finish(int exitCode);
 
     sr::World& World() { return *world_; }

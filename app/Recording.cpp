@@ -1,8 +1,6 @@
 #include "app/Recording.hpp"
 
-#include "engine/core/Object.hpp"
 #include "engine/core/ParseNumber.hpp"
-#include "engine/ui/UiSystem.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -13,15 +11,17 @@
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace app {
 namespace {
 
 constexpr const char* kFirstLine = "strandrunner recording 1";
 constexpr std::uintmax_t kLargestFile = 1 << 20;
-// A recording larger than this is not read (an hour of play in the window is about 20 MB).
-constexpr std::uintmax_t kLargestRecording = std::uintmax_t{512} << 20;
-// Frames a recording may hold: ten hours at 60 frames a second.
-constexpr long long kMostFrames = 10LL * 3600 * 60;
+// Files of the data folder a recording may hold (the game keeps two or three).
+constexpr size_t kMostFiles = 64;
 constexpr std::array<const char*, 3> kNetwork = {"none", "mobile", "local"};
 
 std::string Number(double v, int digits) {
@@ -55,13 +55,6 @@ bool Unhex(const std::string& text, std::string& out) {
 template <class T> bool Parse(const std::string& text, T& out) { return sr::ParseWhole(text, out); }
 
 } // namespace
-
-std::string ControlUnder(const sr::ui::UiSystem& ui, const sr::PointerReport& report) {
-    const sr::Object* control = report.phase == sr::PointerReport::Phase::Down
-                                    ? ui.Raycast({report.x, report.y}).control
-                                    : ui.PressedControl(report.pointerId);
-    return control ? std::string(control->Name()) : std::string();
-}
 
 bool PlainFileName(const std::string& name) {
     if (name.empty() || name.size() > 128 || name[0] == '.') return false;
@@ -131,8 +124,9 @@ void RecordingWriter::Frame(long long frame, double seconds, int width, int heig
         Line(f + "screen " + std::to_string(width) + " " + std::to_string(height));
     }
     if (backKey) Line(f + "back");
-    // A second of frames at a time reaches the disk, so a crash loses little of the run.
-    if (frame % 60 == 0) out_.flush();
+    // The frame before this one is whole: it reaches the file now, so a crash loses none of it.
+    out_.flush();
+    if (!out_) good_ = false;
 }
 
 void RecordingWriter::Pointer(const sr::PointerReport& r, const std::string& control) {
@@ -158,6 +152,8 @@ void RecordingWriter::End(const RecordedEnd& end) {
         Line(f + "saved " + name + " " + hash);
     out_.flush();
     if (!out_) good_ = false;
+    out_.close();
+    if (out_.fail()) good_ = false;
 }
 
 // Reading.
@@ -174,20 +170,21 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
         return fail("not a recording of this version (the first line is \"" + std::string(kFirstLine) + "\")");
     }
     lineNo = 1;
-    // `current` is frame number `frame`; the frames before it are complete in rec.frames.
+    // `current` is frame number `frame`, being read; the frames before it are in rec.frames.
     RecordedFrame current;
     long long frame = 0;
     bool body = false;
+    bool currentHasLines = false;
     auto advance = [&](long long to) {
-        rec.frames.push_back(current);
+        if (currentHasLines) rec.frames.push_back(current);
         current.backKey = false;
         current.pointers.clear();
-        // Frames without lines of their own keep the frame time and screen in force.
-        while (static_cast<long long>(rec.frames.size()) < to)
-            rec.frames.push_back(current);
-        frame = to;
+        current.frame = frame = to;
+        currentHasLines = false;
     };
     while (std::getline(in, raw)) {
+        // A last line without its line end was cut while it was written: the run ends before it.
+        if (in.eof()) break;
         ++lineNo;
         if (raw.empty() || raw[0] == '#') continue;
         std::istringstream words(raw);
@@ -202,6 +199,7 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
             std::string bytes;
             if (w[0] == "file" && (w.size() == 2 || w.size() == 3) && PlainFileName(w[1]) &&
                 (w.size() == 2 || (w[2].size() <= 2 * kLargestFile && Unhex(w[2], bytes)))) {
+                if (rec.files.size() >= kMostFiles) return fail("more than " + std::to_string(kMostFiles) + " files");
                 rec.files.emplace_back(w[1], bytes);
                 continue;
             }
@@ -209,8 +207,12 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
         }
         body = true;
         long long f = 0;
-        if (w.size() < 2 || !Parse(w[0], f) || f < frame || f > kMostFrames) return fail("expected FRAME WHAT");
+        if (w.size() < 2 || !Parse(w[0], f) || f < frame) return fail("expected FRAME WHAT");
+        if (f > kMostRecordedFrames)
+            return fail("frame " + std::to_string(f) + " is past the most a recording holds (" +
+                        std::to_string(kMostRecordedFrames) + ")");
         if (f > frame) advance(f);
+        currentHasLines = true;
         const std::string& what = w[1];
         if (what == "seconds" && w.size() == 3) {
             double s = 0;
@@ -251,18 +253,51 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
             return fail("unknown line");
         }
     }
-    if (!rec.ended) return fail("the recording has no end line (the run did not finish writing it)");
+    if (rec.ended) {
+        rec.frameCount = rec.end.frames;
+    } else {
+        // Cut short: the frames up to the last one named, that one included.
+        if (currentHasLines) rec.frames.push_back(current);
+        rec.frameCount = body ? frame + 1 : 0;
+        rec.lastWholeLine = lineNo;
+    }
     return rec;
 }
 
+RecordedFrame Recording::At(long long f) const {
+    auto after = std::upper_bound(frames.begin(), frames.end(), f,
+                                  [](long long n, const RecordedFrame& r) { return n < r.frame; });
+    if (after != frames.begin() && std::prev(after)->frame == f) return *std::prev(after);
+    RecordedFrame inForce;
+    if (after != frames.begin()) {
+        inForce.seconds = std::prev(after)->seconds;
+        inForce.screenWidth = std::prev(after)->screenWidth;
+        inForce.screenHeight = std::prev(after)->screenHeight;
+    }
+    inForce.frame = f;
+    return inForce;
+}
+
 sr::Result<Recording> LoadRecording(const std::filesystem::path& file) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) return sr::Error{"recording " + file.string() + ": cannot be read"};
-    if (size > kLargestRecording)
-        return sr::Error{"recording " + file.string() + ": larger than the largest recording read"};
-    return ParseRecording(in, file.string());
+    const std::string name = file.string();
+    // Without blocking, and only a regular file: a FIFO or a device is refused at once.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return sr::Error{"recording " + name + ": cannot be read"};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return sr::Error{"recording " + name + ": cannot be read: not a regular file"};
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > kLargestRecording) {
+        ::close(fd);
+        return sr::Error{"recording " + name + ": " + std::to_string(info.st_size) + " bytes, more than the " +
+                         std::to_string(kLargestRecording >> 20) + " MiB a recording may hold"};
+    }
+    // The stream reads the very file checked, through its descriptor.
+    std::ifstream in("/proc/self/fd/" + std::to_string(fd), std::ios::binary);
+    ::close(fd);
+    if (!in) return sr::Error{"recording " + name + ": cannot be read"};
+    return ParseRecording(in, name);
 }
 
 } // namespace app

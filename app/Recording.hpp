@@ -42,7 +42,9 @@ struct RecordedEnd {
     bool operator==(const RecordedEnd&) const = default;
 };
 
+/// A frame that has lines of its own, with the frame time and screen in force from it on.
 struct RecordedFrame {
+    long long frame = 0;
     double seconds = 1.0 / 60.0;
     int screenWidth = 0, screenHeight = 0;
     bool backKey = false;
@@ -54,16 +56,34 @@ struct Recording {
     int scene = 0;
     /// The data folder's files at the start: name and bytes.
     std::vector<std::pair<std::string, std::string>> files;
+    /// Only the frames that have lines, in order: a frame's number is never a count of things
+    /// held, so memory follows what the file holds.
     std::vector<RecordedFrame> frames;
+    /// Frames the replay runs: up to the end line, or, for a recording cut short, to the last
+    /// frame it names.
+    long long frameCount = 0;
     /// The clock's answers (ticks) and the network's, in the order the game asked.
     std::vector<int64_t> clock;
     std::vector<int> network;
     RecordedEnd end;
     bool ended = false;
+    /// Without an end line (the run was killed or crashed): the last whole line read.
+    int lastWholeLine = 0;
+
+    /// Frame `frame` as the replay runs it: its own lines, or none with the time and screen in
+    /// force (from the nearest earlier frame with lines).
+    RecordedFrame At(long long frame) const;
 };
 
-/// The recording, or "recording FILE line N: ..." for the first bad line.
+/// What a recording may hold, each far above a real one: an hour of play in the window is about
+/// 20 MB and 216,000 frames.
+inline constexpr std::uintmax_t kLargestRecording = std::uintmax_t{64} << 20;
+inline constexpr long long kMostRecordedFrames = 3LL * 3600 * 60;
+
+/// The recording, or "recording FILE line N: ..." for the first bad line. A recording without an
+/// end line (a run killed or crashed while it wrote) is read up to its last whole line.
 sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileName);
+/// Reads a regular file only (opened without blocking), of at most kLargestRecording bytes.
 sr::Result<Recording> LoadRecording(const std::filesystem::path& file);
 
 /// A file name the data folder may hold in a recording: letters, digits, '.', '-', '_', not
@@ -74,7 +94,8 @@ std::vector<std::pair<std::string, std::string>> DataFiles(const std::filesystem
 /// 64-bit FNV-1a of the bytes, as 16 hex digits.
 std::string Fingerprint(const std::string& bytes);
 
-/// Writes a recording as the run goes; lines reach the file at least once a second of frames.
+/// Writes a recording as the run goes; each frame's lines reach the file before the next frame
+/// runs, so a run killed or crashed leaves a recording that replays to its last whole line.
 class RecordingWriter {
 public:
     /// Fails when the file cannot be written.

@@ -129,8 +129,18 @@ RunSummary RunReplay(const Options& options) {
         if (ui && o.recordPath.empty())
             ui->SetRouteWatcher([&](const sr::PointerReport& r) { divergence.Routed(*ui, r); });
         auto start = std::chrono::steady_clock::now();
-        for (size_t i = 0; i < recording.frames.size(); ++i) {
-            const RecordedFrame& frame = recording.frames[i];
+        // Frames with lines of their own in turn; the others keep the time and screen in force.
+        size_t next = 0;
+        RecordedFrame inForce;
+        for (long long i = 0; i < recording.frameCount; ++i) {
+            const bool own = next < recording.frames.size() && recording.frames[next].frame == i;
+            if (own) {
+                inForce = recording.frames[next++];
+            } else {
+                inForce.backKey = false;
+                inForce.pointers.clear();
+            }
+            const RecordedFrame& frame = inForce;
             session.BeforeFrame();
             if (frame.screenWidth > 0) {
                 session.Device().SetScreenSize(frame.screenWidth, frame.screenHeight);
@@ -139,25 +149,35 @@ RunSummary RunReplay(const Options& options) {
             session.Device().SetBackKey(frame.backKey);
             for (const RecordedPointer& p : frame.pointers)
                 world.GetInput().PushPointer(p.report);
-            divergence.Frame(static_cast<long long>(i), frame);
+            divergence.Frame(i, frame);
             session.Frame(frame.seconds);
             session.AfterFrame();
         }
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (ui) ui->SetRouteWatcher({});
-        RecordedEnd end = session.End();
-        std::string difference = Difference(recording.end, end);
-        if (difference.empty()) {
-            sr::Log::Write("replay: the recorded end was reached");
+        if (!recording.ended) {
+            // A run killed or crashed: there is no end to reach, only the frames it wrote.
+            sr::Log::Write("replay: the recording stops at line " + std::to_string(recording.lastWholeLine) +
+                           " (frame " + std::to_string(recording.frameCount) +
+                           ") without an end line: the recorded run was cut short there, and was replayed up to it");
+            summary.report["replay"] = {{"cutShortAtLine", recording.lastWholeLine},
+                                        {"frames", recording.frameCount}};
         } else {
-            sr::Log::Write("replay: the run ended otherwise: " + difference);
-            summary.exitCode = 3;
+            RecordedEnd end = session.End();
+            std::string difference = Difference(recording.end, end);
+            if (difference.empty()) {
+                sr::Log::Write("replay: the recorded end was reached");
+            } else {
+                sr::Log::Write("replay: the run ended otherwise: " + difference);
+                summary.exitCode = 3;
+            }
+            summary.report["replay"] = {{"recorded", EndJson(recording.end)}, {"reached", difference.empty()}};
         }
-        summary.report["replay"] = {{"recorded", EndJson(recording.end)}, {"reached", difference.empty()}};
     } else {
         summary.exitCode = session.ExitCode();
     }
     if (summary.exitCode == 0) summary.exitCode = session.ExitCode();
+    summary.exitCode = session.Finish(summary.exitCode);
     nlohmann::json report = session.Report();
     // A run that could not start has nothing of its own to add.
     if (summary.report.is_object()) report.update(summary.report);

@@ -93,17 +93,28 @@ std::filesystem::path DefaultSettingsPath() {
 }
 
 Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
-    Settings s;
-    if (file.empty()) return s;
+    if (file.empty()) return {};
     sr::Result<std::vector<uint8_t>> bytes = sr::files::ReadSmallFile(file, kMaxSettingsBytes, "a settings file");
-    if (bytes.Missing()) return s;
-    sr::Result<nlohmann::json> parsed =
-        bytes ? sr::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.Value().data()), bytes.Value().size()))
-              : sr::Result<nlohmann::json>(bytes.GetError());
+    if (bytes.Missing()) return {};
+    if (!bytes) {
+        Settings s;
+        if (!quiet)
+            sr::Log::Write("settings " + file.string() + ": not readable (" + bytes.GetError().message +
+                           "), the defaults are used");
+        s.unreadable = true;
+        return s;
+    }
+    return SettingsFromText(std::string_view(reinterpret_cast<const char*>(bytes.Value().data()), bytes.Value().size()),
+                            file.string(), quiet);
+}
+
+Settings SettingsFromText(std::string_view text, const std::string& where, bool quiet) {
+    Settings s;
+    sr::Result<nlohmann::json> parsed = sr::ParseJson(text);
     if (parsed && !parsed.Value().is_object()) parsed = sr::Error{"not a JSON object"};
     if (!parsed) {
         if (!quiet)
-            sr::Log::Write("settings " + file.string() + ": not readable (" + parsed.GetError().message +
+            sr::Log::Write("settings " + where + ": not readable (" + parsed.GetError().message +
                            "), the defaults are used");
         s.unreadable = true;
         return s;
@@ -120,12 +131,12 @@ Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
     read.Strings("options", "keys", s.options.keys);
     s.options.fullscreen = s.window.fullscreen;
     if (!read.Problems().empty() && !quiet)
-        sr::Log::Write("settings " + file.string() + ": bad " + read.Problems() + ", the defaults are used there");
+        sr::Log::Write("settings " + where + ": bad " + read.Problems() + ", the defaults are used there");
     s.document = std::move(document);
     return s;
 }
 
-sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path& file) {
+std::string SettingsText(const Settings& settings) {
     nlohmann::json document = settings.document.is_object() ? settings.document : nlohmann::json::object();
     if (!document["window"].is_object()) document["window"] = nlohmann::json::object();
     document["window"]["width"] = settings.window.width;
@@ -140,7 +151,10 @@ sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path
     for (const auto& [action, key] : settings.options.keys)
         keys[action] = key;
     document["options"]["keys"] = std::move(keys);
+    return document.dump(2) + "\n";
+}
 
+sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     if (sr::Result<> made = sr::files::CreatePrivateFolders(folder); !made) return made;
     sr::files::TightenOwnFolder(folder);
@@ -150,7 +164,7 @@ sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path
         if (!aside.Value().empty())
             sr::Log::Write("settings: the unreadable file was kept as " + aside.Value().filename().string());
     }
-    const std::string text = document.dump(2) + "\n";
+    const std::string text = SettingsText(settings);
     return sr::files::WriteFileAtomically(file, std::vector<uint8_t>(text.begin(), text.end()));
 }
 

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -56,6 +57,10 @@ std::filesystem::path DefaultSettingsPath();
 /// Reads the file; a missing file is the defaults without a word. `quiet`: no log line either
 /// (for a second read of a file whose faults were told at the start).
 Settings ReadSettings(const std::filesystem::path& file, bool quiet = false);
+/// The settings a file's text holds; `where` names the file in the log lines.
+Settings SettingsFromText(std::string_view text, const std::string& where, bool quiet = false);
+/// The text Write puts in the file.
+std::string SettingsText(const Settings& settings);
 /// Writes the file whole (through a temporary file beside it, so a crash leaves the old one),
 /// first keeping an unreadable file aside.
 sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path& file);

@@ -27,6 +27,7 @@ if [ "${1:-}" = "--test" ]; then
         xvfb xauth               # window tests and pictures on a virtual display
         desktop-file-utils appstream  # checks of the installed desktop entry and metainfo
         lintian                  # checks of the Debian package (scripts/package.sh)
+        clang libclang-rt-dev    # the fuzz targets (libFuzzer, scripts/fuzz.sh)
     )
 fi
 

@@ -217,11 +217,24 @@ TEST(OutsideInput, OutputLostToAFullDiskEndsTheRunWithOneLineAndExitOne) {
         Outcome r = Start(temp, {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir", data,
                                  option, "/dev/full"});
         EXPECT_EQ(r.code, 1) << option << ": " << r.err;
-        const std::string says = std::string(option) == "--report"
-                                     ? "strandrunner: --report: the report to /dev/full was lost: No space left on device"
-                                     : "strandrunner: --trace: the trace to /dev/full was cut short: No space left on device";
+        const std::string says =
+            std::string(option) == "--report" ? "strandrunner: --report: the report to /dev/full was lost: No space left on device"
+                                              : "strandrunner: --trace: the trace to /dev/full was cut short: No space left on device";
         EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
     }
+}
+
+TEST(OutsideInput, ARecordingCutByAFullDiskEndsTheRunWithExitOne) {
+    TempFolder temp;
+    // Room for the recording's first lines, not for a bot's run: the disk fills while it plays.
+    const fs::path rec = temp.Path() / "run.rec";
+    Outcome r = Start(temp, {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir",
+                             (temp.Path() / "d").string(), "--record", rec.string()},
+                      {"/usr/bin/prlimit", "--fsize=1000"});
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("strandrunner: --record: the recording to " + rec.string() + " could not be written whole"),
+              std::string::npos)
+        << r.err;
 }
 
 TEST(OutsideInput, ARunWhoseSavesAllFailEndsWithExitOneAndSaysSo) {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -135,7 +137,7 @@ TEST(Recording, BadRecordingsNameTheirLine) {
         {head + "0 screen 0 720\n", "line 4: bad screen size"},
         {head + "0 network maybe\n", "line 4: bad network state"},
         {head + "0 jump\n", "line 4: unknown line"},
-        {head + "10 back\n", "line 4: the recording has no end line"},
+        {head + "700000 end finished\n", "line 4: frame 700000 is past the most a recording holds (648000)"},
         {head + "10 back\n10 end finished\n", "line 5: presses in a frame that did not run"},
         {head + "10 end finished\n11 back\n", "line 5: text after the end"},
     };
@@ -161,22 +163,60 @@ TEST(Recording, FramesKeepTheTimesAndScreenInForce) {
     ASSERT_EQ(rec.files.size(), 2u);
     EXPECT_EQ(rec.files[0].second, std::string("\x00\xff", 2));
     EXPECT_EQ(rec.files[1].second, "");
-    ASSERT_EQ(rec.frames.size(), 5u);
+    EXPECT_EQ(rec.frameCount, 5);
+    EXPECT_EQ(rec.frames.size(), 3u) << "only the frames with lines are held";
     const double seconds[] = {0.02, 0.02, 0.02, 0.05, 0.05};
-    for (size_t i = 0; i < 5; ++i) {
-        EXPECT_DOUBLE_EQ(rec.frames[i].seconds, seconds[i]) << i;
-        EXPECT_EQ(rec.frames[i].screenWidth, 800) << i;
-        EXPECT_EQ(rec.frames[i].backKey, i == 3) << i;
-        EXPECT_EQ(rec.frames[i].pointers.size(), i == 2 || i == 3 ? 1u : 0u) << i;
+    for (long long i = 0; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(rec.At(i).seconds, seconds[i]) << i;
+        EXPECT_EQ(rec.At(i).screenWidth, 800) << i;
+        EXPECT_EQ(rec.At(i).backKey, i == 3) << i;
+        EXPECT_EQ(rec.At(i).pointers.size(), i == 2 || i == 3 ? 1u : 0u) << i;
     }
-    EXPECT_EQ(rec.frames[2].pointers[0].control, "power");
-    EXPECT_FLOAT_EQ(rec.frames[2].pointers[0].report.x, 10.5f);
-    EXPECT_EQ(rec.frames[3].pointers[0].report.phase, sr::PointerReport::Phase::Up);
+    EXPECT_EQ(rec.At(2).pointers[0].control, "power");
+    EXPECT_FLOAT_EQ(rec.At(2).pointers[0].report.x, 10.5f);
+    EXPECT_EQ(rec.At(3).pointers[0].report.phase, sr::PointerReport::Phase::Up);
     EXPECT_EQ(rec.clock, std::vector<int64_t>{42});
     EXPECT_EQ(rec.network, std::vector<int>{2});
     EXPECT_EQ(rec.end.result, "finished");
     EXPECT_EQ(rec.end.hero, "1.00 2.00 3.00");
     ASSERT_EQ(rec.end.files.size(), 1u);
+}
+
+TEST_F(RecordedBotRun, AKilledRunsRecordingReplaysToItsLastWholeLineAndSaysWhereItStopped) {
+    // Cut in the middle of a line, as a kill leaves it: no end line, the last line half written.
+    const std::string text = ReadWhole(f.dir / "run.rec");
+    const size_t cut = text.find('\n', text.size() / 2) + 5;
+    std::ofstream(f.dir / "killed.rec") << text.substr(0, cut);
+    const int wholeLines = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n'));
+    app::RunSummary replay = Replay((f.dir / "killed.rec").string());
+    ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(2);
+    EXPECT_EQ(replay.report["replay"]["cutShortAtLine"], wholeLines);
+    EXPECT_TRUE(LogHas(replay, "replay: the recording stops at line " + std::to_string(wholeLines)));
+    EXPECT_GT(replay.report["frames"].get<long long>(), 100);
+    EXPECT_LT(replay.report["frames"].get<long long>(), recorded.report["frames"].get<long long>());
+}
+
+TEST(Recording, ALateFrameOrAFileThatIsNotRegularIsRefusedAtOnce) {
+    Folder f;
+    // 62 bytes claiming a frame near the cap: held as one frame, not as that many.
+    std::ofstream(f.dir / "late.rec") << "strandrunner recording 1\nseed 1\nscene 0\n600000 back\n";
+    sr::Result<app::Recording> late = app::LoadRecording(f.dir / "late.rec");
+    ASSERT_TRUE(late) << late.GetError().message;
+    EXPECT_EQ(late.Value().frames.size(), 1u);
+    EXPECT_EQ(late.Value().frameCount, 600001);
+    ASSERT_EQ(::mkfifo((f.dir / "fifo.rec").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", f.dir / "zero.rec");
+    std::ofstream(f.dir / "big.rec") << "strandrunner recording 1\n";
+    fs::resize_file(f.dir / "big.rec", app::kLargestRecording + 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.rec", "not a regular file"}, {"zero.rec", "not a regular file"}, {"big.rec", "MiB a recording may hold"}};
+    for (const auto& [name, says] : cases) {
+        app::Options o;
+        o.replayPath = (f.dir / name).string();
+        app::RunSummary run = app::RunReplay(o);
+        EXPECT_EQ(run.exitCode, 2) << name;
+        EXPECT_NE(run.report["error"].get<std::string>().find(says), std::string::npos) << run.report["error"];
+    }
 }
 
 TEST(Recording, UnreadableRecordingIsExitTwo) {

@@ -279,13 +279,14 @@ TEST(NrbfReader, RefusesDamageNamingWhatIsWrong) {
          std::move(Start().Append(ClassStart(1, {{"x", kIntArray}})).U8(15).I32(3).I32(0).U8(8)),
          "15 (array of primitives) cannot stand for a value"},
         {"deep nesting", nested, "objects nest deeper than 32"},
-        // A class nested in a class that reuses the id of the one still being read: its members
-        // replaced the list the outer record was walking (a heap overflow).
+        // A class nested in a class that reuses the id of the one still being read: its three
+        // members replaced the one the outer record was walking, which then wrote past it (a
+        // heap overflow).
         {"nested class reusing the outer id",
          std::move(Start()
-                       .Append(ClassStart(1, {{"n", kObject}, {"a", kInt}, {"b", kInt}}))
-                       .Append(ClassStart(1, {{"x", kInt}}))
-                       .I32(0)),
+                       .Append(ClassStart(1, {{"n", kObject}}))
+                       .Append(ClassStart(1, {{"x", kInt}, {"y", kInt}, {"z", kInt}}))
+                       .I32(7).I32(8).I32(9).I32(1).I32(2).End()),
          "object identifier 1 is used twice"},
         {"nested class reusing an earlier id",
          std::move(Start()
