@@ -103,6 +103,8 @@ JointSolver::RowResponse ResponseOf(const btSolverBody& a, const btSolverBody& b
         k += (r.linearB * b.m_linearFactor).dot(row.m_contactNormal2) +
              (r.angularB * b.m_angularFactor).dot(row.m_relpos2CrossNormal);
     r.denominator = k + row.m_cfm;
+    r.solvable = r.denominator > SIMD_EPSILON && row.m_jacDiagABInv != 0;
+    if (r.solvable) r.targetVelocity = row.m_rhs / row.m_jacDiagABInv;
     // What one unit of impulse adds to each body's velocities, the bodies' axis locks applied
     // (zero for a body that is the world).
     if (a.m_originalBody) {
@@ -206,11 +208,9 @@ btScalar JointSolver::ResolveRow(btSolverBody& a, btSolverBody& b, const btSolve
     if (!t_rows || &row < t_rows || &row >= t_rows + t_rowCount) return t_bulletRow(a, b, row);
     const RowResponse* response = &t_responses[&row - t_rows];
     if (!response->scales) return t_bulletRow(a, b, row);
+    if (!response->solvable) return 0;
     const btScalar denominator = response->denominator;
-    if (!(denominator > SIMD_EPSILON) || row.m_jacDiagABInv == 0) return 0;
-
-    // Bullet stored the row's target as an impulse under the unscaled effective mass.
-    const btScalar targetVelocity = row.m_rhs / row.m_jacDiagABInv;
+    const btScalar targetVelocity = response->targetVelocity;
     const btScalar velocity = RowVelocity(a, b, row);
     const btScalar applied = row.m_appliedImpulse;
     btScalar delta = (targetVelocity - velocity - row.m_cfm * applied) / denominator;

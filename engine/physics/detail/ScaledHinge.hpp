@@ -65,6 +65,11 @@ public:
         /// The same with each body's axis locks applied: what a unit impulse adds to its velocities.
         btVector3 pushLinearA{0, 0, 0}, pushAngularA{0, 0, 0}, pushLinearB{0, 0, 0}, pushAngularB{0, 0, 0};
         btScalar denominator = 0;
+        /// The row's target velocity: Bullet stores it as an impulse under the unscaled effective
+        /// mass, and neither changes between iterations.
+        btScalar targetVelocity = 0;
+        /// False for a row with nothing to solve (no effective mass): it gives no impulse.
+        bool solvable = false;
         const Scales* scales = nullptr; ///< null: not a row of ours
     };
 
