@@ -17,11 +17,17 @@ void MoveCar::OnCreate() {
 
 void MoveCar::OnUpdate() {
     sr::Transform& self = GetTransform();
+    const float dt = GetWorld().GetTime().DeltaTime();
     if (const uint64_t turn = self.WorldTurnStamp(); turn != turnSeen_) {
         turn_ = self.Rotation();
         turnSeen_ = turn;
+        stepTime_ = -1;
     }
-    self.Translate(turn_ * sr::Vec3{-kSpeed * GetWorld().GetTime().DeltaTime(), 0, 0});
+    if (dt != stepTime_) {
+        step_ = turn_ * sr::Vec3{-kSpeed * dt, 0, 0};
+        stepTime_ = dt;
+    }
+    self.Translate(step_);
 }
 
 void MoveCar::OnTriggerEnter(sr::Collider& other) {

@@ -36,9 +36,12 @@ protected:
     void OnTriggerEnter(sr::Collider& other) override;
 
 private:
-    // Its world rotation, worked out again only when a turn on its chain changes it.
+    // Its world rotation, worked out again only when a turn on its chain changes it, and the
+    // frame's move along it, again only when the rotation or the frame's time changes.
     sr::Quat turn_{};
     uint64_t turnSeen_ = UINT64_MAX;
+    float stepTime_ = -1;
+    sr::Vec3 step_{};
 };
 
 /// Marks an end of the traffic stretch; a trigger volume on the same object does the rest.
