@@ -76,17 +76,25 @@ void PhysicsImpl::QueueMoved() {
     // A change reaches every record at or below the transform that changed; subtrees without a
     // record are not entered.
     moves_->Take(changed_);
+    auto queueMirror = [this](const Transform& n) {
+        if (const TransformMirror* m = n.Mirror()) {
+            if (m->body) Queue(*m->body);
+            for (ColliderRecord* c : m->colliders)
+                Queue(*c);
+        }
+    };
     for (const Transform* t : changed_) {
         if (!t || !t->MirroredAtOrBelow()) continue;
+        // Most that move are leaves (the traffic): no walk to set up.
+        if (t->ChildCount() == 0) {
+            queueMirror(*t);
+            continue;
+        }
         walk_.assign(1, t);
         while (!walk_.empty()) {
             const Transform* n = walk_.back();
             walk_.pop_back();
-            if (const TransformMirror* m = n->Mirror()) {
-                if (m->body) Queue(*m->body);
-                for (ColliderRecord* c : m->colliders)
-                    Queue(*c);
-            }
+            queueMirror(*n);
             for (const Transform* child : n->Children())
                 if (child->MirroredAtOrBelow()) walk_.push_back(child);
         }
