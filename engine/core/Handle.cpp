@@ -10,17 +10,13 @@ void EmptyHandleFollowed(const char* where) {
     Fatal(std::string("an empty handle (never set, or its target destroyed) was followed in ") + where);
 }
 
-std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
 std::vector<uint32_t>& HandleRegistry::FreeList() {
     static std::vector<uint32_t> free;
     return free;
 }
 
 HandleId HandleRegistry::Acquire() {
-    auto& slots = Slots();
+    auto& slots = slots_;
     auto& free = FreeList();
     uint32_t index;
     if (!free.empty()) {
@@ -35,16 +31,11 @@ HandleId HandleRegistry::Acquire() {
 }
 
 void HandleRegistry::Release(HandleId id) {
-    auto& slots = Slots();
+    auto& slots = slots_;
     if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
     slots[id.index].used = false;
     ++slots[id.index].generation;
     FreeList().push_back(id.index);
-}
-
-bool HandleRegistry::Alive(HandleId id) {
-    const auto& slots = Slots();
-    return id.index < slots.size() && slots[id.index].used && slots[id.index].generation == id.generation;
 }
 
 } // namespace sr::detail

@@ -22,14 +22,19 @@ class HandleRegistry {
 public:
     static HandleId Acquire();
     static void Release(HandleId id);
-    static bool Alive(HandleId id);
+    /// Inline: every Ref::Get asks, thousands of times a frame.
+    static bool Alive(HandleId id) {
+        return id.index < slots_.size() && slots_[id.index].used && slots_[id.index].generation == id.generation;
+    }
 
 private:
     struct Slot {
         uint32_t generation = 1;
         bool used = false;
     };
-    static std::vector<Slot>& Slots();
+    // Constant-initialised, so there is no start-up order to mind, and destroyed after everything
+    // made later (handles of static objects included).
+    static inline std::vector<Slot> slots_;
     static std::vector<uint32_t>& FreeList();
 };
 
