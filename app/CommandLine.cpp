@@ -88,13 +88,16 @@ const std::vector<OptionSpec>& Specs() {
          "play a recording back without a window, at its frame times, to the end it recorded (exit 3 "
          "when it ends otherwise)",
          [](Options& o, const std::string& v) { return FileName("--replay", v, o.replayPath); }},
-        {"--autoplay", "[expert|novice]",
+        {"--autoplay", "[expert|novice|person]",
          "a bot plays, pressing the on-screen controls (seeded by --seed): the expert (the default) "
-         "sees every hazard in time; the novice has a person's reaction time and aim",
+         "sees every hazard in time; the novice has a person's reaction time and aim; the person "
+         "reacts 0.3 s after each cue and kicks as the lesson teaches",
          [](Options& o, const std::string& v) {
-             if (!v.empty() && v != "expert" && v != "novice") return "--autoplay: not a player: " + v;
+             if (!v.empty() && v != "expert" && v != "novice" && v != "person")
+                 return "--autoplay: not a player: " + v;
              o.autoplay = true;
              o.novice = v == "novice";
+             o.person = v == "person";
              return std::string();
          },
          /*optional=*/true},

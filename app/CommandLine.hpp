@@ -26,6 +26,7 @@ struct Options {
     std::string replayPath; ///< --replay: a recording played back without a window
     bool autoplay = false;       ///< the bot plays through the on-screen controls
     bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
+    bool person = false;         ///< that bot reacts as a person taught by the lessons (--autoplay person)
     bool stopAtStageEnd = false; ///< end the run once the first stage is finished or failed
     bool measureView = false;    ///< the report tells how well the picture shows the swing
     bool showCatchBands = false; ///< the catch boxes are drawn

@@ -21,7 +21,9 @@ GameSession::GameSession(const Options& options)
     device_.SetOpensUrls(!options.headless);
     content::AddGameSystems(*world_);
     content::RegisterScenes(*world_);
-    if (options.autoplay && options.novice)
+    if (options.autoplay && options.person)
+        person_ = std::make_unique<bot::Person>(options.seed, options.stopAtStageEnd);
+    else if (options.autoplay && options.novice)
         novice_ = std::make_unique<bot::Novice>(options.seed, options.stopAtStageEnd);
     else if (options.autoplay)
         bot_ = std::make_unique<bot::Autoplay>(options.seed, options.stopAtStageEnd);
@@ -123,6 +125,7 @@ void GameSession::BeforeFrame() {
     if (options_.showCatchBands) ShowCatchBands(*world_);
     if (bot_ && !Done()) bot_->Play(*world_);
     if (novice_ && !Done()) novice_->Play(*world_);
+    if (person_ && !Done()) person_->Play(*world_);
 }
 
 void GameSession::AfterFrame() {

@@ -6,6 +6,7 @@
 #include "app/CommandLine.hpp"
 #include "app/GameReport.hpp"
 #include "app/Novice.hpp"
+#include "app/Person.hpp"
 #include "app/Recording.hpp"
 #include "app/Script.hpp"
 #include "app/SessionDevice.hpp"
@@ -73,6 +74,7 @@ private:
     bool backKeyDown_ = false;
     std::unique_ptr<bot::Autoplay> bot_;
     std::unique_ptr<bot::Novice> novice_; ///< --autoplay novice
+    std::unique_ptr<bot::Person> person_; ///< --autoplay person
     StageClock stage_;
     std::unique_ptr<ViewMeasure> view_; ///< with --measure-view
     bool stageEnded_ = false;
