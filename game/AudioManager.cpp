@@ -1,6 +1,9 @@
 #include "game/AudioManager.hpp"
 
 #include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 
@@ -19,6 +22,7 @@ void AudioManager::PlayThisSound(int32_t num) {
     }
     if (!audioSource) return;
     audioSource->clip = clips[static_cast<size_t>(num)];
+    audioSource->pan = from ? sr::AudioSystem::PanAt(GetWorld(), from->Position()) : 0.0f;
     audioSource->Play();
 }
 

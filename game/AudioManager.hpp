@@ -11,7 +11,8 @@
 
 namespace sr {
 class AudioSource;
-}
+class Transform;
+} // namespace sr
 
 namespace game {
 
@@ -35,6 +36,9 @@ class AudioManager : public sr::Component {
 public:
     std::vector<sr::ClipRef> clips;       ///< designer: the effects, by `Effect` number
     sr::Ref<sr::AudioSource> audioSource; ///< the audio source of its own object
+    /// Where the effects happen (the hero, who takes the pickups and jumps): they are heard
+    /// from there, left or right; without it, from the middle.
+    sr::Ref<sr::Transform> from;
 
     /// Starts effect `num`. A number outside `clips` is logged and plays nothing.
     void PlayThisSound(int32_t num);

@@ -116,6 +116,8 @@ void Spider::SetOutfit() {
 
 void Spider::StartLevel() {
     if (hud) audioM = hud->GetComponent<AudioManager>();
+    // The HUD's effects (pickups, jumps, hits) are heard from where this hero is.
+    if (audioM && !SteeredByRival()) audioM->from = &GetTransform();
     isStart = true;
     if (rigid) rigid->AddImpulse(kLeap);
     levelFinished = false;

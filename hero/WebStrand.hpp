@@ -35,6 +35,13 @@ public:
     static constexpr float kAnchorSpring = 2000.0f;
     /// How far a released strand is moved toward the buildings (-x).
     static constexpr float kAsideDistance = 3.5f;
+    /// Children of the anchor that draw it: the blob on the building's face behind the catch
+    /// point, and the thread from the catch point to it (one unit along its +y, stretched). What
+    /// is drawn only: the joint stays at the catch point.
+    static constexpr const char* kOnWall = "OnWall";
+    static constexpr const char* kToWall = "ToWall";
+    /// The blob keeps this far inside the face's side edges, so it never hangs in the sky.
+    static constexpr float kWallEdge = 0.5f;
 
     sr::Ref<sr::Transform> fixPos;      ///< designer: the tip point, where the anchor is made
     bool hitTavan = false;              ///< the strand has stuck to a building
@@ -70,7 +77,7 @@ protected:
     void RemoveStrand(bool withAnchor);
 
 private:
-    void Stick();
+    void Stick(const sr::Object& catchBox);
 };
 
 } // namespace game

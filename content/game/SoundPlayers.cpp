@@ -28,6 +28,7 @@ protected:
 void AddOneShotSound(sr::Object& object, sr::ClipRef clip, float life) {
     auto& source = object.AddComponent<sr::AudioSource>();
     source.clip = std::move(clip);
+    source.placed = true; // heard from where it happens: a bomb's blast, an obstacle breaking
     if (const game::GameManager* m = game::GameManager::manager.Get())
         if (m->mixer) source.output = m->mixer->FindGroup(kEffectsGroup);
     object.AddComponent<PlayOnStart>();

@@ -55,6 +55,7 @@ sr::Ref<sr::AudioSource> Sound(sr::Object& hero, const char* name, sr::ClipRef c
     auto& source = Child(hero, name).AddComponent<sr::AudioSource>();
     source.clip = std::move(clip);
     source.output = EffectsGroup();
+    source.placed = true;
     return &source;
 }
 
@@ -142,15 +143,27 @@ void BuildWeb(sr::Object& root) {
 }
 
 void BuildAnchor(sr::Object& root) {
-    static const sr::MeshPtr mesh = sr::Share(sr::meshes::Sphere(0.25f, 10, 6));
+    static const sr::MeshPtr blob = sr::Share(sr::meshes::Sphere(0.25f, 10, 6));
+    // A strand's length of one unit along +y, stretched by the strand from the catch point to
+    // the wall.
+    static const sr::MeshPtr thread = [] {
+        sr::MeshBuilder b;
+        b.Add(sr::meshes::Cylinder(kWebRadius, 1, 6), {.position = {0, 0.5f, 0}});
+        return b.Share();
+    }();
     // Fixed where the strand caught: physics never moves it.
     root.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.useGravity = false, .isKinematic = true});
-    root.AddComponent<sr::MeshRenderer>(mesh, sr::Material(kWebColor, sr::Shading::Unlit));
+    // Drawn on the building's face behind the catch point (the strand places both parts).
+    Child(root, game::WebStrand::kOnWall)
+        .AddComponent<sr::MeshRenderer>(blob, sr::Material(kWebColor, sr::Shading::Unlit));
+    Child(root, game::WebStrand::kToWall)
+        .AddComponent<sr::MeshRenderer>(thread, sr::Material(kWebColor, sr::Shading::Unlit));
     // The anchor is made as the strand sticks: its whoosh comes with it.
     auto& whoosh = root.AddComponent<sr::AudioSource>();
     whoosh.clip = StickSound();
     whoosh.output = EffectsGroup();
     whoosh.playOnStart = true;
+    whoosh.placed = true;
 }
 
 void BuildEndWeight(sr::Object& root) {

@@ -14,6 +14,7 @@
 #include "content/street/Traffic.hpp"
 #include "content/street/TutorialStreet.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/audio/AudioListener.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
@@ -114,6 +115,8 @@ game::FollowTarget& MakeCamera(sr::World& world, sr::Vec3 offset, sr::Vec3 angle
     auto& camera = o.AddComponent<sr::Camera>();
     camera.backgroundColor = kSky;
     camera.fieldOfView = lens;
+    // The street is heard from the camera: what happens ahead of the hero from the right.
+    o.AddComponent<sr::AudioListener>();
     o.AddComponent<game::CameraSize>();
     auto& follow = o.AddComponent<game::FollowTarget>();
     follow.offset = offset;

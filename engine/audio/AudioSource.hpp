@@ -25,6 +25,12 @@ public:
     bool loop = false;
     /// Starts `clip` when the component starts (a sound that comes with the object). Default off.
     bool playOnStart = false;
+    /// Where the sound stands between the speakers: -1 left only, 0 both at full level, 1 right
+    /// only. Default 0.
+    float pan = 0.0f;
+    /// The pan follows where the source's object stands, as the scene's AudioListener hears it
+    /// (each frame while it plays; no listener leaves `pan` as it is). Default off.
+    bool placed = false;
 
     /// Starts `clip` from its beginning, cutting off the sound that was playing. Without a clip
     /// the source falls silent.

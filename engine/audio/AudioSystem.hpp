@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/core/System.hpp"
 
 #include <cstdint>
@@ -31,6 +32,11 @@ public:
     void Started(AudioSource& source);
     /// Sources being mixed now.
     size_t VoiceCount() const { return voices_.size(); }
+
+    /// The pan of a sound at world point `at`, as the world's first active AudioListener hears it:
+    /// the sine of its bearing from the listener's forward axis, to the right positive, times the
+    /// listener's width; 0 without a listener.
+    static float PanAt(const World& world, Vec3 at);
 
     void Render(World& world) override;
     /// Mixes `frames` stereo frames into `out` (resized to 2 × frames) and advances every voice.

@@ -2,6 +2,7 @@
 // the check's panel, and play goes on once the connection is back.
 
 #include "engine/core/World.hpp"
+#include "engine/ui/Graphic.hpp"
 #include "game/GameManager.hpp"
 #include "game/NeedInternet.hpp"
 #include "hero/Spider.hpp"
@@ -36,6 +37,16 @@ TEST(ConnectionScenario, NoConnectionStopsPlayBehindThePanelUntilItIsBack) {
     run.Frames(60);
     EXPECT_EQ(hero.GetTransform().Position(), at);
     EXPECT_FALSE(run.Ui().Click("power")) << "the panel covers the controls";
+    // Its message stands on an opaque card wider and taller than its lines, not on the panels
+    // under the dimming.
+    sr::Object& panel = *run.world.FindFirst<game::NeedInternet>()->connectionErrorPanel;
+    const sr::ui::Text* message = panel.GetComponentInChildren<sr::ui::Text>();
+    ASSERT_NE(message, nullptr);
+    const sr::Object& card = message->GetObject().GetTransform().Parent()->GetObject();
+    EXPECT_NE(&card, &panel);
+    const sr::ui::Image* backing = card.GetComponent<sr::ui::Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_EQ(backing->color.a, 1.0f);
 
     // Back: the next check hides the panel and lets play run.
     run.device.reachability = sr::Reachability::ViaMobileData;

@@ -49,7 +49,7 @@ TEST(FeedbackScenario, ThePowerButtonsToneRisesWhileHeldAndItsSliderPulsesAtFull
     EXPECT_EQ(feel.sliderLook->fill, calm);
 }
 
-TEST(FeedbackScenario, AStrandThatSticksWhooshes) {
+TEST(FeedbackScenario, AStrandThatSticksWhooshesAndIsDrawnToTheBuildingsFaceBehindItsCatchPoint) {
     Feel run;
     for (int beat = 0; beat < 10 && !run.Hero().hinge; ++beat)
         run.Beat();
@@ -60,6 +60,23 @@ TEST(FeedbackScenario, AStrandThatSticksWhooshes) {
     auto* whoosh = anchor->GetComponent<sr::AudioSource>();
     ASSERT_NE(whoosh, nullptr);
     EXPECT_EQ(whoosh->PlayCount(), 1u);
+
+    // The joint holds at the catch point in the hero's plane; the blob sits on the building
+    // fronts' line behind it (x 24.4), the thread reaching it from the catch point.
+    const sr::Vec3 tip = anchor->GetTransform().Position();
+    sr::Transform* onWall = nullptr;
+    sr::Transform* toWall = nullptr;
+    for (sr::Transform* child : anchor->GetTransform().Children()) {
+        if (child->GetObject().Name() == game::WebStrand::kOnWall) onWall = child;
+        if (child->GetObject().Name() == game::WebStrand::kToWall) toWall = child;
+    }
+    ASSERT_TRUE(onWall && toWall);
+    EXPECT_GT(tip.x, 29);
+    EXPECT_NEAR(onWall->Position().x, 24.4f, 0.01f);
+    EXPECT_NEAR(onWall->Position().y, tip.y, 0.01f);
+    EXPECT_NEAR(toWall->LocalScale().y, sr::Distance(tip, onWall->Position()), 0.01f);
+    const sr::Vec3 end = toWall->TransformPoint({0, 1, 0});
+    EXPECT_NEAR(sr::Distance(end, onWall->Position()), 0, 0.01f) << "the thread ends on the wall";
 }
 
 TEST(FeedbackScenario, APickupsBurstFliesOnAfterThePickupHasGone) {

@@ -1,5 +1,6 @@
 // The audio model: mixer parameters and gains, sources in real time, mixing, synthesis.
 
+#include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
@@ -132,6 +133,43 @@ TEST(AudioSystem, MixesSourcesAtTheirGroupsGainAndDropsFinishedOnes) {
     for (int i = 0; i < 22; ++i)
         world.Frame(kFrame); // b's 1000 frames, 40 a frame
     EXPECT_EQ(system.VoiceCount(), 0u);
+}
+
+TEST(AudioSystem, APlacedSourceIsHeardFromItsSideOfTheListenerAndTheMiddleKeepsBothSpeakers) {
+    World world;
+    auto& system = world.AddSystem(std::make_unique<AudioSystem>(std::make_unique<CaptureBackend>(1000, 10)));
+    auto& backend = static_cast<CaptureBackend&>(system.Backend());
+    auto& source = world.CreateObject("bang").AddComponent<AudioSource>();
+    source.clip = Constant(0.5f, 1000);
+    source.placed = true;
+    source.Play();
+    world.Frame(kFrame);
+    EXPECT_FLOAT_EQ(source.pan, 0) << "no listener: from the middle";
+    EXPECT_FLOAT_EQ(backend.captured[0], 0.5f);
+    EXPECT_FLOAT_EQ(backend.captured[1], 0.5f);
+
+    // The listener looks along +z from the origin: +x is its right hand.
+    auto& listener = world.CreateObject("ears").AddComponent<AudioListener>();
+    listener.width = 1;
+    struct Case {
+        Vec3 at;
+        float pan, left, right;
+    };
+    for (const Case& c : {Case{{10, 0, 0}, 1, 0, 0.5f}, Case{{-10, 0, 0}, -1, 0.5f, 0}, Case{{0, 3, 10}, 0, 0.5f, 0.5f},
+                          Case{{5, 0, 5}, std::sqrt(0.5f), 0.5f * (1 - std::sqrt(0.5f)), 0.5f}}) {
+        source.GetTransform().SetPosition(c.at);
+        world.Frame(kFrame);
+        EXPECT_NEAR(source.pan, c.pan, 1e-5f);
+        EXPECT_NEAR(AudioSystem::PanAt(world, c.at), c.pan, 1e-5f);
+        EXPECT_NEAR(backend.captured[0], c.left, 1e-5f);
+        EXPECT_NEAR(backend.captured[1], c.right, 1e-5f);
+    }
+    // A source not placed keeps the pan it was given.
+    source.placed = false;
+    source.pan = -0.5f;
+    world.Frame(kFrame);
+    EXPECT_NEAR(backend.captured[0], 0.5f, 1e-5f);
+    EXPECT_NEAR(backend.captured[1], 0.25f, 1e-5f);
 }
 
 TEST(AudioSystem, ResamplesAClipToTheOutputRate) {
