@@ -7,8 +7,8 @@
 #
 # FIRST_SEED=N starts the seeds at N (N to N + SEEDS - 1), for a second set of draws.
 # JOBS=N runs N games at a time (default: one per core). Each run's report and trace stay in
-# $BALANCE_DIR (default: a temporary folder, removed at the end). PLAYER=novice has the novice
-# play (default: the expert); STAGES="tutorial 0 3 ..." names the stages (default: tutorial 0 3 9).
+# $BALANCE_DIR (default: a temporary folder, removed at the end). PLAYER=novice (or person) has that
+# bot play (default: the expert); STAGES="tutorial 0 3 ..." names the stages (default: tutorial 0 3 9).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:-$root/build/strandrunner}
