@@ -201,7 +201,12 @@ bool DesktopRun::State::Step() {
     // How soon the player sees the window's first picture after launching the game.
     if (frame == 0) {
         if (const double launched = SecondsSinceLaunch(); launched >= 0) r["firstFrameSeconds"] = launched;
-        if (audio) OpenSound(*audio, r);
+        if (audio) {
+            OpenSound(*audio, r);
+            // The opening is no frame's time, as when it came before the first: the next frame
+            // starts the pacer's clock afresh.
+            pacer = sr::FramePacer{};
+        }
     }
     lastSwap = swapped;
     drawCalls.push_back(render.LastFrame().drawCalls);
