@@ -68,13 +68,20 @@ std::optional<std::filesystem::path> Font::FindUiFont() {
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error,
                                  const std::optional<std::filesystem::path>& cacheFolder, bool takeBuilt) {
     std::unique_ptr<Font> font(new Font());
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = "cannot read " + path.string();
         return nullptr;
     }
+    // In one read: a character at a time, the face's bytes took milliseconds of every start.
     Face& f = *font->face_;
-    f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    f.data.resize(size > 0 ? size_t(size) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(f.data.data()), std::streamsize(f.data.size()))) {
+        error = "cannot read " + path.string();
+        return nullptr;
+    }
     int offset = f.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(f.data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&f.info, f.data.data(), offset)) {
         error = path.string() + " is not a TrueType font";
