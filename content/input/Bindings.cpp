@@ -22,6 +22,25 @@ const std::vector<std::string> kBackControls = {"options-back", "level-back", "c
 
 } // namespace
 
+namespace {
+// The keyboard key of an action: the player's choice, else its own.
+std::string KeyOf(const std::map<std::string, std::string>& keys, std::string_view action) {
+    for (const KeyAction& a : kKeyActions)
+        if (a.action == action) {
+            auto chosen = keys.find(a.action);
+            return chosen != keys.end() && !chosen->second.empty() ? chosen->second : std::string(a.key);
+        }
+    return std::string();
+}
+} // namespace
+
+std::string KeysSummary(const std::map<std::string, std::string>& keys) {
+    auto key = [&](std::string_view action) { return KeyOf(keys, action); };
+    return "Hold " + key("power") + " to charge, let go to swing - " + key("jump") + " jump - " + key("trick") +
+           " trick - " + key("kick") + " kick - " + key("fly-up") + "/" + key("fly-down") + " fly - " +
+           key("pause") + " pause - Enter start - Esc back";
+}
+
 sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys) {
     std::vector<ControlBinding> b;
     auto hold = [&](std::initializer_list<std::string> names, const char* control) {
@@ -32,15 +51,7 @@ sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys
         for (const std::string& k : names)
             b.push_back({k, BindingAction::Click, controls});
     };
-    // The keyboard key of an action: the player's choice, else its own.
-    auto key = [&](const char* action) {
-        for (const KeyAction& a : kKeyActions)
-            if (std::string_view(a.action) == action) {
-                auto chosen = keys.find(action);
-                return chosen != keys.end() && !chosen->second.empty() ? chosen->second : std::string(a.key);
-            }
-        return std::string();
-    };
+    auto key = [&](std::string_view action) { return KeyOf(keys, action); };
     // Play: hold to charge and let go to swing, the moves, flight up and down while held.
     hold({key("power"), "GamepadA", "GamepadRightTrigger"}, "power");
     click({key("jump"), "GamepadX"}, {"jump"});
@@ -81,7 +92,14 @@ sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys
     // The main panel's rewarded video, and the options screen (its way back is the back key's).
     click({"F"}, {"menu-video"});
     click({"O"}, {"menu-options", "pause-options"});
-    return {.bindings = std::move(b), .backKeys = {"Escape", "Back", "GamepadBack"}, .backControls = kBackControls};
+    // Every other control: Tab or the shoulder buttons step a highlight through what is on screen,
+    // Enter or A presses it.
+    return {.bindings = std::move(b),
+            .backKeys = {"Escape", "Back", "GamepadBack"},
+            .backControls = kBackControls,
+            .focusNextKeys = {"Tab", "GamepadRightShoulder"},
+            .focusPrevKeys = {"GamepadLeftShoulder"},
+            .focusPressKeys = {"Enter", "GamepadA"}};
 }
 
 } // namespace content::input

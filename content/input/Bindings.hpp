@@ -30,9 +30,9 @@ inline constexpr std::array<KeyAction, 7> kKeyActions{{
 /// own; actions not named keep theirs.
 sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys = {});
 
-/// The keys in one line, for the start panel.
-inline constexpr const char* kKeysSummary =
-    "Hold Space to charge, let go to swing - J jump - L trick - K kick - W/S fly - P pause - Enter start - "
-    "Esc back";
+/// The keys in one line, for the start panel, with the keys in `keys` (action -> key) in place of
+/// the actions' own: "Hold Space to charge, let go to swing - J jump - L trick - K kick - W/S fly -
+/// P pause - Enter start - Esc back" by default.
+std::string KeysSummary(const std::map<std::string, std::string>& keys = {});
 
 } // namespace content::input

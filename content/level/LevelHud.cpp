@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/PlayerOptions.hpp"
 #include "hero/RivalRace.hpp"
 #include "level/FlyControlBut.hpp"
 #include "level/Hud.hpp"
@@ -268,7 +269,8 @@ void BuildStartAndPause(HudBuilder& b) {
     // Below the middle: the tutorial's lesson panel takes the upper left over this panel.
     b.Title(startPanel, hud.isArcade ? "Score run: outswing your rival" : "Swing along the street", -20);
     // The keyboard and gamepad player learns the bindings here, before the first leap.
-    b.Title(startPanel, content::input::kKeysSummary, 100, "keys").fontSize = kLabel.fontSize;
+    b.Title(startPanel, content::input::KeysSummary(game::Options().keys), 100, "keys").fontSize =
+        kLabel.fontSize;
     sr::Object& start = b.PanelButton(startPanel, "start", 250, "START");
     b.Bind(start, &game::Hud::StartLevel);
     ToggleOnClick(start, startPanel, false);

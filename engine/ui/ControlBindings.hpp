@@ -53,6 +53,12 @@ struct BindingTable {
     std::vector<std::string> backKeys{};
     /// Ways back that the back key works before it counts as the device's, first choice first.
     std::vector<std::string> backControls{};
+    /// Focus: these keys step a highlight through every control a finger could reach now, in
+    /// reading order (top to bottom, then left to right), forwards or back; a focus key then
+    /// clicks the highlighted control in place of what else it is bound to. So every control,
+    /// bound to a key of its own or not, is reached from the keyboard and a gamepad. A pointer
+    /// going down takes the highlight away.
+    std::vector<std::string> focusNextKeys{}, focusPrevKeys{}, focusPressKeys{};
 };
 
 class ControlBindings : public System {
@@ -64,6 +70,8 @@ public:
     void SetTable(World& world, BindingTable table);
     /// Counts the tables this system has had (key hints follow a new one).
     uint64_t Revision() const { return revision_; }
+    /// The control the focus highlights, or null.
+    Object* Focused() const { return focused_.Get(); }
     /// True when one of the table's back keys went down this frame.
     bool BackKeyPressed(const InputState& input) const;
     /// Clicks the first of the back controls that can be clicked now, as a finger would (routed at
@@ -76,6 +84,11 @@ public:
 
 private:
     void Use(BindingTable table);
+    /// Moves the focus one control on (`by` 1) or back (-1); true when a focus key was pressed.
+    void StepFocus(World& world, int by);
+    void SetFocus(World& world, Object* control);
+    /// True when a focus key clicked the highlighted control (its press is used up).
+    bool PressFocus(World& world);
     void Press(World& world, const std::string& key);
     void Release(World& world, const std::string& key);
 
@@ -85,6 +98,7 @@ private:
     std::vector<std::string> keys_;
     /// Key -> the control its press holds.
     std::map<std::string, Ref<Object>> holding_;
+    Ref<Object> focused_, highlight_;
 };
 
 } // namespace sr::ui

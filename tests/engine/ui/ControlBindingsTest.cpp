@@ -233,4 +233,47 @@ TEST(ControlBindings, ASceneChangeForgetsWhatKeysHeld) {
     EXPECT_EQ(next->journal.size(), 1u) << "the next press takes the new scene's control";
 }
 
+// Focus: every control a finger could reach is reached by keys too, bound or not: the focus key
+// steps a highlight in reading order (skipping what a panel covers), its press key clicks it in
+// place of its own binding, and a finger takes the highlight away.
+TEST(ControlBindings, TheFocusStepsThroughEveryReachableControlAndPressesIt) {
+    BindingWorld t(ui::BindingTable{.bindings = {{"Enter", BindingAction::Click, {"b"}}},
+                                    .focusNextKeys = {"Tab"},
+                                    .focusPrevKeys = {"GamepadLeftShoulder"},
+                                    .focusPressKeys = {"Enter"}});
+    int a = 0, b = 0, c = 0;
+    t.Clickable("c", 500, c); // made first, but to the right
+    t.Clickable("a", 0, a);
+    t.Clickable("b", 250, b);
+    Object& cover = t.Box("cover", 500); // a panel over c
+    t.Frames(1);
+    auto press = [&](const char* key) {
+        t.world.GetInput().SetKey(key, true);
+        t.Frames(1);
+        t.world.GetInput().SetKey(key, false);
+        t.Frames(1);
+    };
+    press("Enter");
+    EXPECT_EQ(b, 1) << "no focus: Enter does its own work";
+    press("Tab");
+    ASSERT_TRUE(t.bindings.Focused());
+    EXPECT_EQ(t.bindings.Focused()->Name(), "a");
+    press("Tab");
+    EXPECT_EQ(t.bindings.Focused()->Name(), "b");
+    press("Tab");
+    EXPECT_EQ(t.bindings.Focused()->Name(), "a") << "round again: c is covered";
+    press("GamepadLeftShoulder");
+    EXPECT_EQ(t.bindings.Focused()->Name(), "b");
+    press("GamepadLeftShoulder");
+    press("Enter");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1) << "the press went to the highlighted control only";
+    cover.SetActive(false);
+    press("GamepadLeftShoulder");
+    EXPECT_EQ(t.bindings.Focused()->Name(), "c");
+    t.world.GetInput().PushPointer({.pointerId = 0, .phase = PointerReport::Phase::Down, .x = 5000, .y = 5000});
+    t.Frames(1);
+    EXPECT_FALSE(t.bindings.Focused()) << "a finger takes the focus away";
+}
+
 } // namespace
