@@ -94,6 +94,10 @@ std::string Fingerprint(const std::string& bytes) {
 sr::Result<> RecordingWriter::Open(const std::filesystem::path& file, uint64_t seed, int scene,
                                    const std::vector<std::pair<std::string, std::string>>& files) {
     const sr::Error cannot{"--record: cannot write " + file.string()};
+    // A FIFO or a device there would hold the start up or take the run's lines: a file or nothing.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return sr::Error{"--record: cannot write " + file.string() + ": not a regular file"};
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) return cannot;
     Line(kFirstLine);
@@ -192,7 +196,8 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
         for (std::string word; words >> word;)
             w.push_back(word);
         if (w.empty()) continue;
-        if (rec.ended && (w.size() < 2 || w[1] != "saved")) return fail("text after the end");
+        if (rec.ended && (w.size() < 2 || w[1] != "saved" || w[0] != std::to_string(rec.end.frames)))
+            return fail("text after the end");
         if (!body && (w[0] == "seed" || w[0] == "scene" || w[0] == "file")) {
             if (w[0] == "seed" && w.size() == 2 && Parse(w[1], rec.seed)) continue;
             if (w[0] == "scene" && w.size() == 2 && Parse(w[1], rec.scene) && rec.scene >= 0) continue;

@@ -140,6 +140,8 @@ TEST(Recording, BadRecordingsNameTheirLine) {
         {head + "700000 end finished\n", "line 4: frame 700000 is past the most a recording holds (648000)"},
         {head + "10 back\n10 end finished\n", "line 5: presses in a frame that did not run"},
         {head + "10 end finished\n11 back\n", "line 5: text after the end"},
+        // Found by the fuzzer: a saved line of a later frame made the frames run past the end.
+        {head + "10 end finished\n2400 saved a.dat 1efc3ec6b5033d3e\n", "line 5: text after the end"},
     };
     for (const auto& [text, error] : cases) {
         std::istringstream in(text);
@@ -217,6 +219,15 @@ TEST(Recording, ALateFrameOrAFileThatIsNotRegularIsRefusedAtOnce) {
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_NE(run.report["error"].get<std::string>().find(says), std::string::npos) << run.report["error"];
     }
+    // Nor is one written to a FIFO: the run stops before it starts.
+    app::Options o;
+    o.headless = true;
+    o.frames = 5;
+    o.dataDir = (f.dir / "d").string();
+    o.recordPath = (f.dir / "fifo.rec").string();
+    app::RunSummary run = app::RunHeadless(o);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(LogHas(run, "--record: cannot write " + o.recordPath + ": not a regular file"));
 }
 
 TEST(Recording, UnreadableRecordingIsExitTwo) {
