@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace game {
 namespace {
 
@@ -307,7 +310,31 @@ TEST(GameManager, ALinkedSaveIsWrittenThroughOnlyToARegularFileOfTheUsersOwn) {
 }
 
 TEST(GameManager, ASaveThisUserMayNotReadIsLeftWhereItIsAndTheRunIsNotSaved) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+    if (::geteuid() == 0) {
+        // The superuser may read any file, and the game's world is not made as another user
+        // here: a child as an ordinary user checks that such a file is told apart from damage.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const uid_t nobody = 65534;
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+            std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-test-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) ::_exit(3); // no folder of its own to be had
+            const std::filesystem::path folder = pattern;
+            bool ok = static_cast<bool>(WriteSaveFile(folder, Progress()));
+            std::filesystem::permissions(SaveFilePath(folder), std::filesystem::perms::none);
+            ok = ok && !ReadSaveFile(folder) && SaveFileForbidden(folder);
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "no ordinary user with a folder of its own here";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        GTEST_SKIP() << "the game's run on such a file needs an ordinary user";
+    }
     GameTestWorld t;
     ASSERT_TRUE(WriteSaveFile(t.folder.Path(), Progress()));
     std::filesystem::permissions(t.SavePath(), std::filesystem::perms::none);
