@@ -58,6 +58,51 @@ TEST(CommandLine, BadInputNamesTheProblem) {
         EXPECT_EQ(app::ParseCommandLine(args).error, error);
 }
 
+TEST(CommandLine, EveryBoundHoldsAtItsValueAndRefusesOnePast) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error; // "": accepted
+    } cases[] = {
+        {{"--window", "64x64"}, ""},
+        {{"--window", "63x64"}, "--window: not a size WxH: 63x64"},
+        {{"--window", "64x63"}, "--window: not a size WxH: 64x63"},
+        {{"--window", "16384x16384"}, ""},
+        {{"--window", "16385x720"}, "--window: not a size WxH: 16385x720"},
+        {{"--window", "800x16385"}, "--window: not a size WxH: 800x16385"},
+        {{"--window", "800x"}, "--window: not a size WxH: 800x"},
+        {{"--fps", "0"}, ""},
+        {{"--fps", "1000"}, ""},
+        {{"--fps", "1001"}, "--fps: not a frame rate from 0 to 1000: 1001"},
+        {{"--render-scale", "0.5"}, ""},
+        {{"--render-scale", "0.499"}, "--render-scale: not between 0.5 and 1: 0.499"},
+        {{"--render-scale", "1"}, ""},
+        {{"--render-scale", "1.001"}, "--render-scale: not between 0.5 and 1: 1.001"},
+        {{"--frames", "0"}, ""},
+        {{"--frames", "9223372036854775807"}, ""},
+        {{"--frames", "9223372036854775808"}, "--frames: not a frame count: 9223372036854775808"},
+        {{"--seconds", "0"}, ""},
+        {{"--seconds", "-0.001"}, "--seconds: not a duration: -0.001"},
+        {{"--seconds", "inf"}, "--seconds: not a duration: inf"},
+        {{"--at", "0"}, ""},
+        {{"--at", "-0.001"}, "--at: not a time: -0.001"},
+        {{"--scene", "0"}, ""},
+        {{"--scene", "-1"}, "--scene: not a scene number: -1"},
+        {{"--scene", "2147483648"}, "--scene: not a scene number: 2147483648"},
+        {{"--seed", "18446744073709551615"}, ""},
+        {{"--seed", "18446744073709551616"}, "--seed: not a seed: 18446744073709551616"},
+        {{"--seed", "-1"}, "--seed: not a seed: -1"},
+        {{"--report", ""}, "--report: empty file name"},
+        {{"--data-dir="}, "--data-dir: empty folder name"},
+    };
+    for (const Case& c : cases) {
+        const app::ParseResult r = app::ParseCommandLine(c.args);
+        EXPECT_EQ(r.error, c.error) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
+    }
+    const app::ParseResult largest = app::ParseCommandLine({"--window", "16384x64"});
+    EXPECT_EQ(largest.options.windowWidth, 16384);
+    EXPECT_EQ(largest.options.windowHeight, 64);
+}
+
 TEST(CommandLine, TheBotIsTheExpertUnlessTheNoviceIsNamed) {
     struct Case {
         std::vector<std::string> args;

@@ -15,8 +15,19 @@ namespace game {
 namespace {
 
 using namespace test::hostile;
+using test::Bytes;
 constexpr int kValues = static_cast<int>(nrbf::kMaxValues);
 constexpr int kRecords = static_cast<int>(nrbf::kMaxRecords);
+
+/// Read when `refusal` is null; otherwise refused with a message that holds it.
+template <class T> void ExpectReadOrRefused(const nrbf::Result<T>& read, const char* refusal, const char* name) {
+    if (!refusal) {
+        EXPECT_TRUE(read) << name << ": " << read.GetError().message;
+        return;
+    }
+    ASSERT_FALSE(read) << name;
+    EXPECT_NE(read.GetError().message.find(refusal), std::string::npos) << name << ": " << read.GetError().message;
+}
 
 TEST(SaveLimits, TheWorstSavesWithinTheLimitsLoadAndThosePastThemAreRefused) {
     struct Case {
@@ -39,15 +50,88 @@ TEST(SaveLimits, TheWorstSavesWithinTheLimitsLoadAndThosePastThemAreRefused) {
     };
     for (const Case& c : cases) {
         ASSERT_LE(c.bytes.size(), kMaxSaveFileBytes) << c.name;
-        nrbf::Result<PlayerData> read = DecodePlayerData(c.bytes);
-        if (!c.refusal) {
-            EXPECT_TRUE(read) << c.name << ": " << read.GetError().message;
-            continue;
-        }
-        ASSERT_FALSE(read) << c.name;
-        EXPECT_NE(read.GetError().message.find(c.refusal), std::string::npos)
-            << c.name << ": " << read.GetError().message;
+        ExpectReadOrRefused(DecodePlayerData(c.bytes), c.refusal, c.name);
     }
+}
+
+// Messages made from nothing but the thing limited, so that each stands exactly at its limit or
+// one past it.
+Bytes Bare() {
+    return std::move(Bytes().Header(1));
+}
+// `n` string records of no text, the first the root.
+Bytes EmptyStrings(int n) {
+    Bytes b = Bare();
+    for (int i = 0; i < n; ++i)
+        b.U8(6).I32(1 + i).Str("");
+    return std::move(b.End());
+}
+// The root an array of `n` nulls in one run.
+Bytes Nulls(int32_t n) {
+    return std::move(Bare().U8(16).I32(1).I32(n).U8(14).I32(n).End());
+}
+// `depth` classes, each the one member of the one outside it.
+Bytes Nested(int depth) {
+    Bytes b = Bare();
+    for (int i = 0; i < depth; ++i)
+        b.U8(2).I32(1 + i).Str("C").I32(1).Str("m");
+    return std::move(b.U8(10).End());
+}
+// The root a class with one DateTime member of `ticks`.
+Bytes Date(int64_t ticks) {
+    return std::move(Bare().U8(4).I32(1).Str("D").I32(1).Str("t").U8(0).U8(13).U64(static_cast<uint64_t>(ticks)).End());
+}
+
+TEST(SaveLimits, EachLimitOfTheReaderHoldsAtItsValueAndRefusesOnePast) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* refusal; // nullptr: read
+    };
+    const Case cases[] = {
+        {"1 MiB of text", std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes, 't')).End()), nullptr},
+        {"1 MiB and a byte of text", std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes + 1, 't')).End()),
+         "byte 22: the message holds more than 1048576 bytes of text"},
+        {"10000 records", EmptyStrings(kRecords), nullptr},
+        {"10001 records", EmptyStrings(kRecords + 1), "the message has more than 10000 records"},
+        {"65536 values", Nulls(kValues), nullptr},
+        {"65537 values", Nulls(kValues + 1), "byte 26: the message has more than 65536 member and element values"},
+        {"32 nested objects", Nested(32), nullptr},
+        {"33 nested objects", Nested(33), "objects nest deeper than 32"},
+        {"the last tick of the year 9999", Date(DateTime::kMaxTicks), nullptr},
+        {"one tick past", Date(DateTime::kMaxTicks + 1), "DateTime ticks 3155378976000000000 lie beyond the year 9999"},
+        {"a length's fifth byte at its largest",
+         std::move(Bare().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07)),
+         "truncated: a string needs 2147483647 bytes"},
+        {"a length's fifth byte one past", std::move(Bare().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x08)),
+         "byte 22: the length of a string is malformed"},
+    };
+    for (const Case& c : cases) {
+        ExpectReadOrRefused(nrbf::Read(c.bytes.data), c.refusal, c.name);
+    }
+}
+
+TEST(SaveLimits, AFileOfExactlyTheLargestSizeIsReadAndOneByteMoreIsNot) {
+    // A real save carrying a byte array that pads it to the size (bytes that are no text).
+    auto padded = [](size_t size) {
+        std::vector<uint8_t> save = SaveWith(std::move(Bytes().U8(15).I32(500000).I32(0).U8(2)));
+        const size_t pad = size - save.size();
+        save = SaveWith(std::move(Bytes().U8(15).I32(500000).I32(static_cast<int64_t>(pad)).U8(2)));
+        save.insert(save.begin() + static_cast<ptrdiff_t>(kHeaderBytes + 10), pad, uint8_t{0xAB});
+        return save;
+    };
+    test::TempFolder folder;
+    const std::vector<uint8_t> largest = padded(kMaxSaveFileBytes);
+    ASSERT_EQ(largest.size(), kMaxSaveFileBytes);
+    test::WriteBytes(SaveFilePath(folder.Path()), largest);
+    sr::Result<LoadedSave> read = ReadSaveFile(folder.Path());
+    EXPECT_TRUE(read) << read.GetError().message;
+
+    test::WriteBytes(SaveFilePath(folder.Path()), padded(kMaxSaveFileBytes + 1));
+    read = ReadSaveFile(folder.Path());
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.GetError().message.find("more than a save file can be"), std::string::npos)
+        << read.GetError().message;
 }
 
 TEST(SaveLimits, AFileOverTheSizeLimitIsUnreadableAndKeptAsideAtTheNextSave) {
