@@ -22,18 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using sr::test::ReadWhole;
 
-struct Folder {
-    fs::path dir;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "sr-replay-test-XXXXXX").string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
+using Folder = sr::test::TempDir;
 
 bool LogHas(const app::RunSummary& run, const std::string& start) {
     for (const auto& line : run.report["log"])

@@ -5,6 +5,7 @@
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,48 @@ TEST(Script, BadLinesAreNamed) {
     auto missing = app::LoadScript("/nonexistent/s.txt");
     ASSERT_FALSE(missing);
     EXPECT_EQ(missing.GetError().message, "script /nonexistent/s.txt: cannot be read: no such file");
+}
+
+TEST(Script, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
+    struct Case {
+        std::string text;
+        const char* error; // nullptr: read
+    } cases[] = {
+        {"0 click start\n", nullptr},
+        {"-0.001 click start\n", "script s line 1: bad time: -0.001 click start"},
+        {"1e308 click start\n", nullptr},
+        {"1e309 click start\n", "script s line 1: bad time: 1e309 click start"},
+        {"inf click start\n", "script s line 1: bad time: inf click start"},
+        {"1 key back\n", nullptr},
+        {"1 key backs\n", "script s line 1: unknown key: 1 key backs"},
+    };
+    for (const Case& c : cases) {
+        auto r = app::ParseScript(c.text, "s");
+        if (!c.error) {
+            EXPECT_TRUE(r) << c.text << ": " << r.GetError().message;
+            continue;
+        }
+        ASSERT_FALSE(r) << c.text;
+        EXPECT_EQ(r.GetError().message, c.error);
+    }
+    // The file: at the largest size read, a byte more refused unread.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("sr-script-size-" + std::to_string(getpid()) + ".txt");
+    const std::string line = "0 click start\n";
+    auto write = [&](size_t size) {
+        std::string text(size, '#');
+        text.replace(0, line.size(), line);
+        text[size - 1] = '\n';
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    write(app::kMaxScriptBytes);
+    auto largest = app::LoadScript(file.string());
+    EXPECT_TRUE(largest) << largest.GetError().message;
+    write(app::kMaxScriptBytes + 1);
+    auto over = app::LoadScript(file.string());
+    std::filesystem::remove(file);
+    ASSERT_FALSE(over);
+    EXPECT_NE(over.GetError().message.find("more than a script can be"), std::string::npos) << over.GetError().message;
 }
 
 // The menu's loading picture covers its buttons for 6 seconds: a press at 0.5 s would land on it.

@@ -1,6 +1,7 @@
 // The settings file: written, read back, kept whole, and never in the way when it is damaged.
 
 #include "app/Settings.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,82 @@ TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
     sr::Log::Clear();
     EXPECT_EQ(app::ReadSettings(file).window, app::WindowSettings{});
     EXPECT_TRUE(sr::Log::Lines().empty()) << Text();
+}
+
+TEST_F(SettingsFolder, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
+    // Each value read alone: at its bound it is taken, one past it the default stays and one line
+    // names it.
+    struct Case {
+        std::string text;
+        const char* bad; // nullptr: taken
+    } cases[] = {
+        {R"({"window": {"width": 64}})", nullptr},
+        {R"({"window": {"width": 63}})", "bad window.width"},
+        {R"({"window": {"height": 16384}})", nullptr},
+        {R"({"window": {"height": 16385}})", "bad window.height"},
+        {R"({"options": {"musicVolume": 0}})", nullptr},
+        {R"({"options": {"musicVolume": -0.001}})", "bad options.musicVolume"},
+        {R"({"options": {"effectsVolume": 1}})", nullptr},
+        {R"({"options": {"effectsVolume": 1.001}})", "bad options.effectsVolume"},
+        {R"({"options": {"renderScale": 0.5}})", nullptr},
+        {R"({"options": {"renderScale": 0.499}})", "bad options.renderScale"},
+        {R"({"options": {"keys": {")" + std::string(32, 'a') + R"(": ")" + std::string(32, 'k') + R"("}}})", nullptr},
+        {R"({"options": {"keys": {")" + std::string(33, 'a') + R"(": "k"}}})", "bad options.keys"},
+        {R"({"options": {"keys": {"a": ")" + std::string(33, 'k') + R"("}}})", "bad options.keys"},
+    };
+    for (const Case& c : cases) {
+        Put(c.text);
+        sr::Log::Clear();
+        const app::Settings s = app::ReadSettings(file);
+        if (!c.bad) {
+            EXPECT_TRUE(sr::Log::Lines().empty()) << c.text << ": " << sr::Log::Lines().front();
+            EXPECT_FALSE(s.unreadable) << c.text;
+            continue;
+        }
+        ASSERT_EQ(sr::Log::Lines().size(), 1u) << c.text;
+        EXPECT_NE(sr::Log::Lines()[0].find(c.bad), std::string::npos) << sr::Log::Lines()[0];
+    }
+    Put(R"({"window": {"width": 16384, "height": 64}, "options": {"renderScale": 1, "musicVolume": 0}})");
+    const app::Settings edges = app::ReadSettings(file);
+    EXPECT_EQ(edges.window.width, 16384);
+    EXPECT_EQ(edges.window.height, 64);
+    EXPECT_FLOAT_EQ(edges.options.renderScale, 1);
+    EXPECT_FLOAT_EQ(edges.options.musicVolume, 0);
+}
+
+TEST_F(SettingsFolder, AFileAtTheLargestSizeAndNestingIsReadAndOnePastIsNot) {
+    // The size: a padding member makes the file exactly so long.
+    auto sized = [](size_t size) {
+        const std::string head = R"({"window": {"width": 800}, "pad": ")", tail = "\"}";
+        return head + std::string(size - head.size() - tail.size(), 'p') + tail;
+    };
+    // The nesting: the document and arrays inside it, `depth` in all.
+    auto nested = [](int depth) {
+        return R"({"window": {"width": 800}, "a": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says; // nullptr: read
+    } cases[] = {
+        {"64 KiB", sized(app::kMaxSettingsBytes), nullptr},
+        {"64 KiB and a byte", sized(app::kMaxSettingsBytes + 1), "more than a settings file can be"},
+        {"nested 64 deep", nested(sr::kMaxJsonNesting), nullptr},
+        {"nested 65 deep", nested(sr::kMaxJsonNesting + 1), "nested deeper than 64 arrays and objects"},
+    };
+    for (const Case& c : cases) {
+        Put(c.text);
+        sr::Log::Clear();
+        const app::Settings s = app::ReadSettings(file);
+        if (!c.says) {
+            EXPECT_EQ(s.window.width, 800) << c.name;
+            EXPECT_TRUE(sr::Log::Lines().empty()) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(s.unreadable) << c.name;
+        ASSERT_EQ(sr::Log::Lines().size(), 1u) << c.name;
+        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos) << c.name << ": " << sr::Log::Lines()[0];
+    }
 }
 
 TEST_F(SettingsFolder, AFileThatCannotBeReadIsRefusedAtOnceAndKeptAsideAtTheNextWrite) {

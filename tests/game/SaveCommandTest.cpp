@@ -1,6 +1,7 @@
 // `strandrunner save show` and `save edit`.
 
 #include "app/SaveCommand.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
@@ -130,6 +131,42 @@ TEST(SaveCommand, BadInputPrintsOneLineExitsWithTwoAndLeavesTheFileAlone) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(ReadBytes(SaveFilePath(folder.Path())), before) << c.says;
+    }
+}
+
+TEST(SaveCommand, EachEditBoundHoldsAtItsValueAndOnePastIsRefused) {
+    const std::string maxTicks = std::to_string(DateTime::kMaxTicks);
+    const std::string past = std::to_string(DateTime::kMaxTicks + 1);
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string assignment;
+        const char* error; // nullptr: set
+    } cases[] = {
+        {"coins=2147483647", nullptr},
+        {"coins=2147483648", "member 'coins' takes a 32-bit integer, not 2147483648"},
+        {"coins=-2147483648", nullptr},
+        {"coins=-2147483649", "member 'coins' takes a 32-bit integer, not -2147483649"},
+        {"coinStars=[2147483647,-2147483648]", nullptr},
+        {"coinStars=[2147483648]", "member 'coinStars' takes an array of 32-bit integers or null, not [2147483648]"},
+        {"firstOpenTime={\"ticks\":0,\"kind\":\"Utc\"}", nullptr},
+        {"firstOpenTime={\"ticks\":-1,\"kind\":\"Utc\"}", "ticks must be a whole number from 0 to"},
+        {"firstOpenTime={\"ticks\":" + maxTicks + ",\"kind\":\"Utc\"}", nullptr},
+        {"firstOpenTime={\"ticks\":" + past + ",\"kind\":\"Utc\"}", "ticks must be a whole number from 0 to"},
+        // Nested as deep as may be parsed (and then refused as no array of integers), and one past.
+        {"coinStars=" + nested(sr::kMaxJsonNesting), "takes an array of 32-bit integers or null"},
+        {"coinStars=" + nested(sr::kMaxJsonNesting + 1), "is nested deeper than 64 arrays and objects"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        std::ostringstream out, err;
+        const int code = app::RunSaveCommand({"edit", c.assignment, "--data-dir", dir.Path().string()}, out, err);
+        if (!c.error) {
+            EXPECT_EQ(code, 0) << c.assignment << ": " << err.str();
+            continue;
+        }
+        EXPECT_EQ(code, 2) << c.assignment;
+        EXPECT_NE(err.str().find(c.error), std::string::npos) << c.assignment << ": " << err.str();
+        EXPECT_FALSE(std::filesystem::exists(SaveFilePath(dir.Path()))) << c.assignment << ": nothing written";
     }
 }
 
