@@ -99,6 +99,9 @@ constexpr long long kMeasuredFrames = 60 * 60; // 60 iterations of one simulated
 /// The bot's run recorded up to the measured stretch and through it, once for all repetitions.
 struct Stage10Recording {
     app::Recording recording;
+    /// Every frame as the replay runs it (the recording holds only those with lines), laid out
+    /// before any clock runs.
+    std::vector<app::RecordedFrame> frames;
     long long start = 0; ///< the first measured frame
     std::string error;
 
@@ -116,10 +119,13 @@ struct Stage10Recording {
         sr::Result<app::Recording> loaded = app::LoadRecording(file);
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-        if (loaded)
+        if (loaded) {
             recording = std::move(loaded.Value());
-        else
+            for (long long f = 0; f < recording.frameCount; ++f)
+                frames.push_back(recording.At(f));
+        } else {
             error = loaded.GetError().message;
+        }
     }
     static const Stage10Recording& Get() {
         static const Stage10Recording made;
@@ -132,9 +138,11 @@ struct Stage10Replay {
     std::filesystem::path folder;
     std::unique_ptr<app::GameSession> session;
     const app::Recording& recording;
+    const std::vector<app::RecordedFrame>& frames;
     size_t next = 0;
 
-    explicit Stage10Replay(const app::Recording& r) : recording(r) {
+    Stage10Replay(const app::Recording& r, const std::vector<app::RecordedFrame>& every)
+        : recording(r), frames(every) {
         char name[] = "/tmp/sr-bench-XXXXXX";
         folder = mkdtemp(name);
         for (const auto& [file, bytes] : r.files)
@@ -157,7 +165,7 @@ struct Stage10Replay {
     bool ReachedRecordedEnd() const { return session->End() == recording.end; }
     /// The next recorded frame, as the replay runner plays it.
     void Frame() {
-        const app::RecordedFrame& f = recording.frames[next++];
+        const app::RecordedFrame& f = frames[next++];
         sr::World& world = session->World();
         session->BeforeFrame();
         if (f.screenWidth > 0) {
@@ -187,11 +195,11 @@ struct Stage10Replay {
 /// there is no recording.
 std::unique_ptr<Stage10Replay> ReplayToStart(benchmark::State& state) {
     const Stage10Recording& made = Stage10Recording::Get();
-    if (!made.error.empty() || made.recording.frames.size() < size_t(made.start + kMeasuredFrames)) {
+    if (!made.error.empty() || made.frames.size() < size_t(made.start + kMeasuredFrames)) {
         state.SkipWithError(made.error.empty() ? "the recording is short" : made.error.c_str());
         return nullptr;
     }
-    auto replay = std::make_unique<Stage10Replay>(made.recording);
+    auto replay = std::make_unique<Stage10Replay>(made.recording, made.frames);
     while (replay->next < size_t(made.start))
         replay->Frame();
     return replay;
