@@ -31,7 +31,8 @@ for t in "${targets[@]}"; do
     mkdir -p "$dir/corpus/$t"
     echo "fuzz: $t for ${seconds}s"
     # A save is at most 1 MiB and the others far smaller; 64 KiB inputs reach every record kind.
-    (cd "$dir" && "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    # No reader may make one allocation of 64 MiB from such an input: that is a fault too.
+    (cd "$dir" && "$exe" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
         "${parallel[@]}" -print_final_stats=1 \
         "$dir/corpus/$t" "$root/fuzz/corpus/$t") || { echo "fuzz: $t found a fault (see above)" >&2; exit 1; }
 done
