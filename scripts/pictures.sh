@@ -9,6 +9,8 @@
 #   SAVE     save fields set before the run ("tutoDone=true endlessDoneCount=3"), or - for a new player
 #   OPTIONS  the game's own (see --help); --after EVENT --at SECONDS times the picture from a game
 #            event (the names --trace writes), so it does not hang on the machine's speed.
+# or:                              page NAME SHAPE [QUERY]
+#   the browser build's page in headless Chromium, phone or desktop shaped (tests/browser/picture.mjs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The game, and the virtual display of the test packages; not the tests themselves.
@@ -53,6 +55,9 @@ pictures() {
     shot menu-levels    "$menu"       --script "$(presses "6.3 click menu-levels")" --at 7
     shot menu-city      "$menu"       --script "$(presses "6.3 click menu-levels" "6.5 click city-go" "6.8 click level-left")" --at 7.3
     shot menu-customize "$menu"       --script "$(presses "6.3 click menu-customize" "6.5 click skin-4" "6.8 click family-light")" --at 7.3
+    # The game in a browser page: a phone held sideways (two pixels a point), a desktop window.
+    page web-phone      phone
+    page web-desktop    desktop
 }
 
 wanted=("$@")
@@ -76,6 +81,21 @@ shot() {
         tail -n 20 "$dir/log" >&2
         exit 1
     fi
+    echo "pictures: docs/pictures/$name.png"
+    made=$((made + 1))
+}
+
+# page NAME SHAPE [QUERY]: builds the site and the browser test's tools once, then the picture.
+site_ready=""
+page() {
+    local name=$1 shape=$2 query=${3:-}
+    if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return; fi
+    if [ -z "$site_ready" ]; then
+        "$root/scripts/web.sh" --build-only >/dev/null
+        (cd "$root/tests/browser" && npm ci --no-audit --no-fund >/dev/null)
+        site_ready=1
+    fi
+    node "$root/tests/browser/picture.mjs" "$shape" "$out/$name.png" "$query"
     echo "pictures: docs/pictures/$name.png"
     made=$((made + 1))
 }

@@ -19,7 +19,8 @@
     }
 
     let firstFrameSeen = false;
-    window.Module = {
+    // A host page (or a test) may have put its own settings on Module first, importFiles among them.
+    window.Module = Object.assign(window.Module || {}, {
         canvas: document.getElementById("canvas"),
         print: function (text) { console.log(text); },
         printErr: function (text) { console.error(text); },
@@ -38,7 +39,7 @@
             if (code === 2 && !firstFrameSeen) problem("The address asks for something the game does not know; the console says what.");
         },
         onAbort: function (what) { problem("The game stopped: " + what); },
-    };
+    });
 
     // A phone plays fullscreen: the first tap asks for it (browsers allow it only on a tap).
     function fullscreenOnTap() {

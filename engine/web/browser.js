@@ -30,6 +30,20 @@ Module.sr = (function () {
     sr.storing = function () {
         return flushing || again;
     };
+    // Files a host page hands in before the start (Module.importFiles: {path under the home
+    // folder: bytes}), such as a save brought from another device; they replace what is stored.
+    sr.importFiles = function () {
+        const files = Module.importFiles || {};
+        for (const name of Object.keys(files)) {
+            const path = home + "/" + name.replace(/^\/+/, "");
+            if (name.split("/").includes("..")) {
+                console.error("strandrunner: not imported, the name leaves the home folder: " + name);
+                continue;
+            }
+            FS.mkdirTree(path.slice(0, path.lastIndexOf("/")), 0o700);
+            FS.writeFile(path, files[name]);
+        }
+    };
     sr.query = function () {
         return inBrowser ? location.search.replace(/^\?/, "") : process.argv.slice(2).join("&");
     };
@@ -54,6 +68,7 @@ Module.sr = (function () {
     }
 
     Module.preRun = (Module.preRun || []).concat(function () {
+        if (typeof indexedDB === "undefined") sr.importFiles();
         if (typeof indexedDB !== "undefined") {
             FS.mount(IDBFS, {}, home);
             addRunDependency("sr-files");
@@ -61,6 +76,7 @@ Module.sr = (function () {
                 // Without the stored files nothing is flushed, so a failed load never overwrites them.
                 if (err) console.error("strandrunner: the stored files cannot be read, this run keeps nothing: " + err);
                 else sr.persistent = true;
+                sr.importFiles();
                 removeRunDependency("sr-files");
             });
         }
