@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -143,17 +144,19 @@ int32_t ArcadeManager::PartAt(float z) const {
 void ArcadeManager::LayPass(EndlessPart& segment) {
     if (!partStreets.empty()) {
         // The part of the middle of the stretch the pickups and obstacles are scattered over.
-        const float nearZ = segment.takesStartPos ? segment.takesStartPos->Position().z : segment.GetTransform().Position().z;
+        const float originZ = segment.GetTransform().Position().z;
+        const float nearZ = segment.takesStartPos ? segment.takesStartPos->Position().z : originZ;
         const float farZ = segment.takesEndPos ? segment.takesEndPos->Position().z : nearZ;
-        const int32_t part = PartAt((nearZ + farZ) * 0.5f);
-        const ArcadePartStreet& street =
-            partStreets[std::min(static_cast<size_t>(part - 1), partStreets.size() - 1)];
+        const auto part = static_cast<size_t>(PartAt((nearZ + farZ) * 0.5f));
+        const ArcadePartStreet& street = partStreets[std::min(part - 1, partStreets.size() - 1)];
+        const float originY = segment.GetTransform().Position().y;
         segment.obsCount = street.obstacles;
-        segment.obsMinY = street.minY - segment.GetTransform().Position().y;
-        segment.obsMaxY = street.maxY - segment.GetTransform().Position().y;
-        const size_t kinds = std::clamp<size_t>(static_cast<size_t>(std::max(street.obstacleKinds, 1)), 1,
-                                                std::max<size_t>(obstacleKinds.size(), 1));
-        if (!obstacleKinds.empty()) segment.obsPre.assign(obstacleKinds.begin(), obstacleKinds.begin() + static_cast<std::ptrdiff_t>(kinds));
+        segment.obsMinY = street.minY - originY;
+        segment.obsMaxY = street.maxY - originY;
+        if (!obstacleKinds.empty()) {
+            const auto kinds = std::clamp<ptrdiff_t>(street.obstacleKinds, 1, std::ssize(obstacleKinds));
+            segment.obsPre.assign(obstacleKinds.begin(), obstacleKinds.begin() + kinds);
+        }
     }
     segment.CreateBuilds(true);
 }

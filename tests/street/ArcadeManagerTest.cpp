@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace game;
@@ -156,6 +157,37 @@ TEST(ArcadeRun, ARestartLaysTheStreetAsAFreshRunDoes) {
     EXPECT_EQ(sr::Trace::EventsNamed("segment laid").back().at("obstacles"), 0);
     EXPECT_EQ(takes(t.arcade->end1), static_cast<size_t>(t.arcade->end1->GetComponent<EndlessPart>()->takeCount));
     EXPECT_EQ(takes(t.arcade->end2), 0u);
+}
+
+TEST(ArcadeRun, EachPassIsLaidWithTheObstaclesAndHeightsOfThePartItLiesIn) {
+    ArcadeWorld t;
+    // Part n: n obstacles a pass, of the first n kinds, everything at height 10 n.
+    for (int32_t n = 1; n <= 6; ++n)
+        t.arcade->partStreets.push_back(
+            {.obstacles = n, .obstacleKinds = n, .minY = 10.0f * n, .maxY = 10.0f * n});
+    for (int i = 0; i < 6; ++i)
+        t.arcade->obstacleKinds.push_back({"Kind" + std::to_string(i), [](sr::Object&) {}});
+    t.hud->StartGame();
+    t.Steps(1);
+    const auto heights = [&](const sr::Ref<sr::Object>& end) {
+        std::vector<float> ys;
+        for (const sr::Transform* take : end->GetComponent<EndlessPart>()->takes->Children())
+            if (!take->GetObject().DestroyRequested()) ys.push_back(take->Position().y);
+        return ys;
+    };
+    // The first segment's stretch (z 50 to 220) lies mostly in part 2 (the part ends stand 100
+    // apart from z 5); its first pass lays pickups only.
+    for (float y : heights(t.arcade->end1)) EXPECT_EQ(y, 20.0f);
+    t.Hero().TrigAnim(Triggerer::kFirstSegmentMiddle, *t.arcade->end1); // to z 450: part 4
+    t.Seconds(2.1f);
+    for (float y : heights(t.arcade->end2)) EXPECT_EQ(y, 40.0f);
+    t.Hero().TrigAnim(Triggerer::kSecondSegmentMiddle, *t.arcade->end2); // to z 650: past the last end
+    t.Steps(1);
+    const nlohmann::json laid = sr::Trace::EventsNamed("segment laid").back();
+    EXPECT_EQ(laid.at("obstacles"), 6);
+    const EndlessPart& last = *t.arcade->end1->GetComponent<EndlessPart>();
+    EXPECT_EQ(last.obsPre.size(), 6u);
+    for (float y : heights(t.arcade->end1)) EXPECT_EQ(y, 60.0f);
 }
 
 TEST(ArcadeRun, TheScoreStopsWhileTheHeroIsHidden) {
