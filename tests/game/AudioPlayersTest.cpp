@@ -2,6 +2,7 @@
 
 #include "content/game/GameSounds.hpp"
 #include "content/game/SoundPlayers.hpp"
+#include "engine/audio/AudioListener.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "game/AudioManager.hpp"
 #include "game/RandomMusic.hpp"
@@ -96,6 +97,27 @@ TEST(AudioManager, TheLastEffectAskedForInAFrameIsTheOneHeard) {
     effects.PlayThisSound(9);
     EXPECT_TRUE(t.Logged("PlayThisSound: no effect 9"));
     EXPECT_EQ(source->PlayingClip(), effects.clips[game::kEffectJump]);
+}
+
+TEST(AudioManager, TheEffectsAreHeardFromWhereTheHeroIsAndFromTheMiddleWithoutHim) {
+    GameTestWorld t;
+    GameManager& manager = t.MakeManager();
+    sr::Object& hud = t.world.CreateObject("Hud");
+    AudioManager& effects = content::AddEffectsPlayer(hud, manager.mixer);
+    t.world.CreateObject("Camera").AddComponent<sr::AudioListener>(); // looks along +z
+    sr::Object& hero = t.world.CreateObject("Hero");
+    t.Frames(1);
+    auto* source = hud.GetComponent<sr::AudioSource>();
+    hero.GetTransform().SetPosition({-6, 0, 8}); // ahead, to the left
+    effects.from = &hero.GetTransform();
+    effects.PlayThisSound(game::kEffectCoin);
+    EXPECT_LT(source->pan, -0.2f);
+    hero.GetTransform().SetPosition({6, 0, 8});
+    effects.PlayThisSound(game::kEffectCoin);
+    EXPECT_GT(source->pan, 0.2f);
+    effects.from = {};
+    effects.PlayThisSound(game::kEffectCoin);
+    EXPECT_EQ(source->pan, 0.0f);
 }
 
 TEST(GameSounds, EveryEffectAndTrackHasSound) {
