@@ -103,7 +103,9 @@ void Hud::FadeTouchButtons() {
 }
 
 void Hud::ShowRefusedButtons() {
-    const bool refused = !canSwi || (powerButton && powerButton->coilDisable);
+    // A freeze (the bomber shot) throws nothing either: the strand would have to wait for it.
+    const bool frozen = GetWorld().GetTime().timeScale <= 0;
+    const bool refused = frozen || !canSwi || (powerButton && powerButton->coilDisable);
     Colour(powerImg, refused ? powerRefused : powerReady);
     Colour(kickImg, spider && spider->fighting ? kickBusy : kickReady);
 }

@@ -94,7 +94,8 @@ public:
     /// plays; keys and gamepads put them out of sight (they still take the bound keys).
     float touchOpacity = 1;
     /// designer: the power button's colour when a throw may be asked for, and when a press would
-    /// be refused (no swing allowed yet, or the lock after a coil's bounce).
+    /// be refused (no swing allowed yet, a freeze such as the bomber shot, or the lock after a
+    /// coil's bounce).
     sr::ui::Color powerReady{1, 0, 0, 1}, powerRefused{0.5f, 0.5f, 0.5f, 1};
     sr::Ref<sr::ui::Image> powerImg, kickImg;
     /// designer: the kick button's colour while a kick lasts (none can start then).

@@ -226,6 +226,10 @@ TEST(TouchButtons, PowerAndKickLookRefusedWhileAPressOfThemWouldBe) {
     t.Frames(1);
     EXPECT_EQ(power(), t.hud->powerRefused);
     t.button->coilDisable = false;
+    t.world.SetTimeScale(0); // a freeze: the bomber shot
+    t.Frames(1);
+    EXPECT_EQ(power(), t.hud->powerRefused);
+    t.world.SetTimeScale(1);
     t.hud->spider->fighting = true;
     t.Frames(1);
     EXPECT_EQ(power(), t.hud->powerReady);
