@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "save")
         return app::RunSaveCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
@@ -70,4 +72,17 @@ int main(int argc, char** argv) {
         return run.exitCode != 0 ? run.exitCode : 1;
     }
     return run.exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Nothing is meant to escape; a stray exception (out of memory, say) ends the run with one
+    // line rather than an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "strandrunner: %s\n", e.what());
+        return 1;
+    }
 }

@@ -47,7 +47,7 @@ sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys
         for (const std::string& k : names)
             b.push_back({k, BindingAction::Hold, {control}});
     };
-    auto click = [&](std::initializer_list<std::string> names, std::vector<std::string> controls) {
+    auto click = [&](std::initializer_list<std::string> names, const std::vector<std::string>& controls) {
         for (const std::string& k : names)
             b.push_back({k, BindingAction::Click, controls});
     };

@@ -82,7 +82,8 @@ void MakeSkyline(sr::World& world) {
     const sr::Mesh unit = sr::meshes::Box();
     const float base = kRoofTop + kSkylineBase;
     for (int i = 0; i < kBlocks; ++i) {
-        const float x = (i - kBlocks / 2) * kBlockEvery;
+        const int fromMiddle = i - kBlocks / 2;
+        const float x = static_cast<float>(fromMiddle) * kBlockEvery;
         const float height = kBlockHeights[static_cast<size_t>(i) % kBlockHeights.size()];
         const float top = kRoofTop + height;
         b.Add(unit, {.position = {x, (base + top) * 0.5f, 0},

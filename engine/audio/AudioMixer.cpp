@@ -23,7 +23,8 @@ AudioMixer::AudioMixer() {
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(std::string name,
                                                       std::shared_ptr<AudioMixerGroup> parent) {
-    auto group = std::make_shared<AudioMixerGroup>(std::move(name), parent ? std::move(parent) : Master());
+    if (!parent) parent = Master();
+    auto group = std::make_shared<AudioMixerGroup>(std::move(name), std::move(parent));
     groups_.push_back(group);
     return group;
 }

@@ -300,11 +300,8 @@ void World::RunSequences() {
     for (size_t i = 0; i < sequences_.size(); ++i) {
         SequenceEntry& e = *sequences_[i];
         if (e.stopped) continue;
-        if (!e.owner) {
-            e.stopped = true;
-        } else if (Resume(e)) {
-            e.stopped = true;
-        }
+        // A sequence whose owner is gone stops without running again.
+        if (!e.owner || Resume(e)) e.stopped = true;
         if (e.stopped) needsCompact_ = true;
     }
 }

@@ -9,7 +9,7 @@
 
 namespace sr {
 
-HingeJoint::HingeJoint(HingeJointDef def) : def_(std::move(def)) {}
+HingeJoint::HingeJoint(HingeJointDef def) : def_(def) {}
 
 HingeJoint::~HingeJoint() = default;
 

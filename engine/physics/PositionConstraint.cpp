@@ -13,7 +13,7 @@ ConstraintSource::ConstraintSource(Transform& from, float sourceWeight)
     : source(&from.GetObject()), weight(sourceWeight) {}
 
 size_t PositionConstraint::AddSource(ConstraintSource source) {
-    def_.sources.push_back(std::move(source));
+    def_.sources.push_back(source);
     return def_.sources.size() - 1;
 }
 
@@ -23,7 +23,7 @@ void PositionConstraint::RemoveSource(size_t index) {
 }
 
 void PositionConstraint::SetSource(size_t index, ConstraintSource source) {
-    def_.sources.at(index) = std::move(source);
+    def_.sources.at(index) = source;
 }
 
 void PositionConstraint::Apply() {

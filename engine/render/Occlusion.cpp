@@ -111,7 +111,7 @@ void OcclusionGrid::AddOccluder(const Bounds& local, const Mat4& model) {
     const int j1 = std::min(rows_, int(std::floor((r.y1 + 1) / ch)));
     if (i1 <= i0 || j1 <= j0) return;
     // Which cell corners lie inside, two rows of corners at a time.
-    const size_t width = size_t(i1 - i0 + 1);
+    const size_t width = size_t(i1 - i0) + 1;
     inside_.assign(width * 2, 0);
     for (int j = j0; j <= j1; ++j) {
         uint8_t* row = inside_.data() + size_t((j - j0) % 2) * width;

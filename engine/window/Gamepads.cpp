@@ -56,7 +56,7 @@ void Gamepads::Added(int deviceIndex) {
 void Gamepads::Removed(SDL_JoystickID id, InputState& input) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
-    for (std::string name : std::set<std::string>(it->second.held))
+    for (const std::string& name : std::set<std::string>(it->second.held))
         Set(it->second, name, false, input);
     SDL_GameControllerClose(it->second.controller);
     pads_.erase(it);
@@ -96,7 +96,7 @@ void Gamepads::Axis(SDL_JoystickID id, SDL_GameControllerAxis axis, int value, I
 
 void Gamepads::ReleaseAll(InputState& input) {
     for (auto& [_, pad] : pads_)
-        for (std::string name : std::set<std::string>(pad.held))
+        for (const std::string& name : std::set<std::string>(pad.held))
             Set(pad, name, false, input);
 }
 

@@ -37,7 +37,7 @@ private:
 
     size_t Left() const { return data_.size() - pos_; }
 
-    bool Fail(size_t at, std::string what) {
+    bool Fail(size_t at, const std::string& what) {
         if (!error_.empty()) return false;
         error_ = "byte " + std::to_string(at) + ": " + what;
         if (member_) error_ += " (member '" + *member_ + "' of class '" + *class_ + "')";

@@ -29,7 +29,7 @@ bool IsPress(const Action& a) {
 
 TEST(Autoplay, PressesOnlyControlsThatAreShown) {
     // Every mix of panels and play controls, frame after frame, with the hero in play or not.
-    const std::vector<std::string> all = app::bot::BotControls();
+    const std::vector<std::string>& all = app::bot::BotControls();
     Autoplay bot(7);
     sr::Random pick(3);
     for (int frame = 0; frame < 3000; ++frame) {

@@ -102,7 +102,7 @@ void ExpectSameMembers(const nlohmann::json& got, const PlayerData& expected, co
     const nlohmann::ordered_json want = ToJson(expected);
     ASSERT_EQ(got.size(), want.size()) << name;
     for (const auto& [key, value] : want.items())
-        EXPECT_EQ(got.at(key), value) << name << ": member " << key;
+        EXPECT_EQ(got.at(key), nlohmann::json(value)) << name << ": member " << key;
 }
 
 class SaveInterop : public ::testing::Test {

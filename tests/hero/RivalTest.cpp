@@ -155,7 +155,7 @@ TEST(RivalReports, EverySwingPowerComesUp) {
     AISpider& rival = t.MakeRival();
     std::set<int> powers;
     for (int i = 0; i < 200; ++i) {
-        t.world.GetRandom().Seed(static_cast<uint64_t>(1000 + i));
+        t.world.GetRandom().Seed(1000 + static_cast<uint64_t>(i));
         rival.BuildingFinded();
     }
     for (const auto& e : sr::Trace::EventsNamed("rival swing")) powers.insert(e["power"].get<int>());

@@ -225,6 +225,7 @@ TEST(HeroFamilies, TheFamilyAndItsOutfitPickTheBodyAndJointMaterials) {
     // Materials told apart by their red: family * 10 + outfit, joints + 100.
     auto materials = [](int family, int joint) {
         std::vector<sr::Material> out;
+        out.reserve(3);
         for (int outfit = 0; outfit < 3; ++outfit)
             out.emplace_back(sr::Color{float(family * 10 + outfit + joint * 100), 0, 0, 1});
         return out;

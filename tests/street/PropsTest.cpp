@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace game::test {
@@ -188,7 +189,7 @@ TEST(Movers, ObstaclesAndMoversGoPerSecondTurnersPerFrame) {
         cloud.AddComponent<MoveObj>().moveVector = {0, 1, 1.5f};
         sr::Object& wheel = t.world.CreateObject("Wheel");
         wheel.AddComponent<RotateObj>().rotateVector = {0, 3, 0};
-        const int frames = static_cast<int>(1.0 / frame + 0.5);
+        const int frames = static_cast<int>(std::lround(1.0 / frame));
         t.Frames(frames, frame);
         EXPECT_NEAR(obstacle.GetTransform().Position().z, -2, 1e-3) << frame;
         EXPECT_NEAR(cloud.GetTransform().Position().y, 1, 1e-3) << frame;

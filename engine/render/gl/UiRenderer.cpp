@@ -12,7 +12,7 @@ namespace sr::gl {
 namespace {
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets so
 }
 
 GLuint UploadTexture(GLint internalFormat, GLenum format, int width, int height, const void* texels) {

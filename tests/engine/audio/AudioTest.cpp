@@ -188,7 +188,7 @@ TEST(AudioSystem, ResamplesAClipToTheOutputRate) {
 
 TEST(AudioClip, ADeferredClipIsMadeOnceWhenFirstMixedAndKeepsItsDeclaredLength) {
     int renders = 0;
-    auto make = [&renders](std::vector<float> made) {
+    auto make = [&renders](const std::vector<float>& made) {
         return std::make_shared<const AudioClip>("later", 1000, 6, [&renders, made] {
             ++renders;
             return made;

@@ -215,6 +215,7 @@ const Case kCases[] = {
                                 child.AddComponent<Other>();
                             }};
          std::vector<Object*> made;
+         made.reserve(60);
          for (int i = 0; i < 60; ++i) made.push_back(&s.W().Instantiate(tpl));
          s.Then();
          for (size_t i = 0; i < made.size(); i += 2) s.W().Destroy(*made[i]);
