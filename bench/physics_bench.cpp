@@ -59,7 +59,8 @@ struct LevelLoad {
         // 100 kinematic cars with trigger boxes on four lanes beside the hero's line.
         const float lanes[] = {-10, -7, 7, 10};
         for (int i = 0; i < 100; ++i) {
-            Object& car = Place("car", {lanes[i % 4], 0.75f, static_cast<float>(i / 4) * 60});
+            const int row = i / 4;
+            Object& car = Place("car", {lanes[i % 4], 0.75f, static_cast<float>(row) * 60});
             car.AddComponent<RigidBody>(RigidBodyDef{.isKinematic = true});
             car.AddComponent<BoxCollider>(BoxColliderDef{.size = {2, 1.5f, 4}, .isTrigger = true});
             cars.push_back(&car);

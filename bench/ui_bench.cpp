@@ -36,7 +36,8 @@ void BM_UiDrawList(benchmark::State& state) {
     sr::Object& canvas = world.CreateObject("hud");
     canvas.AddComponent<sr::ui::Canvas>();
     for (int i = 0; i < 48; ++i) {
-        sr::Object& b = Box(world, canvas, {40 + float(i % 8) * 230, 40 + float(i / 8) * 130}, {210, 110},
+        const int row = i / 8;
+        sr::Object& b = Box(world, canvas, {40 + float(i % 8) * 230, 40 + float(row) * 130}, {210, 110},
                             i % 3 ? "button" : "button-round");
         b.AddComponent<sr::ui::Button>();
         world.CreateObject("label", &b)

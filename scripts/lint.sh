@@ -29,7 +29,7 @@ if [ "$tidy" = 1 ]; then
     jobs=$(nproc 2>/dev/null || echo 2)
     # Only the project's own sources (the build folders hold none, but keep them out by name).
     run-clang-tidy -p build -j "$jobs" -quiet \
-        "^$root/(engine|game|level|hero|street|goblin|menu|tutorial|ads|content|app|tests|bench)/.*\.cpp$" \
+        "^$root/(engine|game|level|hero|street|goblin|menu|tutorial|ads|content|app|tests|bench|tools)/.*\.cpp$" \
         > build/clang-tidy.log 2>&1 || { grep -E "(warning|error):" build/clang-tidy.log | sort -u; echo "lint: clang-tidy found the above" >&2; exit 1; }
     echo "lint: clang-tidy clean"
 fi

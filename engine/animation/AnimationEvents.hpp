@@ -19,7 +19,7 @@ namespace sr {
 
 /// An event at `time` seconds that calls `op` with the given arguments on the animated object's T.
 template <class T, class... Args, class... Values>
-EventDef CallEvent(float time, std::string name, void (T::*op)(Args...), Values... values) {
+EventDef CallEvent(float time, const std::string& name, void (T::*op)(Args...), Values... values) {
     static_assert(sizeof...(Args) == sizeof...(Values), "one value per argument of the operation");
     std::string label = name;
     return EventDef{

@@ -10,7 +10,7 @@ namespace sr {
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
-    MeshRenderer(MeshPtr shape, Material look) : mesh(std::move(shape)), material(look) {}
+    MeshRenderer(MeshPtr shape, Material look) : mesh(std::move(shape)), material(std::move(look)) {}
 
     /// The shape; none draws nothing. Renderers of the same mesh and shading share one draw call.
     MeshPtr mesh;

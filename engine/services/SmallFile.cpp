@@ -194,6 +194,7 @@ std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& path
         return a.second < b.second;
     });
     std::vector<std::filesystem::path> out;
+    out.reserve(found.size());
     for (auto& f : found)
         out.push_back(std::move(f.second));
     return out;

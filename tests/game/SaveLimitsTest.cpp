@@ -114,9 +114,9 @@ TEST(SaveLimits, EachLimitOfTheReaderHoldsAtItsValueAndRefusesOnePast) {
 TEST(SaveLimits, AFileOfExactlyTheLargestSizeIsReadAndOneByteMoreIsNot) {
     // A real save carrying a byte array that pads it to the size (bytes that are no text).
     auto padded = [](size_t size) {
-        std::vector<uint8_t> save = SaveWith(std::move(Bytes().U8(15).I32(500000).I32(0).U8(2)));
+        std::vector<uint8_t> save = SaveWith(Bytes().U8(15).I32(500000).I32(0).U8(2));
         const size_t pad = size - save.size();
-        save = SaveWith(std::move(Bytes().U8(15).I32(500000).I32(static_cast<int64_t>(pad)).U8(2)));
+        save = SaveWith(Bytes().U8(15).I32(500000).I32(static_cast<int64_t>(pad)).U8(2));
         save.insert(save.begin() + static_cast<ptrdiff_t>(kHeaderBytes + 10), pad, uint8_t{0xAB});
         return save;
     };

@@ -16,6 +16,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +30,7 @@ struct Rgb {
 };
 
 Rgb ToRgb(ui::Color c) {
-    return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
 }
 
 ::testing::AssertionResult Near(const Image& img, ui::Vec2 at, Rgb want, int tolerance = 4) {
@@ -161,7 +162,8 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
 TEST_F(UiPicture, FrameFullOfControlsForThePerformanceNotes) {
     // A HUD and a pause menu at once: 48 buttons with labels, 8 sliders, a paragraph, over a sky.
     for (int i = 0; i < 48; ++i) {
-        ui::Vec2 corner{40 + float(i % 8) * 230, 40 + float(i / 8) * 130};
+        const int row = i / 8;
+        ui::Vec2 corner{40 + float(i % 8) * 230, 40 + float(row) * 130};
         Object& b = Box(canvas, "button" + std::to_string(i), corner, {210, 110}, {0.95f, 0.8f, 0.2f, 0.95f},
                         i % 3 ? "button" : "button-round");
         b.AddComponent<ui::Button>();

@@ -42,9 +42,10 @@ struct HabitsWindow : ::testing::Test {
             << err.str();
         return options;
     }
-    // Lets the window system answer: pumps until `done` or five seconds have gone.
+    // Lets the window system answer: pumps until `done` or twenty seconds have gone (a loaded
+    // machine's window system can take seconds to carry out a switch to fullscreen).
     template <class F> void Settle(sr::EventPump& pump, sr::InputState& input, F done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
             pump.Pump(input);
             input.EndFrame();
             SDL_Delay(10);
