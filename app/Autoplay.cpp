@@ -90,7 +90,8 @@ void Autoplay::Panels(const Sight& sight, std::vector<Action>& out) {
     // An advert lies over everything; the bot closes it as a person would, once it may.
     // The bot never takes a continue: it gives a failed run up, which ends an arcade run.
     // The rating prompt ("rate", any of its answers) stands over the finished-stage panel.
-    std::vector<std::string> buttons = {"advert-close", "rate", "lesson-next", "start", "menu-play", "give-up"};
+    std::vector<std::string> buttons = {"advert-close", "rate",      "lesson-next",
+                                        "start",        "menu-play", "give-up"};
     if (!stopAtStageEnd_) buttons.insert(buttons.end(), {"next", "lost-restart", "again"});
     auto shows = [&](const std::string& b) {
         return b == "rate" ? sight.Shows("rate-0") || sight.Shows("rate-1") || sight.Shows("rate-2")

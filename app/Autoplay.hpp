@@ -2,8 +2,8 @@
 /// The bot player of --autoplay: it plays as a person would, only by pressing the on-screen
 /// controls by name (start, power held and let go, jump, trick, kick, the flight buttons, the
 /// lesson's next button, the finished-stage panel's next button, the rating prompt's answers and
-/// the main menu's play button). It looks at the scene to decide (BotSight) and never moves the hero or changes the
-/// game itself. Its choices (reaction times, the length of a hold, which throw of several that
+/// the main menu's play button). It looks at the scene to decide (BotSight) and never moves the hero or
+/// changes the game itself. Its choices (reaction times, the length of a hold, which throw of several that
 /// would stick) come from its own random source, seeded from the run's seed, so a seed repeats
 /// a run.
 ///

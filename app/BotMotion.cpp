@@ -267,7 +267,8 @@ Sweep HazardSweep(const Sight& sight, const Hazard& h, float seconds, float thro
             }
             // In the hand until the throw, then thrown as HazardAt takes it.
             Widen(lo[k], hi[k], p[k], v[k], 0, std::min(seconds, throwIn));
-            if (seconds > throwIn) Widen(lo[k], hi[k], p[k] + v[k] * throwIn, thrown[k], g[k], seconds - throwIn);
+            if (seconds > throwIn)
+                Widen(lo[k], hi[k], p[k] + v[k] * throwIn, thrown[k], g[k], seconds - throwIn);
         }
         s = {{lo[0], lo[1], lo[2]}, {hi[0], hi[1], hi[2]}};
     }
@@ -278,10 +279,12 @@ Sweep HazardSweep(const Sight& sight, const Hazard& h, float seconds, float thro
 
 } // namespace
 
-bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
-                  float gap, float throwIn) {
+bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body,
+                  const Hazard& hazard, float gap, float throwIn) {
     const Sweep swept = HazardSweep(sight, hazard, static_cast<float>(path.size()) * kLookStep, throwIn);
-    auto apart = [](float aLo, float aHi, float bLo, float bHi) { return std::max({0.0f, bLo - aHi, aLo - bHi}); };
+    auto apart = [](float aLo, float aHi, float bLo, float bHi) {
+        return std::max({0.0f, bLo - aHi, aLo - bHi});
+    };
     const sr::Vec3 d{apart(body.lo.x, body.hi.x, swept.lo.x, swept.hi.x),
                      apart(body.lo.y, body.hi.y, swept.lo.y, swept.hi.y),
                      apart(body.lo.z, body.hi.z, swept.lo.z, swept.hi.z)};
@@ -291,8 +294,8 @@ bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const S
     return Length(d) - sight.hero.bodyRadius - hazard.radius - kRounding >= gap;
 }
 
-float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path, const std::vector<Hazard>& hazards,
-                     float nearAlongStreet, float below) {
+float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path,
+                     const std::vector<Hazard>& hazards, float nearAlongStreet, float below) {
     std::optional<Sweep> body;
     float least = std::numeric_limits<float>::infinity();
     for (const Hazard& h : hazards) {

@@ -50,14 +50,15 @@ Sweep BodySweep(const Sight& sight, const std::vector<sr::Vec3>& path);
 
 /// True when the boxes that the body (`body`, of `path`) and the hazard sweep lie so far apart
 /// that `Clearance(sight, path, hazard, throwIn)` is at least `gap`; false tells nothing.
-bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body, const Hazard& hazard,
-                  float gap, float throwIn = 0.3f);
+bool ClearByBoxes(const Sight& sight, const std::vector<sr::Vec3>& path, const Sweep& body,
+                  const Hazard& hazard, float gap, float throwIn = 0.3f);
 
 /// The least `Clearance` along `path` of the hazards less than `nearAlongStreet` from the hero
 /// along the street (infinity when none): exact where it is under `below`, and otherwise some
 /// value of at least `below`. Hazards the boxes show far enough away are passed over.
-float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path, const std::vector<Hazard>& hazards,
-                     float nearAlongStreet, float below = std::numeric_limits<float>::infinity());
+float LeastClearance(const Sight& sight, const std::vector<sr::Vec3>& path,
+                     const std::vector<Hazard>& hazards, float nearAlongStreet,
+                     float below = std::numeric_limits<float>::infinity());
 
 /// The least gap between the hero's body along `path` and the hazard over the same moments
 /// (below 0: a hit). A bomb in the hand is taken as thrown `throwIn` seconds from now.

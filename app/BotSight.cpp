@@ -166,9 +166,9 @@ void LookAtBomber(sr::World& world, const Eye& eye, Sight& sight) {
 
 const std::vector<std::string>& BotControls() {
     static const std::vector<std::string> names = {
-        "advert-close", "menu-play", "start", "lesson-next", "next",   "give-up", "lost-restart", "again",
-        "power",        "jump",      "trick", "kick",        "fly-up", "fly-down", "rate-0",       "rate-1",
-        "rate-2"};
+        "advert-close", "menu-play", "start",  "lesson-next", "next",  "give-up",
+        "lost-restart", "again",     "power",  "jump",        "trick", "kick",
+        "fly-up",       "fly-down",  "rate-0", "rate-1",      "rate-2"};
     return names;
 }
 

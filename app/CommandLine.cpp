@@ -9,7 +9,9 @@
 namespace app {
 namespace {
 
-template <class T> bool ParseNumber(const std::string& text, T& out) { return sr::ParseWhole(text, out); }
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    return sr::ParseWhole(text, out);
+}
 
 std::string FileName(const char* option, const std::string& value, std::string& out) {
     if (value.empty()) return std::string(option) + ": empty file name";
@@ -137,7 +139,8 @@ const std::vector<OptionSpec>& Specs() {
          "lower still on its own while frames run late",
          [](Options& o, const std::string& v) {
              float s = 0;
-             if (!ParseNumber(v, s) || !(s >= 0.5f && s <= 1.0f)) return "--render-scale: not between 0.5 and 1: " + v;
+             if (!ParseNumber(v, s) || !(s >= 0.5f && s <= 1.0f))
+                 return "--render-scale: not between 0.5 and 1: " + v;
              o.renderScale = s;
              o.renderScaleGiven = true;
              return std::string();
@@ -152,7 +155,8 @@ const std::vector<OptionSpec>& Specs() {
          "what the machine can draw)",
          [](Options& o, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 0 || n > 1000) return "--fps: not a frame rate from 0 to 1000: " + v;
+             if (!ParseNumber(v, n) || n < 0 || n > 1000)
+                 return "--fps: not a frame rate from 0 to 1000: " + v;
              o.fps = n;
              return std::string();
          }},

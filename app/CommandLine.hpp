@@ -22,8 +22,8 @@ struct Options {
     std::string reportPath;
     std::string scriptPath;
     std::string tracePath;
-    std::string recordPath; ///< --record: every input of the run, for --replay
-    std::string replayPath; ///< --replay: a recording played back without a window
+    std::string recordPath;      ///< --record: every input of the run, for --replay
+    std::string replayPath;      ///< --replay: a recording played back without a window
     bool autoplay = false;       ///< the bot plays through the on-screen controls
     bool novice = false;         ///< that bot has a person's limits (--autoplay novice)
     bool person = false;         ///< that bot reacts as a person taught by the lessons (--autoplay person)
@@ -33,7 +33,7 @@ struct Options {
     // The window (ignored with --headless).
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
-    float renderScale = 1; ///< the 3D picture's share of the window's pixels per side (the UI: all)
+    float renderScale = 1;         ///< the 3D picture's share of the window's pixels per side (the UI: all)
     bool fixedRenderScale = false; ///< --fixed-render-scale: never lowered on its own
     bool renderScaleGiven = false; ///< --render-scale was given: the options' scale is not used
     /// --fps N: frames a second the window keeps to instead of the game's own; 0: no limit.

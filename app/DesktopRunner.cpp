@@ -136,7 +136,9 @@ DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
 
 DesktopRun::~DesktopRun() = default;
 
-sr::World& DesktopRun::World() { return s_->world; }
+sr::World& DesktopRun::World() {
+    return s_->world;
+}
 
 bool DesktopRun::Frame() {
     if (!s_->running) return false;
@@ -220,7 +222,8 @@ RunSummary DesktopRun::Finish() {
     if (s.window) {
         s.habits->Remember();
         s.r["wallTime"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
-        s.r["window"] = std::to_string(s.render.DrawableWidth()) + "x" + std::to_string(s.render.DrawableHeight());
+        s.r["window"] =
+            std::to_string(s.render.DrawableWidth()) + "x" + std::to_string(s.render.DrawableHeight());
         if (s.wantShot) {
             sr::Log::Write("screenshot not taken: the run ended before " + s.shotMoment.Describe());
             s.summary.exitCode = 1;
@@ -238,7 +241,8 @@ RunSummary DesktopRun::Finish() {
     if (!summary.report.contains("wallTime")) summary.report["wallTime"] = 0.0;
     summary.report["medianFrameMs"] = Median(s.frameMs);
     summary.report["medianWorkMs"] = Median(s.workMs);
-    summary.report["slowFrames"] = std::count_if(s.frameMs.begin(), s.frameMs.end(), [](double ms) { return ms > 33.0; });
+    summary.report["slowFrames"] =
+        std::count_if(s.frameMs.begin(), s.frameMs.end(), [](double ms) { return ms > 33.0; });
     summary.report["drawCalls"] = Median(s.drawCalls);
     summary.report["renderScale"] = s.render.Scale().Current();
     return summary;

@@ -74,10 +74,14 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
     report["timeScale"] = world.GetTime().timeScale;
     const game::GameManager* gm = game::GameManager::manager.Get();
     if (gm) {
-        report["manager"] = {{"tutoDone", gm->tutoDone}, {"endlessDoneCount", gm->endlessDoneCount},
-                             {"coins", gm->coins},       {"shields", gm->shields},
-                             {"coils", gm->coils},       {"playing", gm->playing},
-                             {"highScore", gm->highScore}, {"lastLevel", gm->lastLevel},
+        report["manager"] = {{"tutoDone", gm->tutoDone},
+                             {"endlessDoneCount", gm->endlessDoneCount},
+                             {"coins", gm->coins},
+                             {"shields", gm->shields},
+                             {"coils", gm->coils},
+                             {"playing", gm->playing},
+                             {"highScore", gm->highScore},
+                             {"lastLevel", gm->lastLevel},
                              {"selectedLevel", gm->selectedLevel}};
     }
     // The layout as the player sees it: every shown control and where it lies in the window.
@@ -85,7 +89,8 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
         nlohmann::json& controls = report["controls"];
         controls = nlohmann::json::array();
         for (const auto& [control, rect] : ui->ShownControls())
-            controls.push_back({{"name", control->Name()}, {"rect", {rect.x, rect.y, rect.width, rect.height}}});
+            controls.push_back(
+                {{"name", control->Name()}, {"rect", {rect.x, rect.y, rect.width, rect.height}}});
     }
     if (const game::Spider* player = PlayersHero(world)) {
         const game::Spider& hero = *player;
@@ -102,7 +107,9 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
         report["hud"] = {{"shields", hud->shields}, {"coils", hud->coils}, {"canSwi", hud->canSwi}};
     if (const game::ArcadeManager* arcade = world.FindFirst<game::ArcadeManager>()) {
         nlohmann::json& a = report["arcade"];
-        a = {{"score", arcade->score}, {"carpan", arcade->carpan}, {"partNum", arcade->partNum},
+        a = {{"score", arcade->score},
+             {"carpan", arcade->carpan},
+             {"partNum", arcade->partNum},
              {"time", arcade->time}};
         // The rival's race: how far ahead of the player's hero (negative: behind).
         if (const game::AISpider* rival = world.FindFirst<game::AISpider>()) {

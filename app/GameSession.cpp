@@ -119,7 +119,8 @@ void GameSession::BeforeFrame() {
     }
     // An open screen's way back takes the back key before the device does.
     if (backKeyDown_)
-        if (auto* bindings = world_->GetSystem<sr::ui::ControlBindings>(); bindings && bindings->TakeBackKey(*world_))
+        if (auto* bindings = world_->GetSystem<sr::ui::ControlBindings>();
+            bindings && bindings->TakeBackKey(*world_))
             backKeyDown_ = false;
     device_.SetBackKey(backKeyDown_);
     if (options_.showCatchBands) ShowCatchBands(*world_);
@@ -145,7 +146,8 @@ int GameSession::Finish(int exitCode) {
     if (recording_.IsOpen()) {
         recording_.End(End());
         if (!recording_.Good()) {
-            sr::Log::Write("--record: the recording to " + options_.recordPath + " could not be written whole");
+            sr::Log::Write("--record: the recording to " + options_.recordPath +
+                           " could not be written whole");
             if (code == 0) code = 1;
         }
     }
@@ -204,7 +206,8 @@ RecordedEnd GameSession::End() const {
     if (state.contains("hero")) {
         const auto& p = state["hero"]["position"];
         char buf[96];
-        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", p[0].get<double>(), p[1].get<double>(), p[2].get<double>());
+        std::snprintf(buf, sizeof buf, "%.2f %.2f %.2f", p[0].get<double>(), p[1].get<double>(),
+                      p[2].get<double>());
         end.hero = buf;
     }
     for (const auto& [name, bytes] : DataFiles(device_.PersistentDataPath()))

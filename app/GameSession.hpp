@@ -26,9 +26,9 @@ public:
     explicit GameSession(const Options& options);
     ~GameSession();
 
-    /// Loads the script, opens the trace and the recording (--record); asks for scene 0 (which makes the game manager) and,
-    /// when another scene was asked for, that scene right after it. Returns an error line (and the
-    /// exit code 2 in ExitCode()) when the run cannot start.
+    /// Loads the script, opens the trace and the recording (--record); asks for scene 0 (which makes the game
+    /// manager) and, when another scene was asked for, that scene right after it. Returns an error line (and
+    /// the exit code 2 in ExitCode()) when the run cannot start.
     std::string Start();
 
     /// Before each frame: hands due script steps to the controls and the back key, and lets the

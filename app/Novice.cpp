@@ -35,7 +35,8 @@ std::vector<Hazard> Novice::Seen(const std::vector<Hazard>& hazards, double now,
             // noticed afresh when it shows again.
             if (!h.inView) continue;
             const double spread = limits_.reactionSpread;
-            const double reaction = limits_.reactionLeast + spread * random_.Value() + spread * random_.Value();
+            const double reaction =
+                limits_.reactionLeast + spread * random_.Value() + spread * random_.Value();
             it = noticed_.emplace(h.id, Noticed{now, reaction}).first;
         }
         if (now - it->second.since >= it->second.reaction) {
@@ -54,7 +55,8 @@ Sight Novice::TakeIn(const Sight& sight) {
     // Hazards gone from the street are forgotten.
     std::erase_if(noticed_, [&](const auto& entry) {
         auto gone = [&](const std::vector<Hazard>& list) {
-            return std::none_of(list.begin(), list.end(), [&](const Hazard& h) { return h.id == entry.first; });
+            return std::none_of(list.begin(), list.end(),
+                                [&](const Hazard& h) { return h.id == entry.first; });
         };
         return gone(sight.bombs) && gone(sight.obstacles);
     });
@@ -63,8 +65,8 @@ Sight Novice::TakeIn(const Sight& sight) {
 
 void Novice::Hand(const std::vector<Action>& chosen, std::vector<Action>& out) {
     for (const Action& a : chosen) {
-        const bool play = a.control == "power" || a.control == "kick" || a.control == "trick" ||
-                          a.control == "jump";
+        const bool play =
+            a.control == "power" || a.control == "kick" || a.control == "trick" || a.control == "jump";
         if (!play) {
             // Panels (the expert already waits a reading time) and the flight buttons, held as
             // long as the expert holds them.

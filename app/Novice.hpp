@@ -70,8 +70,8 @@ private:
     sr::Random random_;
     std::map<uint64_t, Noticed> noticed_;
     std::vector<Due> due_;
-    bool holding_ = false;        // the power button is down, or a press of it is due
-    int dropReleases_ = 0;        // releases of the power button by the expert that are not ours
+    bool holding_ = false; // the power button is down, or a press of it is due
+    int dropReleases_ = 0; // releases of the power button by the expert that are not ours
 };
 
 } // namespace app::bot

@@ -6,7 +6,7 @@ namespace app {
 namespace {
 
 // Options that read or write a file of the player's: there is none in a page.
-constexpr std::array kFileOptions = {"--data-dir", "--report", "--script", "--trace",
+constexpr std::array kFileOptions = {"--data-dir", "--report", "--script",    "--trace",
                                      "--record",   "--replay", "--screenshot"};
 
 int HexDigit(char c) {
@@ -70,7 +70,8 @@ PageOptions ParsePageQuery(const std::string& query) {
         }
         for (const char* option : kFileOptions)
             if (name == option) {
-                page.parsed.error = std::string(option + 2) + ": names a file, which a page cannot read or write";
+                page.parsed.error =
+                    std::string(option + 2) + ": names a file, which a page cannot read or write";
                 return page;
             }
         kept.push_back(arg);

@@ -53,8 +53,9 @@ std::vector<sr::ui::Rect> ButtonRects(const sr::World& world, const game::Hud& h
 
 } // namespace
 
-PathUnderButtons MeasurePathUnderButtons(const sr::World& world, const game::Hud& hud, const sr::Camera& camera,
-                                         sr::Vec3 hero, sr::Vec3 velocity, int width, int height) {
+PathUnderButtons MeasurePathUnderButtons(const sr::World& world, const game::Hud& hud,
+                                         const sr::Camera& camera, sr::Vec3 hero, sr::Vec3 velocity,
+                                         int width, int height) {
     PathUnderButtons out;
     const float reach = hero.z + std::max(velocity.z, 0.0f) * PathUnderButtons::kAheadSeconds;
     const std::vector<sr::ui::Rect> buttons = ButtonRects(world, hud, width, height);

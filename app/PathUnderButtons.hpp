@@ -26,7 +26,8 @@ struct PathUnderButtons {
 
 /// `hero` and `velocity` are the hero's; the camera's picture is measured on a screen of
 /// `width` x `height` pixels.
-PathUnderButtons MeasurePathUnderButtons(const sr::World& world, const game::Hud& hud, const sr::Camera& camera,
-                                         sr::Vec3 hero, sr::Vec3 velocity, int width, int height);
+PathUnderButtons MeasurePathUnderButtons(const sr::World& world, const game::Hud& hud,
+                                         const sr::Camera& camera, sr::Vec3 hero, sr::Vec3 velocity,
+                                         int width, int height);
 
 } // namespace app

@@ -27,7 +27,8 @@ struct PersonHabits {
     /// A kick lands this long before the contact it is for, from `kickLeadLeast` to `kickLeadMost`.
     float kickLeadLeast = 0.15f, kickLeadMost = 0.35f;
     /// The hands behind the eye: presses on time, a hold a frame off now and then, rare guesses.
-    Limits hands{.reactionLeast = 0.3, .reactionSpread = 0, .pressLate = 0, .holdSpread = 1, .misjudged = 0.05};
+    Limits hands{
+        .reactionLeast = 0.3, .reactionSpread = 0, .pressLate = 0, .holdSpread = 1, .misjudged = 0.05};
 };
 
 class Person {
@@ -41,8 +42,8 @@ public:
 
 private:
     struct Noticed {
-        double since = 0;    ///< real time it came into view
-        float kickLead = 0;  ///< seconds before contact the kick is to land
+        double since = 0;   ///< real time it came into view
+        float kickLead = 0; ///< seconds before contact the kick is to land
     };
     /// A kick for an obstacle it has seen, when one is due; true when taken.
     bool Kick(const Sight& sight, std::vector<Action>& out);

@@ -52,7 +52,9 @@ bool Unhex(const std::string& text, std::string& out) {
     return true;
 }
 
-template <class T> bool Parse(const std::string& text, T& out) { return sr::ParseWhole(text, out); }
+template <class T> bool Parse(const std::string& text, T& out) {
+    return sr::ParseWhole(text, out);
+}
 
 } // namespace
 
@@ -68,7 +70,8 @@ std::vector<std::pair<std::string, std::string>> DataFiles(const std::filesystem
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file(ec) || !PlainFileName(name) || entry.file_size(ec) > kLargestFile) continue;
+        if (!entry.is_regular_file(ec) || !PlainFileName(name) || entry.file_size(ec) > kLargestFile)
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -136,8 +139,8 @@ void RecordingWriter::Frame(long long frame, double seconds, int width, int heig
 void RecordingWriter::Pointer(const sr::PointerReport& r, const std::string& control) {
     using Phase = sr::PointerReport::Phase;
     const char* phase = r.phase == Phase::Down ? "down" : r.phase == Phase::Up ? "up" : "move";
-    Line(std::to_string(frame_) + " " + phase + " " + std::to_string(r.pointerId) + " " + Number(r.x, 9) + " " +
-         Number(r.y, 9) + " " + (control.empty() ? "-" : control));
+    Line(std::to_string(frame_) + " " + phase + " " + std::to_string(r.pointerId) + " " + Number(r.x, 9) +
+         " " + Number(r.y, 9) + " " + (control.empty() ? "-" : control));
 }
 
 void RecordingWriter::Clock(int64_t ticks) {
@@ -171,7 +174,8 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
     };
     if (!std::getline(in, raw) || raw != kFirstLine) {
         lineNo = 1;
-        return fail("not a recording of this version (the first line is \"" + std::string(kFirstLine) + "\")");
+        return fail("not a recording of this version (the first line is \"" + std::string(kFirstLine) +
+                    "\")");
     }
     lineNo = 1;
     // `current` is frame number `frame`, being read; the frames before it are in rec.frames.
@@ -204,7 +208,8 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
             std::string bytes;
             if (w[0] == "file" && (w.size() == 2 || w.size() == 3) && PlainFileName(w[1]) &&
                 (w.size() == 2 || (w[2].size() <= 2 * kLargestFile && Unhex(w[2], bytes)))) {
-                if (rec.files.size() >= kMostFiles) return fail("more than " + std::to_string(kMostFiles) + " files");
+                if (rec.files.size() >= kMostFiles)
+                    return fail("more than " + std::to_string(kMostFiles) + " files");
                 rec.files.emplace_back(w[1], bytes);
                 continue;
             }
@@ -224,8 +229,9 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
             if (!Parse(w[2], s) || !std::isfinite(s) || s < 0 || s > 10) return fail("bad frame time");
             current.seconds = s;
         } else if (what == "screen" && w.size() == 4) {
-            if (!Parse(w[2], current.screenWidth) || !Parse(w[3], current.screenHeight) || current.screenWidth < 1 ||
-                current.screenHeight < 1 || current.screenWidth > 65536 || current.screenHeight > 65536)
+            if (!Parse(w[2], current.screenWidth) || !Parse(w[3], current.screenHeight) ||
+                current.screenWidth < 1 || current.screenHeight < 1 || current.screenWidth > 65536 ||
+                current.screenHeight > 65536)
                 return fail("bad screen size");
         } else if (what == "back" && w.size() == 2) {
             current.backKey = true;
@@ -247,7 +253,8 @@ sr::Result<Recording> ParseRecording(std::istream& in, const std::string& fileNa
             if (it == kNetwork.end()) return fail("bad network state");
             rec.network.push_back(static_cast<int>(it - kNetwork.begin()));
         } else if (what == "end" && (w.size() == 3 || w.size() == 6)) {
-            if (!current.pointers.empty() || current.backKey) return fail("presses in a frame that did not run");
+            if (!current.pointers.empty() || current.backKey)
+                return fail("presses in a frame that did not run");
             rec.ended = true;
             rec.end.frames = f;
             rec.end.result = w[2];
@@ -295,8 +302,9 @@ sr::Result<Recording> LoadRecording(const std::filesystem::path& file) {
     }
     if (static_cast<std::uintmax_t>(info.st_size) > kLargestRecording) {
         ::close(fd);
-        return sr::Error{"recording " + name + ": " + std::to_string(info.st_size) + " bytes, more than the " +
-                         std::to_string(kLargestRecording >> 20) + " MiB a recording may hold"};
+        return sr::Error{"recording " + name + ": " + std::to_string(info.st_size) +
+                         " bytes, more than the " + std::to_string(kLargestRecording >> 20) +
+                         " MiB a recording may hold"};
     }
     // The stream reads the very file checked, through its descriptor.
     std::ifstream in("/proc/self/fd/" + std::to_string(fd), std::ios::binary);

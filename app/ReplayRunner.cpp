@@ -47,7 +47,8 @@ public:
     void Routed(const sr::ui::UiSystem& ui, const sr::PointerReport& report) {
         if (told_ || !expected_) return;
         std::string reached = ControlUnder(ui, report);
-        std::string want = next_ < expected_->pointers.size() ? expected_->pointers[next_].control : "(nothing)";
+        std::string want =
+            next_ < expected_->pointers.size() ? expected_->pointers[next_].control : "(nothing)";
         ++next_;
         if (reached == want) return;
         told_ = true;
@@ -157,9 +158,10 @@ RunSummary RunReplay(const Options& options) {
         if (ui) ui->SetRouteWatcher({});
         if (!recording.ended) {
             // A run killed or crashed: there is no end to reach, only the frames it wrote.
-            sr::Log::Write("replay: the recording stops at line " + std::to_string(recording.lastWholeLine) +
-                           " (frame " + std::to_string(recording.frameCount) +
-                           ") without an end line: the recorded run was cut short there, and was replayed up to it");
+            sr::Log::Write(
+                "replay: the recording stops at line " + std::to_string(recording.lastWholeLine) +
+                " (frame " + std::to_string(recording.frameCount) +
+                ") without an end line: the recorded run was cut short there, and was replayed up to it");
             summary.report["replay"] = {{"cutShortAtLine", recording.lastWholeLine},
                                         {"frames", recording.frameCount}};
         } else {
@@ -171,7 +173,8 @@ RunSummary RunReplay(const Options& options) {
                 sr::Log::Write("replay: the run ended otherwise: " + difference);
                 summary.exitCode = 3;
             }
-            summary.report["replay"] = {{"recorded", EndJson(recording.end)}, {"reached", difference.empty()}};
+            summary.report["replay"] = {{"recorded", EndJson(recording.end)},
+                                        {"reached", difference.empty()}};
         }
     } else {
         summary.exitCode = session.ExitCode();

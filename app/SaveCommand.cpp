@@ -1,9 +1,9 @@
 #include "app/SaveCommand.hpp"
 
 #include "content/game/GameManagerStart.hpp"
+#include "engine/core/Json.hpp"
 #include "engine/core/SafeText.hpp"
 #include "engine/device/DesktopDevice.hpp"
-#include "engine/core/Json.hpp"
 #include "engine/services/FolderLock.hpp"
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"

@@ -14,7 +14,8 @@ sr::Result<std::vector<ScriptStep>> ParseScript(const std::string& text, const s
     std::string raw;
     for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
         auto fail = [&](const std::string& why) {
-            return sr::Error{"script " + fileName + " line " + std::to_string(lineNo) + ": " + why + ": " + raw};
+            return sr::Error{"script " + fileName + " line " + std::to_string(lineNo) + ": " + why + ": " +
+                             raw};
         };
         std::string line = raw.substr(0, raw.find('#'));
         std::istringstream words(line);

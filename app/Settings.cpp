@@ -51,7 +51,8 @@ public:
         if (!v) return;
         if (!v->is_object()) return Bad(section, name);
         for (const auto& [key, value] : v->items()) {
-            if (value.is_string() && key.size() <= kLongestName && value.get<std::string>().size() <= kLongestName)
+            if (value.is_string() && key.size() <= kLongestName &&
+                value.get<std::string>().size() <= kLongestName)
                 out[key] = value.get<std::string>();
             else
                 Bad(section, name);
@@ -94,7 +95,8 @@ std::filesystem::path DefaultSettingsPath() {
 
 Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
     if (file.empty()) return {};
-    sr::Result<std::vector<uint8_t>> bytes = sr::files::ReadSmallFile(file, kMaxSettingsBytes, "a settings file");
+    sr::Result<std::vector<uint8_t>> bytes =
+        sr::files::ReadSmallFile(file, kMaxSettingsBytes, "a settings file");
     if (bytes.Missing()) return {};
     if (!bytes) {
         Settings s;
@@ -104,8 +106,9 @@ Settings ReadSettings(const std::filesystem::path& file, bool quiet) {
         s.unreadable = true;
         return s;
     }
-    return SettingsFromText(std::string_view(reinterpret_cast<const char*>(bytes.Value().data()), bytes.Value().size()),
-                            file.string(), quiet);
+    return SettingsFromText(
+        std::string_view(reinterpret_cast<const char*>(bytes.Value().data()), bytes.Value().size()),
+        file.string(), quiet);
 }
 
 Settings SettingsFromText(std::string_view text, const std::string& where, bool quiet) {

@@ -6,8 +6,8 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/physics/RigidBody.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "goblin/Goblin.hpp"
 #include "hero/Spider.hpp"
@@ -67,8 +67,10 @@ Figure MeasureFigure(const Picture& picture, const game::Spider& hero) {
     if (high.y < low.y || r.height <= 0) return {};
     const float edge = ViewMeasure::kFigureEdge * static_cast<float>(r.height);
     return {.share = std::max(high.x - low.x, high.y - low.y) / static_cast<float>(r.height),
-            .inside = low.x >= static_cast<float>(r.x) + edge && high.x <= static_cast<float>(r.x + r.width) - edge &&
-                      low.y >= static_cast<float>(r.y) + edge && high.y <= static_cast<float>(r.y + r.height) - edge};
+            .inside = low.x >= static_cast<float>(r.x) + edge &&
+                      high.x <= static_cast<float>(r.x + r.width) - edge &&
+                      low.y >= static_cast<float>(r.y) + edge &&
+                      high.y <= static_cast<float>(r.y + r.height) - edge};
 }
 
 /// Whether the catch band the hero throws at next is in the picture (see the header).
@@ -117,7 +119,7 @@ void ViewMeasure::Update(const sr::World& world) {
     // The frame the bomber shot ends still shows the shot's place: the camera follows again from
     // the next frame on.
     const bool following = target && sr::Distance(follow->GetTransform().Position(),
-                                                   target->Position() + follow->offset) < kPlaced;
+                                                  target->Position() + follow->offset) < kPlaced;
     if (!camera || !hero || !following || follow->lookingAtGoblin || !hero->isStart || hero->isFinish ||
         StageResult(world) != "running") {
         wasHanging_ = false;
@@ -148,7 +150,8 @@ void ViewMeasure::Update(const sr::World& world) {
 
     if (const game::Hud* hud = hud_.Get()) {
         const sr::Vec3 velocity = hero->rigid ? hero->rigid->Velocity() : sr::Vec3{};
-        const PathUnderButtons path = MeasurePathUnderButtons(world, *hud, *camera, at, velocity, kWidth, kHeight);
+        const PathUnderButtons path =
+            MeasurePathUnderButtons(world, *hud, *camera, at, velocity, kWidth, kHeight);
         if (path.ahead) ++counts_.pathAhead;
         if (path.hidden) ++counts_.pathHidden;
     }
@@ -187,7 +190,8 @@ nlohmann::json ViewMeasure::Summary() const {
             {"bomberShare", Share(c.bomberInView, c.bomberNear)},
             {"pathAhead", c.pathAhead},
             {"pathHidden", c.pathHidden},
-            {"pathHiddenShare", c.frames > 0 ? static_cast<double>(c.pathHidden) / static_cast<double>(c.frames) : 0.0}};
+            {"pathHiddenShare",
+             c.frames > 0 ? static_cast<double>(c.pathHidden) / static_cast<double>(c.frames) : 0.0}};
 }
 
 } // namespace app

@@ -27,7 +27,8 @@ std::string g_answer;
 
 void EndRun(const app::RunSummary& run) {
     if (g_reportToConsole)
-        std::printf("report %s\n", run.report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+        std::printf("report %s\n",
+                    run.report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
     sr::web::FlushFiles();
     sr::web::RunEnded(run.exitCode);
@@ -72,7 +73,9 @@ EMSCRIPTEN_KEEPALIVE const char* sr_control_rect(const char* name) {
     if (!ui || !ui->ReachableControls(std::span(&wanted, 1)).front()) return g_answer.c_str();
     if (std::optional<sr::ui::Rect> r = ui->PixelRect(*ui->FindControl(wanted))) {
         const double ratio = emscripten_get_device_pixel_ratio();
-        g_answer = nlohmann::json{{"x", r->x / ratio}, {"y", r->y / ratio}, {"width", r->width / ratio},
+        g_answer = nlohmann::json{{"x", r->x / ratio},
+                                  {"y", r->y / ratio},
+                                  {"width", r->width / ratio},
                                   {"height", r->height / ratio}}
                        .dump();
     }

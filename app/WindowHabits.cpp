@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
-#include "engine/ui/UiSystem.hpp"
-#include "engine/window/EventPump.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/ControlBindings.hpp"
+#include "engine/ui/UiSystem.hpp"
+#include "engine/window/EventPump.hpp"
 #include "engine/window/Window.hpp"
 #include "game/PlayerOptions.hpp"
 #include "game/Scenes.hpp"
@@ -54,7 +54,8 @@ void WindowHabits::Follow(const sr::PumpResult& events, sr::World& world) {
     }
     if (pauseOwed_ && ui && InPlay(*ui)) {
         pauseOwed_ = false;
-        if (ui->Click(kPauseControl)) sr::Log::Write("window left during a freeze: the game pauses as it ends");
+        if (ui->Click(kPauseControl))
+            sr::Log::Write("window left during a freeze: the game pauses as it ends");
     }
     if (events.toggleFullscreen) {
         std::string error;

@@ -10,8 +10,8 @@
 #include "game/PlayerOptions.hpp"
 
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -53,7 +53,8 @@ int Run(int argc, char** argv) {
         std::filesystem::path settingsFile = app::DefaultSettingsPath();
         const app::Settings settings = app::ReadSettings(settingsFile);
         app::WindowSettings window = settings.window;
-        if (o.windowGiven) window = {.width = o.windowWidth, .height = o.windowHeight, .fullscreen = o.fullscreen};
+        if (o.windowGiven)
+            window = {.width = o.windowWidth, .height = o.windowHeight, .fullscreen = o.fullscreen};
         // The options screen's last choices, where the command line says nothing else.
         game::PlayerOptions chosen = settings.options;
         chosen.fullscreen = window.fullscreen;

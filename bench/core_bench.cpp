@@ -28,10 +28,13 @@ void BM_CoreFrame(benchmark::State& state) {
             parent = &o;
         }
     }
-    for (int i = 0; i < objects % 3; ++i) world.CreateObject("extra").AddComponent<Mover>();
+    for (int i = 0; i < objects % 3; ++i)
+        world.CreateObject("extra").AddComponent<Mover>();
     world.Frame(1.0 / 60.0);
-    for (auto _ : state) world.Frame(1.0 / 60.0);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        world.Frame(1.0 / 60.0);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CoreFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -5,8 +5,8 @@
 // is 13,000 units long, with its backdrop over the whole stage.
 
 #include "content/Systems.hpp"
-#include "content/level/LevelScene.hpp"
 #include "content/game/GameManagerStart.hpp"
+#include "content/level/LevelScene.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
 #include "game/GameManager.hpp"

@@ -41,11 +41,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -66,8 +66,8 @@ struct Stage10Run {
         char name[] = "/tmp/sr-bench-XXXXXX";
         folder = mkdtemp(name);
         std::ostringstream out, err;
-        app::RunSaveCommand({"edit", "tutoDone=true", "endlessDoneCount=10", "--data-dir", folder.string()}, out,
-                            err);
+        app::RunSaveCommand({"edit", "tutoDone=true", "endlessDoneCount=10", "--data-dir", folder.string()},
+                            out, err);
         app::Options o;
         o.headless = true;
         o.scene = 1;
@@ -294,7 +294,8 @@ public:
                 auto object = std::make_unique<btCollisionObject>();
                 object->setCollisionShape(shape.get());
                 object->setWorldTransform(pose);
-                object->setCollisionFlags(object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+                object->setCollisionFlags(object->getCollisionFlags() |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
                 const int group = col.body < 0 ? kStaticTrigger : kBodyTrigger;
                 const int mask = col.body < 0 ? (btBroadphaseProxy::DefaultFilter | kBodyTrigger)
                                               : (btBroadphaseProxy::DefaultFilter | kStaticTrigger |
@@ -321,7 +322,8 @@ public:
             const auto& b = c.bodies[i];
             const float mass = b.kinematic ? 0.0f : b.mass;
             btVector3 inertia(0, 0, 0);
-            if (mass > 0 && compounds[i]->getNumChildShapes() > 0) compounds[i]->calculateLocalInertia(mass, inertia);
+            if (mass > 0 && compounds[i]->getNumChildShapes() > 0)
+                compounds[i]->calculateLocalInertia(mass, inertia);
             if (mass > 0 && inertia.isZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
             btRigidBody::btRigidBodyConstructionInfo made(mass, nullptr, compounds[i], inertia);
             made.m_startWorldTransform = frames_[i];

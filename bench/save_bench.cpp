@@ -87,12 +87,30 @@ void BM_DecodeWorstSave(benchmark::State& state) {
     constexpr int kRecords = static_cast<int>(game::nrbf::kMaxRecords);
     std::vector<uint8_t> bytes;
     switch (state.range(0)) {
-    case 0: bytes = hostile::SaveWith(hostile::Libraries(kRecords - 100)); state.SetLabel("libraries"); break;
-    case 1: bytes = hostile::SaveWith(hostile::SmallObjects(kRecords - 100)); state.SetLabel("small objects"); break;
-    case 2: bytes = hostile::WideRoot(kValues - 100); state.SetLabel("root members"); break;
-    case 3: bytes = hostile::SaveWith(hostile::NullElements(kValues - 100)); state.SetLabel("nulls"); break;
-    case 4: bytes = hostile::SaveWith(hostile::Strings(15, 64 * 1024)); state.SetLabel("strings"); break;
-    default: bytes = hostile::SaveWith(hostile::ReusedLongName(64 * 1024, 12)); state.SetLabel("copied names"); break;
+    case 0:
+        bytes = hostile::SaveWith(hostile::Libraries(kRecords - 100));
+        state.SetLabel("libraries");
+        break;
+    case 1:
+        bytes = hostile::SaveWith(hostile::SmallObjects(kRecords - 100));
+        state.SetLabel("small objects");
+        break;
+    case 2:
+        bytes = hostile::WideRoot(kValues - 100);
+        state.SetLabel("root members");
+        break;
+    case 3:
+        bytes = hostile::SaveWith(hostile::NullElements(kValues - 100));
+        state.SetLabel("nulls");
+        break;
+    case 4:
+        bytes = hostile::SaveWith(hostile::Strings(15, 64 * 1024));
+        state.SetLabel("strings");
+        break;
+    default:
+        bytes = hostile::SaveWith(hostile::ReusedLongName(64 * 1024, 12));
+        state.SetLabel("copied names");
+        break;
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(game::DecodePlayerData(bytes));

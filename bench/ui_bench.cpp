@@ -3,8 +3,8 @@
 // sprite and glyph atlases.
 
 #include "engine/core/World.hpp"
-#include "engine/render/ui/Font.hpp"
 #include "engine/render/ui/BuiltSprites.hpp"
+#include "engine/render/ui/Font.hpp"
 #include "engine/render/ui/SpriteAtlas.hpp"
 #include "engine/render/ui/UiArt.hpp"
 #include "engine/render/ui/UiDrawList.hpp"
@@ -98,7 +98,8 @@ BENCHMARK(BM_BakeFont)->Unit(benchmark::kMillisecond)->UseRealTime();
 // What a start pays instead: the atlas and the font as the build made them.
 void BM_SpritesFromTheBuild(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(sr::uidraw::SpriteAtlas::FromDrawn(sr::uidraw::BuiltSpriteTexels()).Texels().data());
+        benchmark::DoNotOptimize(
+            sr::uidraw::SpriteAtlas::FromDrawn(sr::uidraw::BuiltSpriteTexels()).Texels().data());
 }
 BENCHMARK(BM_SpritesFromTheBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,8 +1,8 @@
 #include "content/Scenes.hpp"
 
 #include "content/arcade/ArcadeScene.hpp"
-#include "content/level/LevelScene.hpp"
 #include "content/game/GameManagerStart.hpp"
+#include "content/level/LevelScene.hpp"
 #include "content/menu/MainMenuScene.hpp"
 #include "engine/core/World.hpp"
 #include "game/Scenes.hpp"

@@ -19,7 +19,8 @@ public:
 
     std::vector<uint8_t> Message() {
         Header();
-        while (pos_ < size_ && out_.size() < (1u << 16)) Record();
+        while (pos_ < size_ && out_.size() < (1u << 16))
+            Record();
         return std::move(out_);
     }
 
@@ -29,7 +30,8 @@ private:
     void U8(int v) { out_.push_back(static_cast<uint8_t>(v)); }
     void I32(int64_t v) {
         auto u = static_cast<uint32_t>(v);
-        for (int i = 0; i < 4; ++i) U8(static_cast<uint8_t>(u >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            U8(static_cast<uint8_t>(u >> (8 * i)));
     }
     void Str(const std::string& s) {
         size_t n = s.size();
@@ -41,13 +43,14 @@ private:
         out_.insert(out_.end(), s.begin(), s.end());
     }
     std::string Name() {
-        static const char* names[] = {"PlayerData", "coins", "skins", "coinStars", "firstOpenTime",
-                                      "tutoDone", "x", "", "System.Int32"};
+        static const char* names[] = {"PlayerData", "coins", "skins", "coinStars",   "firstOpenTime",
+                                      "tutoDone",   "x",     "",      "System.Int32"};
         return names[Take() % (sizeof names / sizeof *names)];
     }
     void Header() { U8(0), I32(1 + Take() % 3), I32(-1), I32(1), I32(0); }
     void Bytes(int n) {
-        for (int i = 0; i < n; ++i) U8(Take());
+        for (int i = 0; i < n; ++i)
+            U8(Take());
     }
 
     void Record() {
@@ -55,15 +58,18 @@ private:
         case 0: // library
             U8(12), I32(Id()), Str(Name());
             break;
-        case 1: { // class with members and types
+        case 1: {                          // class with members and types
             int type = 3 + Take() % 3 * 1; // 3: members, 4: system class with types, 5: with types
             int count = Take() % 6;
             U8(type), I32(Id()), Str(Name()), I32(count);
-            for (int i = 0; i < count; ++i) Str(Name());
+            for (int i = 0; i < count; ++i)
+                Str(Name());
             if (type != 3) {
                 std::vector<int> binary;
-                for (int i = 0; i < count; ++i) binary.push_back(Take() % 9);
-                for (int b : binary) U8(b);
+                for (int i = 0; i < count; ++i)
+                    binary.push_back(Take() % 9);
+                for (int b : binary)
+                    U8(b);
                 for (int b : binary) {
                     if (b == 0 || b == 7) U8(Take() % 19);
                     if (b == 3 || b == 4) Str(Name());
@@ -90,9 +96,15 @@ private:
             break;
         case 7: // nulls
             switch (Take() % 3) {
-            case 0: U8(10); break;
-            case 1: U8(13), U8(Take()); break;
-            default: U8(14), I32(Take() % 40 - 2); break;
+            case 0:
+                U8(10);
+                break;
+            case 1:
+                U8(13), U8(Take());
+                break;
+            default:
+                U8(14), I32(Take() % 40 - 2);
+                break;
             }
             break;
         case 8: { // array of primitives
@@ -107,12 +119,17 @@ private:
             break;
         case 10: // array of objects or strings, or a general array
             switch (Take() % 3) {
-            case 0: U8(16), I32(Id()), I32(Take() % 5); break;
-            case 1: U8(17), I32(Id()), I32(Take() % 5); break;
+            case 0:
+                U8(16), I32(Id()), I32(Take() % 5);
+                break;
+            case 1:
+                U8(17), I32(Id()), I32(Take() % 5);
+                break;
             default: {
                 int rank = 1 + Take() % 2;
                 U8(7), I32(Id()), U8(Take() % 6), I32(rank);
-                for (int i = 0; i < rank; ++i) I32(Take() % 4);
+                for (int i = 0; i < rank; ++i)
+                    I32(Take() % 4);
                 U8(Take() % 9), U8(Take() % 19);
                 break;
             }

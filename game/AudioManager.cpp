@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
-#include "engine/core/Transform.hpp"
-#include "engine/core/World.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
 
 #include <string>
 

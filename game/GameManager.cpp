@@ -108,7 +108,8 @@ void GameManager::LockDataFolder() {
     // they fail, if they do.
     if (!folderLock_->Busy()) return;
     savesOff_ = true;
-    sr::Log::Write(folder.string() + ": another game is using this data folder, so this one runs without saving");
+    sr::Log::Write(folder.string() +
+                   ": another game is using this data folder, so this one runs without saving");
 }
 
 void GameManager::TryTheLockAgain() {
@@ -127,7 +128,8 @@ void GameManager::SetMixer(const char* parameter, float db) {
     const bool music = std::string_view(parameter) == "musVol";
     (music ? musicDb_ : fxDb_) = db;
     // The options screen's level lowers a switch that is on; off stays off.
-    if (db > kOffDb) db = std::max(kOffDb, db + VolumeDb(music ? Options().musicVolume : Options().effectsVolume));
+    if (db > kOffDb)
+        db = std::max(kOffDb, db + VolumeDb(music ? Options().musicVolume : Options().effectsVolume));
     if (mixer && !mixer->SetFloat(parameter, db))
         sr::Log::Write(std::string("mixer has no parameter ") + parameter);
 }
@@ -218,8 +220,12 @@ void GameManager::Load() {
     }
 }
 
-void GameManager::SaveGame(PlayerData& data) const { data = *this; }
+void GameManager::SaveGame(PlayerData& data) const {
+    data = *this;
+}
 
-void GameManager::LoadGame(const PlayerData& data) { static_cast<PlayerData&>(*this) = data; }
+void GameManager::LoadGame(const PlayerData& data) {
+    static_cast<PlayerData&>(*this) = data;
+}
 
 } // namespace game

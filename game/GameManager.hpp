@@ -60,13 +60,13 @@ public:
     sr::ObjectTemplate systemMessageP;     ///< the system message box's template
     std::shared_ptr<sr::AudioMixer> mixer; ///< exposes "musVol" and "fxVol", in decibels; the switches'
                                            ///< levels, lowered by the options' volumes
-    int32_t selectedLevel = 0; ///< the level chosen to play; `lastLevel` before the first frame
-    int32_t lastMusic = 0;     ///< the track drawn last, so that the next one is another
-    int32_t tarFPS = 0;        ///< target frame rate, frames per second
+    int32_t selectedLevel = 0;             ///< the level chosen to play; `lastLevel` before the first frame
+    int32_t lastMusic = 0;                 ///< the track drawn last, so that the next one is another
+    int32_t tarFPS = 0;                    ///< target frame rate, frames per second
     bool goToUpgrades = false;
     bool playing = false;
-    float escapeTimer = 0;            ///< real seconds since the quit prompt
-    bool escapeButtonActive = false;  ///< the prompt is up: the next press quits
+    float escapeTimer = 0;           ///< real seconds since the quit prompt
+    bool escapeButtonActive = false; ///< the prompt is up: the next press quits
     sr::Ref<sr::Object> tempSystemMessage;
 
     /// Makes a system message box from `systemMessageP` and shows `mes` in it for 2 seconds.

@@ -7,7 +7,10 @@ namespace game {
 namespace {
 
 // The file names each member as its field is named.
-#define SR_MEMBER(field) PlayerDataMember{#field, &PlayerData::field}
+#define SR_MEMBER(field)                                                                                     \
+    PlayerDataMember {                                                                                       \
+#field, &PlayerData::field                                                                           \
+    }
 
 constexpr auto kMembers = std::to_array({
     SR_MEMBER(shields),
@@ -70,11 +73,14 @@ consteval bool EachFieldNamedOnce() {
 }
 
 // As many entries as PlayerData has fields, none twice: the table names every field.
-static_assert(kMembers.size() == FieldCount<PlayerData>(), "every field of PlayerData has its entry in kMembers");
+static_assert(kMembers.size() == FieldCount<PlayerData>(),
+              "every field of PlayerData has its entry in kMembers");
 static_assert(EachFieldNamedOnce(), "no field or name of PlayerData stands twice in kMembers");
 
 } // namespace
 
-std::span<const PlayerDataMember> PlayerDataMembers() { return kMembers; }
+std::span<const PlayerDataMember> PlayerDataMembers() {
+    return kMembers;
+}
 
 } // namespace game

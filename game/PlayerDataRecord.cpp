@@ -57,9 +57,7 @@ nrbf::Message ToMessage(const PlayerData& data) {
                     return {{}, MemberType::Of(PrimitiveType::Boolean), nrbf::Primitive::Boolean(data.*f)};
                 },
                 [&](DateTime PlayerData::*f) -> nrbf::Member {
-                    return {{},
-                            MemberType::Of(PrimitiveType::DateTime),
-                            nrbf::Primitive::Time(data.*f)};
+                    return {{}, MemberType::Of(PrimitiveType::DateTime), nrbf::Primitive::Time(data.*f)};
                 },
                 [&](IntArray PlayerData::*f) {
                     return array(data.*f, PrimitiveType::Int32,

@@ -24,9 +24,13 @@ float Clamped(float v, float lo, float hi) {
 
 } // namespace
 
-const PlayerOptions& Options() { return Current().options; }
+const PlayerOptions& Options() {
+    return Current().options;
+}
 
-uint64_t OptionsRevision() { return Current().revision; }
+uint64_t OptionsRevision() {
+    return Current().revision;
+}
 
 void ChangeOptions(const PlayerOptions& options) {
     PlayerOptions o = options;

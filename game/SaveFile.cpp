@@ -22,7 +22,8 @@ sr::Result<std::filesystem::path> SaveTarget(const std::filesystem::path& folder
     if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::canonical(path, ec);
-    struct stat file {}, parent {};
+    struct stat file {
+    }, parent{};
     const bool regular = !ec && ::lstat(target.c_str(), &file) == 0 && S_ISREG(file.st_mode);
     const bool ownFolder = regular && ::lstat(target.parent_path().c_str(), &parent) == 0 &&
                            S_ISDIR(parent.st_mode) && parent.st_uid == ::getuid();

@@ -31,8 +31,8 @@ public:
     /// The probe's push per unit of the aiming line.
     static constexpr float kProbePush = 8.0f;
 
-    sr::Ref<Spider> spider;   ///< designer: the body the rival steers
-    float timer = 0;          ///< probe clock
+    sr::Ref<Spider> spider;    ///< designer: the body the rival steers
+    float timer = 0;           ///< probe clock
     float jumpEnableTimer = 0; ///< seconds since the start, up to 5
     bool playing = false;
     sr::ObjectTemplate lookForSwingP;               ///< designer: the probe

@@ -28,7 +28,8 @@ void RivalRace::OnUpdate() {
     if (rival && !rival->playing && hero && hero->isStart) {
         // The rival's catch boxes on the street keep their bands above him, as the player's do
         // above the player; those of a segment laid later get him from the probe that finds them.
-        for (Elevator1* box : GetWorld().FindAll<Elevator1>()) box->FindSpider(rival->GetTransform());
+        for (Elevator1* box : GetWorld().FindAll<Elevator1>())
+            box->FindSpider(rival->GetTransform());
         rival->StartGame();
         rivalAhead_ = false;
         sampleClock_ = 0;
@@ -43,7 +44,8 @@ void RivalRace::WatchLead(const Spider& hero) {
     sampleClock_ += GetWorld().GetTime().frameDelta;
     if (sampleClock_ >= kSampleEvery) {
         sampleClock_ -= kSampleEvery;
-        sr::Trace::Event(GetWorld(), "race", {{"hero", {us.y, us.z}}, {"rival", {them.y, them.z}}, {"gap", gap}});
+        sr::Trace::Event(GetWorld(), "race",
+                         {{"hero", {us.y, us.z}}, {"rival", {them.y, them.z}}, {"gap", gap}});
     }
     KeepClose(gap);
     const bool ahead = gap > 0;

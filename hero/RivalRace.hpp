@@ -20,11 +20,11 @@ class Spider;
 
 class RivalRace : public sr::Component {
 public:
-    sr::ObjectTemplate rivalP;              ///< designer: the rival (a hero body with an AISpider)
-    sr::Ref<sr::Transform> born;            ///< designer: the rival's start line
-    sr::Ref<ArcadeManager> arcadeManager;   ///< designer: the run manager whose runs it joins
-    sr::Ref<AISpider> rival;                ///< the rival of the current run
-    sr::Ref<Spider> runHero;                ///< the player's hero of the run the rival was made for
+    sr::ObjectTemplate rivalP;            ///< designer: the rival (a hero body with an AISpider)
+    sr::Ref<sr::Transform> born;          ///< designer: the rival's start line
+    sr::Ref<ArcadeManager> arcadeManager; ///< designer: the run manager whose runs it joins
+    sr::Ref<AISpider> rival;              ///< the rival of the current run
+    sr::Ref<Spider> runHero;              ///< the player's hero of the run the rival was made for
     /// Designer: the race keeps close. The rival's swing power (the body's `swingPower`) runs from
     /// `leadPower` when he leads by `closeGap` or more to `chasePower` when he trails by as much,
     /// evenly between, so a rival left behind swings harder and one far ahead eases off.

@@ -346,8 +346,8 @@ void Hud::ShowNextPanel() {
         else
             sr::Log::Write("ShowNextPanel: endlessDoneCount stays at its largest value");
         // Stage N is level N of the overview: it opens the next level and keeps its stars.
-        const auto taken = static_cast<int32_t>(
-            std::clamp<int64_t>(int64_t{manager.coins} - coinsAtStart_, 0, std::numeric_limits<int32_t>::max()));
+        const auto taken = static_cast<int32_t>(std::clamp<int64_t>(int64_t{manager.coins} - coinsAtStart_, 0,
+                                                                    std::numeric_limits<int32_t>::max()));
         stageStars_ = StageStars(taken, playManager ? playManager->finishDis : 0);
         BookLevel(manager, manager.endlessDoneCount, stageStars_);
         manager.coins = sr::SaturatingAdd(manager.coins, kStageCoins);
@@ -355,8 +355,9 @@ void Hud::ShowNextPanel() {
         ShowInter();
     }
     Write(levelText2, level);
-    Write(finishCoinsT, "Coins this run: " + std::to_string(runCoins) +
-                            (endless ? " + " + std::to_string(kStageCoins) + " for the stage" : std::string()));
+    Write(finishCoinsT,
+          "Coins this run: " + std::to_string(runCoins) +
+              (endless ? " + " + std::to_string(kStageCoins) + " for the stage" : std::string()));
     manager.tutoDone = true;
     sr::Trace::Event(GetWorld(), "stage booked",
                      {{"level", level},

@@ -100,10 +100,10 @@ public:
     sr::Ref<sr::ui::Image> powerImg, kickImg;
     /// designer: the kick button's colour while a kick lasts (none can start then).
     sr::ui::Color kickReady{1, 0.6f, 0, 1}, kickBusy{0.5f, 0.5f, 0.5f, 1};
-    RunEnd runEnd = RunEnd::kFall;   ///< set by the hero when his run ends
+    RunEnd runEnd = RunEnd::kFall;    ///< set by the hero when his run ends
     sr::Ref<sr::ui::Text> failTitleT; ///< the failure panel's title, which says how the run ended
-    int32_t runCoins = 0;              ///< coins taken in this run
-    sr::Ref<sr::Object> coinsP;        ///< the run's coin display, shown once the run starts
+    int32_t runCoins = 0;             ///< coins taken in this run
+    sr::Ref<sr::Object> coinsP;       ///< the run's coin display, shown once the run starts
     sr::Ref<sr::ui::Text> coinsT, finishCoinsT;
 
     // Set-up and registration.

@@ -19,8 +19,10 @@ void PowerFeel::OnUpdate() {
     if (charging != charging_) {
         charging_ = charging;
         if (sr::AudioSource* sound = chargeSound.Get()) {
-            if (charging) sound->Play();
-            else sound->Stop();
+            if (charging)
+                sound->Play();
+            else
+                sound->Stop();
         }
     }
     const bool full = charging && button->value >= fullPower;
@@ -33,8 +35,9 @@ void PowerFeel::OnUpdate() {
     if (sr::ui::SliderLook* look = sliderLook.Get()) {
         // From the slider's own colour to the bright one and back, starting bright.
         const float k = 0.5f + 0.5f * std::cos(pulseTime_ * pulseRate * 6.2831853f);
-        look->fill = {baseColor_.r + (fullColor.r - baseColor_.r) * k, baseColor_.g + (fullColor.g - baseColor_.g) * k,
-                      baseColor_.b + (fullColor.b - baseColor_.b) * k, baseColor_.a + (fullColor.a - baseColor_.a) * k};
+        look->fill = {
+            baseColor_.r + (fullColor.r - baseColor_.r) * k, baseColor_.g + (fullColor.g - baseColor_.g) * k,
+            baseColor_.b + (fullColor.b - baseColor_.b) * k, baseColor_.a + (fullColor.a - baseColor_.a) * k};
     }
 }
 

@@ -21,12 +21,12 @@ class PowerButton;
 
 class PowerFeel : public sr::Component {
 public:
-    sr::Ref<PowerButton> power;            ///< designer: the button felt
-    sr::Ref<sr::AudioSource> chargeSound;  ///< designer: plays the rising tone
+    sr::Ref<PowerButton> power;             ///< designer: the button felt
+    sr::Ref<sr::AudioSource> chargeSound;   ///< designer: plays the rising tone
     sr::Ref<sr::ui::SliderLook> sliderLook; ///< designer: the power slider's fill
-    sr::ui::Color fullColor{};             ///< designer: the bright end of the pulse
-    float pulseRate = 0;                   ///< designer: pulses a second at full power
-    float fullPower = 0;                   ///< designer: the power from which the slider pulses
+    sr::ui::Color fullColor{};              ///< designer: the bright end of the pulse
+    float pulseRate = 0;                    ///< designer: pulses a second at full power
+    float fullPower = 0;                    ///< designer: the power from which the slider pulses
 
     /// Whether the slider is pulsing now.
     bool Pulsing() const { return pulseTime_ >= 0; }

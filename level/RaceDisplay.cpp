@@ -23,11 +23,13 @@ constexpr float kChestAbove = 1.0f;
 
 /// The height nearest to `at`'s at which a marker of half size `half` at `at`'s x lies in the
 /// picture and clear of every rectangle of `covers`.
-float FreeHeight(sr::ui::Vec2 at, sr::ui::Vec2 half, float screenHeight, const std::vector<sr::ui::Rect>& covers) {
+float FreeHeight(sr::ui::Vec2 at, sr::ui::Vec2 half, float screenHeight,
+                 const std::vector<sr::ui::Rect>& covers) {
     const float top = half.y, bottom = std::max(half.y, screenHeight - half.y);
     auto blocked = [&](float y) {
         for (const sr::ui::Rect& r : covers)
-            if (at.x + half.x > r.x && at.x - half.x < r.x + r.width && y + half.y > r.y && y - half.y < r.y + r.height)
+            if (at.x + half.x > r.x && at.x - half.x < r.x + r.width && y + half.y > r.y &&
+                y - half.y < r.y + r.height)
                 return true;
         return false;
     };
@@ -93,7 +95,8 @@ void RaceDisplay::OnLateUpdate() {
     if (p.z <= 0) at.x = gap > 0 ? screen.x : 0;
     // The whole marker stays in the picture, clear of the buttons.
     sr::ui::Vec2 half{margin, margin};
-    if (const auto own = ui->PixelRect(*edgeMarker)) half = {own->width * 0.5f + margin, own->height * 0.5f + margin};
+    if (const auto own = ui->PixelRect(*edgeMarker))
+        half = {own->width * 0.5f + margin, own->height * 0.5f + margin};
     at.x = std::clamp(at.x, half.x, std::max(half.x, screen.x - half.x));
     at.y = FreeHeight(at, half, screen.y, rects);
     edgeMarker->SetActive(true);

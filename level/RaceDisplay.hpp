@@ -24,11 +24,11 @@ class RivalRace;
 
 class RaceDisplay : public sr::Component {
 public:
-    sr::Ref<RivalRace> race;                ///< designer: the race shown
-    sr::Ref<sr::Camera> cam;                ///< designer: the camera the picture comes from
-    sr::Ref<sr::ui::Text> leadText;         ///< designer: "RIVAL +42" or "YOU +42"
-    sr::Ref<sr::Object> edgeMarker;         ///< designer: the marker, with a ScreenRect
-    sr::Ref<sr::ui::Text> edgeText;         ///< designer: the marker's line
+    sr::Ref<RivalRace> race;                 ///< designer: the race shown
+    sr::Ref<sr::Camera> cam;                 ///< designer: the camera the picture comes from
+    sr::Ref<sr::ui::Text> leadText;          ///< designer: "RIVAL +42" or "YOU +42"
+    sr::Ref<sr::Object> edgeMarker;          ///< designer: the marker, with a ScreenRect
+    sr::Ref<sr::ui::Text> edgeText;          ///< designer: the marker's line
     std::vector<sr::Ref<sr::Object>> covers; ///< designer: the controls that may hide him
     float margin = 0;                        ///< designer: the marker's gap to the edges and buttons, pixels
 

@@ -20,15 +20,15 @@ namespace game {
 
 class ScreenFeedback : public sr::Component {
 public:
-    float shakeSize = 0;         ///< designer: largest move of a knock-out's shake, in units
-    float hitShakeShare = 0;     ///< designer: a shield's hit shakes this share of that
-    float shakeSeconds = 0;      ///< designer: real seconds a shake lasts, fading out
-    float shakeRate = 0;         ///< designer: turns a second of the shake's wobble
-    float flashSeconds = 0;      ///< designer: real seconds a flash takes to fade
-    sr::ui::Color hitFlash{};    ///< designer: colour and strongest alpha of a shield's hit
-    sr::ui::Color knockOutFlash{};   ///< designer: the same for a knock-out
-    sr::Ref<sr::ui::Image> flash; ///< designer: an image over the whole picture, hidden between flashes
-    bool drawnOnly = true;       ///< off for tests: hits show without a drawing context too
+    float shakeSize = 0;           ///< designer: largest move of a knock-out's shake, in units
+    float hitShakeShare = 0;       ///< designer: a shield's hit shakes this share of that
+    float shakeSeconds = 0;        ///< designer: real seconds a shake lasts, fading out
+    float shakeRate = 0;           ///< designer: turns a second of the shake's wobble
+    float flashSeconds = 0;        ///< designer: real seconds a flash takes to fade
+    sr::ui::Color hitFlash{};      ///< designer: colour and strongest alpha of a shield's hit
+    sr::ui::Color knockOutFlash{}; ///< designer: the same for a knock-out
+    sr::Ref<sr::ui::Image> flash;  ///< designer: an image over the whole picture, hidden between flashes
+    bool drawnOnly = true;         ///< off for tests: hits show without a drawing context too
 
     /// A hit the hero took: `knockOut` when no shield was left.
     void Hit(bool knockOut);

@@ -16,8 +16,8 @@ constexpr int32_t kMostLevelsWithStars = 1000;
 int32_t StageStars(int32_t coinsTaken, int32_t stageMetres) {
     if (stageMetres <= 0 || coinsTaken <= 0) return 0;
     // Whole stars only: one coin per kMetresPerCoinForStar metres, rounded up, earns the first.
-    const int64_t perStar = std::max<int64_t>(1, (int64_t{stageMetres} + kMetresPerCoinForStar - 1) /
-                                                     kMetresPerCoinForStar);
+    const int64_t perStar =
+        std::max<int64_t>(1, (int64_t{stageMetres} + kMetresPerCoinForStar - 1) / kMetresPerCoinForStar);
     return static_cast<int32_t>(std::min<int64_t>(kMaxStars, int64_t{coinsTaken} / perStar));
 }
 

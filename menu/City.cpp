@@ -33,14 +33,22 @@ void City::Prepare() {
     maxLevelNum = static_cast<int32_t>(levels.size()) - 1;
     int64_t start = 1;
     switch (cityNum) {
-    case 0: start = std::min(lastLevel, kCity0Last); break;
-    case 1: start = lastLevel < kCity2Offset ? int64_t{lastLevel} - kCity1Offset : kCity1Last; break;
-    case 2: start = int64_t{lastLevel} - kCity2Offset; break;
-    default: break;
+    case 0:
+        start = std::min(lastLevel, kCity0Last);
+        break;
+    case 1:
+        start = lastLevel < kCity2Offset ? int64_t{lastLevel} - kCity1Offset : kCity1Last;
+        break;
+    case 2:
+        start = int64_t{lastLevel} - kCity2Offset;
+        break;
+    default:
+        break;
     }
     // A save file may hold any `lastLevel`: the carousel opens on one of its own levels (or just
     // before its first, which the next step selects), never past its end, where it would be empty.
-    selectedLevel = static_cast<int32_t>(std::clamp<int64_t>(start, minLevelNum - 1, std::max(minLevelNum, maxLevelNum - 1)));
+    selectedLevel = static_cast<int32_t>(
+        std::clamp<int64_t>(start, minLevelNum - 1, std::max(minLevelNum, maxLevelNum - 1)));
     ChangeLevel(selectedLevel);
     // The next level after the last finished one, where the city has it.
     ChangeLevel(selectedLevel + 1);
@@ -58,9 +66,15 @@ void City::ChangeLevel(int32_t n) {
     if (n < minLevelNum || n >= maxLevelNum) return;
     selectedLevel = n;
     switch (cityNum) {
-    case 1: loadLevel = n + kCity1Offset; break;
-    case 2: loadLevel = n + kCity2Offset; break;
-    default: loadLevel = n; break;
+    case 1:
+        loadLevel = n + kCity1Offset;
+        break;
+    case 2:
+        loadLevel = n + kCity2Offset;
+        break;
+    default:
+        loadLevel = n;
+        break;
     }
     if (sr::Object* middle = PanelAt(n)) PanelPositionChange(*middle, Slot::Middle);
     const GameManager* manager = GameManager::Shared("City::ChangeLevel");

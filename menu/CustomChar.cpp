@@ -24,9 +24,12 @@ CustomChar::Family CustomChar::FamilyOf(int32_t selectedChar) {
 
 int32_t& CustomChar::SelectedOutfit(GameManager& m) {
     switch (FamilyOf(m.selectedChar)) {
-    case kPolice: return m.polisOutfit;
-    case kGhost: return m.ghostOutfit;
-    case kLight: break;
+    case kPolice:
+        return m.polisOutfit;
+    case kGhost:
+        return m.ghostOutfit;
+    case kLight:
+        break;
     }
     return m.lightOutfit;
 }
@@ -55,9 +58,12 @@ void CustomChar::FindRightMat(sr::MeshRenderer& alphaM, sr::MeshRenderer& joM) {
 
 int32_t CustomChar::OutfitCount(Family family) const {
     switch (family) {
-    case kPolice: return static_cast<int32_t>(polisAM.size());
-    case kGhost: return static_cast<int32_t>(ghostAM.size());
-    case kLight: break;
+    case kPolice:
+        return static_cast<int32_t>(polisAM.size());
+    case kGhost:
+        return static_cast<int32_t>(ghostAM.size());
+    case kLight:
+        break;
     }
     return static_cast<int32_t>(lightAM.size());
 }

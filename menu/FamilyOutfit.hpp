@@ -19,13 +19,13 @@ namespace game {
 class FamilyOutfit : public sr::Component {
 public:
     struct Gear {
-        sr::Ref<sr::Object> root;           ///< shown while its family is selected
-        sr::Ref<sr::MeshRenderer> body;     ///< takes the family's body material
-        sr::Ref<sr::MeshRenderer> joints;   ///< takes the family's joint material
+        sr::Ref<sr::Object> root;         ///< shown while its family is selected
+        sr::Ref<sr::MeshRenderer> body;   ///< takes the family's body material
+        sr::Ref<sr::MeshRenderer> joints; ///< takes the family's joint material
     };
 
     std::array<Gear, CustomChar::kFamilyCount> gear; ///< police, ghost, light
-    sr::Ref<CustomChar> customChar;                 ///< the materials
+    sr::Ref<CustomChar> customChar;                  ///< the materials
 
     /// Wears the selected family's gear in its selected outfit.
     void Dress();

@@ -108,15 +108,22 @@ void Levels::Step(int32_t by) {
     SetShown(citySelectionArrowImgs[static_cast<size_t>(selectedCity)], true);
     bool open = false;
     switch (selectedCity) {
-    case 0: open = true; break;
-    case 1: open = !ny2Lock; break;
-    case 2: open = !ny3Lock; break;
+    case 0:
+        open = true;
+        break;
+    case 1:
+        open = !ny2Lock;
+        break;
+    case 2:
+        open = !ny3Lock;
+        break;
     case kEndlessChoice: {
         const GameManager* manager = GameManager::Shared("Levels::Step");
         open = manager && manager->lastLevel > kEndlessUnlocked;
         break;
     }
-    default: break;
+    default:
+        break;
     }
     SetShown(nextButton, open);
 }

@@ -35,12 +35,12 @@ public:
     /// Tile children: the face (child 0) holds the mark group (its child 1); child 3 is the lock.
     static constexpr size_t kTileFace = 0, kFaceMarks = 1, kTileLock = 3;
 
-    int32_t selectedCity = 0;             ///< the choice shown, 0 to 3
-    int32_t lastPlayedLevel = 0;          ///< `lastLevel` as it was before the first frame
-    sr::Ref<sr::Object> nextButton;       ///< the play button, shown while the choice is open
-    sr::Ref<sr::Object> newYork2Lock;     ///< lock overlay of city 1
-    sr::Ref<sr::Object> newYork3Lock;     ///< lock overlay of city 2
-    sr::Ref<sr::Object> endlessLock;      ///< lock overlay of the endless choice
+    int32_t selectedCity = 0;         ///< the choice shown, 0 to 3
+    int32_t lastPlayedLevel = 0;      ///< `lastLevel` as it was before the first frame
+    sr::Ref<sr::Object> nextButton;   ///< the play button, shown while the choice is open
+    sr::Ref<sr::Object> newYork2Lock; ///< lock overlay of city 1
+    sr::Ref<sr::Object> newYork3Lock; ///< lock overlay of city 2
+    sr::Ref<sr::Object> endlessLock;  ///< lock overlay of the endless choice
     std::vector<sr::Ref<sr::Object>> citySelectionArrowImgs; ///< one picture per choice
     std::vector<sr::Ref<sr::Object>> cityPanels;             ///< the carousel of each city
     std::vector<sr::Ref<sr::Object>> indLevels;              ///< one overview tile per level

@@ -83,8 +83,8 @@ void MainMenu::SaveSettings() {
     const int written = manager->SavesWritten();
     manager->Save();
     manager->ShowSystemMessage(manager->SavesWritten() > written ? "Progress saved"
-                               : manager->SavesEnabled()         ? "Not saved: the save file could not be written"
-                                                                 : GameManager::kNotSavingPrompt);
+                               : manager->SavesEnabled() ? "Not saved: the save file could not be written"
+                                                         : GameManager::kNotSavingPrompt);
 }
 
 void MainMenu::HeroesButton() {

@@ -29,7 +29,7 @@ public:
     static constexpr float kVolumeStep = 0.1f;
     static constexpr float kScaleStep = 0.1f;
 
-    std::vector<KeyChoice> keyChoices;          ///< designer: the actions, in the screen's order
+    std::vector<KeyChoice> keyChoices;           ///< designer: the actions, in the screen's order
     std::vector<sr::Ref<sr::ui::Text>> keyTexts; ///< each action's key, as keyChoices
     sr::Ref<sr::ui::Text> musicText, effectsText, scaleText, fullscreenText, motionText;
 

@@ -11,7 +11,8 @@ namespace game {
 namespace {
 
 bool Owned(const GameManager& manager, int32_t skin) {
-    return manager.skins && static_cast<size_t>(skin) < manager.skins->size() && (*manager.skins)[static_cast<size_t>(skin)];
+    return manager.skins && static_cast<size_t>(skin) < manager.skins->size() &&
+           (*manager.skins)[static_cast<size_t>(skin)];
 }
 
 } // namespace

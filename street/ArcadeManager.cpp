@@ -173,7 +173,8 @@ void ArcadeManager::PointDistance(int32_t num) {
     }
     if (!endlessColors || num < 1) return;
     const auto index = static_cast<size_t>(num - 1);
-    if (cam && index < endlessColors->camColors.size()) cam->backgroundColor = endlessColors->camColors[index];
+    if (cam && index < endlessColors->camColors.size())
+        cam->backgroundColor = endlessColors->camColors[index];
     if (index < endlessColors->fogColors.size())
         if (auto* render = GetWorld().GetSystem<sr::RenderSystem>())
             render->Settings().fogColor = endlessColors->fogColors[index];

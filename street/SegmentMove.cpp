@@ -7,7 +7,8 @@
 
 namespace game {
 
-EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed, bool clear) {
+EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed,
+                              bool clear) {
     EndlessPart* segment = moving ? moving->GetComponent<EndlessPart>() : nullptr;
     sr::Transform* next = passed ? passed->GetTransform().GetChild(0) : nullptr;
     if (!segment || !next) return nullptr;

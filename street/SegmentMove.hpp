@@ -15,6 +15,7 @@ class EndlessPart;
 
 /// Moves `moving` ahead of `passed` (clearing it first when `clear`) and traces the move; returns
 /// its EndlessPart, or null, moving nothing, when either segment lacks what the move needs.
-EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed, bool clear);
+EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed,
+                              bool clear);
 
 } // namespace game

@@ -34,7 +34,8 @@ void TrafficFollow::OnStart() {
 }
 
 void TrafficFollow::OnLateUpdate() {
-    if (!target || !cars || !cars->carsT || !cars->carEndTriggerBorn || !cars->carEndTriggerDeadBackCars) return;
+    if (!target || !cars || !cars->carsT || !cars->carEndTriggerBorn || !cars->carEndTriggerDeadBackCars)
+        return;
     const float span = Z(cars->carEndTriggerDeadBackCars) - Z(cars->carEndTriggerBorn);
     if (span <= 0) return;
     const float from = target->Position().z - keepBehind;

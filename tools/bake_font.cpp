@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     // The font's own cache code bakes and stores it; the stored file is what goes in.
     std::string name, stored;
     if (const auto font = sr::uidraw::Font::FindUiFont()) {
-        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                             ("strandrunner-font-bake-" + std::to_string(getpid()));
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("strandrunner-font-bake-" + std::to_string(getpid()));
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
         std::string error;
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     out << "    ;\n"
            "} // namespace\n\n"
            "sr::uidraw::BuiltFontFields sr::uidraw::BuiltFont() {\n"
-           "    return {\"" << name << "\", {kStored, " << stored.size() << "}};\n}\n";
+           "    return {\""
+        << name << "\", {kStored, " << stored.size() << "}};\n}\n";
     return tools::ReplaceFile(argv[1], out.str()) ? 0 : 1;
 }

@@ -47,15 +47,15 @@ inline constexpr float kPartMarkerWidth = 4.0f, kPartMarkerHeight = 200.0f, kPar
 
 // The night deepens into dawn, part by part: camera background and fog of parts 1 to 5.
 inline constexpr std::array<sr::Color, 5> kCamColors{{{0.05f, 0.07f, 0.16f, 1},
-                                                       {0.09f, 0.05f, 0.2f, 1},
-                                                       {0.16f, 0.05f, 0.2f, 1},
-                                                       {0.24f, 0.06f, 0.12f, 1},
-                                                       {0.34f, 0.14f, 0.07f, 1}}};
+                                                      {0.09f, 0.05f, 0.2f, 1},
+                                                      {0.16f, 0.05f, 0.2f, 1},
+                                                      {0.24f, 0.06f, 0.12f, 1},
+                                                      {0.34f, 0.14f, 0.07f, 1}}};
 inline constexpr std::array<sr::Color, 5> kFogColors{{{0.07f, 0.09f, 0.18f, 1},
-                                                       {0.11f, 0.07f, 0.22f, 1},
-                                                       {0.18f, 0.08f, 0.21f, 1},
-                                                       {0.26f, 0.09f, 0.14f, 1},
-                                                       {0.36f, 0.18f, 0.1f, 1}}};
+                                                      {0.11f, 0.07f, 0.22f, 1},
+                                                      {0.18f, 0.08f, 0.21f, 1},
+                                                      {0.26f, 0.09f, 0.14f, 1},
+                                                      {0.36f, 0.18f, 0.1f, 1}}};
 // The fog is a little thicker than the chase street's: the night street has no backdrop.
 inline constexpr float kFogDensity = 0.005f;
 // Moonlight from above the camera's left shoulder.

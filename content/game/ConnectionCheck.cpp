@@ -24,17 +24,18 @@ constexpr sr::ui::Color kCardColor{0.06f, 0.07f, 0.12f, 1};
 } // namespace
 
 sr::ObjectTemplate ConnectionCheckTemplate() {
-    return {"ConnectionCheck", [](sr::Object& root) {
-                sr::World& world = root.GetWorld();
-                sr::Object& panel = world.CreateObject("ConnectionErrorPanel", &root);
-                panel.AddComponent<sr::ui::Canvas>(sr::ui::CanvasDef{.sortingOrder = kSortingOrder});
-                panel.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = kDimColor});
-                sr::Object& card = ui::Box(panel, "Card", ui::Centred({0, 0}, kCardSize), kCardColor, "panel");
-                ui::Text(card, "Message", std::nullopt, kMessage,
-                         {.fontSize = kFontSize, .color = ui::palette::kLight});
-                panel.SetActive(false);
-                root.AddComponent<game::NeedInternet>().connectionErrorPanel = &panel;
-            }};
+    return {
+        "ConnectionCheck", [](sr::Object& root) {
+            sr::World& world = root.GetWorld();
+            sr::Object& panel = world.CreateObject("ConnectionErrorPanel", &root);
+            panel.AddComponent<sr::ui::Canvas>(sr::ui::CanvasDef{.sortingOrder = kSortingOrder});
+            panel.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = kDimColor});
+            sr::Object& card = ui::Box(panel, "Card", ui::Centred({0, 0}, kCardSize), kCardColor, "panel");
+            ui::Text(card, "Message", std::nullopt, kMessage,
+                     {.fontSize = kFontSize, .color = ui::palette::kLight});
+            panel.SetActive(false);
+            root.AddComponent<game::NeedInternet>().connectionErrorPanel = &panel;
+        }};
 }
 
 } // namespace content

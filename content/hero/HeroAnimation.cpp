@@ -163,8 +163,10 @@ constexpr float kBreath = 3;
 
 sr::AnimatorControllerDef MenuHeroAnimationDef() {
     sr::AnimatorControllerDef def;
-    def.clips.push_back(PoseClip("stand", kBreath, {{0, kIdle}, {kBreath / 2, kBreatheIn}, {kBreath, kIdle}}, {}, true));
-    def.clips.push_back(PoseClip("stance", kBreath, {{0, kStance}, {kBreath / 2, kStanceIn}, {kBreath, kStance}}, {}, true));
+    def.clips.push_back(
+        PoseClip("stand", kBreath, {{0, kIdle}, {kBreath / 2, kBreatheIn}, {kBreath, kIdle}}, {}, true));
+    def.clips.push_back(
+        PoseClip("stance", kBreath, {{0, kStance}, {kBreath / 2, kStanceIn}, {kBreath, kStance}}, {}, true));
     sr::LayerDef body{.name = "Body", .weight = 1, .defaultState = "Stand"};
     body.states = {{.name = "Stand", .clip = "stand"}, {.name = "Stance", .clip = "stance"}};
     body.transitions = {On(game::MainSpider::kStandTrigger, "Stand", 0.3f),

@@ -63,9 +63,9 @@ sr::ClipRef StickSound() {
 sr::ClipRef ChargeSound() {
     // The rise takes the 20 frames of the power's ramp; the hold lasts as long as any press does.
     constexpr double kRise = 20.0 / 60.0, kHold = 2.5;
-    static const sr::ClipRef clip =
-        Render("charge", {{{Wave::Triangle, {0.01f, 0.05f, 0.8f, 0.05f}, 0.35f}, {0.0, kRise, 330.0f, 880.0f}},
-                          {{Wave::Triangle, {0.0f, 0.05f, 0.8f, 0.2f}, 0.35f, 0.03f}, {kRise, kHold, 880.0f}}});
+    static const sr::ClipRef clip = Render(
+        "charge", {{{Wave::Triangle, {0.01f, 0.05f, 0.8f, 0.05f}, 0.35f}, {0.0, kRise, 330.0f, 880.0f}},
+                   {{Wave::Triangle, {0.0f, 0.05f, 0.8f, 0.2f}, 0.35f, 0.03f}, {kRise, kHold, 880.0f}}});
     return clip;
 }
 

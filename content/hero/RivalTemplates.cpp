@@ -2,8 +2,8 @@
 
 #include "content/hero/HeroFigure.hpp"
 #include "content/hero/HeroTemplates.hpp"
-#include "engine/core/World.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/World.hpp"
 #include "engine/physics/RigidBody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "hero/AISpider.hpp"
@@ -77,8 +77,8 @@ const sr::ObjectTemplate& RivalTemplate() {
 }
 
 const sr::ObjectTemplate& RivalWebTemplate() {
-    static const sr::ObjectTemplate tpl{"RivalWeb",
-                                        [](sr::Object& root) { BuildStrand(root, root.AddComponent<game::Web1>()); }};
+    static const sr::ObjectTemplate tpl{
+        "RivalWeb", [](sr::Object& root) { BuildStrand(root, root.AddComponent<game::Web1>()); }};
     return tpl;
 }
 

@@ -11,14 +11,14 @@ using sr::ui::ControlBinding;
 // Whatever panel is up, its main button: the start of a stage, the next stage, continuing after a
 // fall, the next lesson, back from the pause; in the menu the chosen level, the chosen city, the
 // buy bar of the shop, and play on the main panel.
-const std::vector<std::string> kConfirm = {"start", "next", "continue", "lesson-next", "resume",
+const std::vector<std::string> kConfirm = {"start",    "next",    "continue", "lesson-next", "resume",
                                            "level-go", "city-go", "skin-buy", "menu-play"};
 // The ways back of the menu's screens, the one lying over the others first.
 const std::vector<std::string> kMenuBack = {"options-back", "level-back", "city-back", "shop-back"};
 // What the back key works before it is the device's: the menu's ways back, and in play the pause
 // button and the pause panel's resume (so Escape opens and closes the pause panel).
-const std::vector<std::string> kBackControls = {"options-back", "level-back", "city-back", "shop-back",
-                                                "resume",       "pause"};
+const std::vector<std::string> kBackControls = {"options-back", "level-back", "city-back",
+                                                "shop-back",    "resume",     "pause"};
 
 } // namespace
 
@@ -36,9 +36,9 @@ std::string KeyOf(const std::map<std::string, std::string>& keys, std::string_vi
 
 std::string KeysSummary(const std::map<std::string, std::string>& keys) {
     auto key = [&](std::string_view action) { return KeyOf(keys, action); };
-    return "Hold " + key("power") + " to charge, let go to swing - " + key("jump") + " jump - " + key("trick") +
-           " trick - " + key("kick") + " kick - " + key("fly-up") + "/" + key("fly-down") + " fly - " +
-           key("pause") + " pause - Enter start - Esc back";
+    return "Hold " + key("power") + " to charge, let go to swing - " + key("jump") + " jump - " +
+           key("trick") + " trick - " + key("kick") + " kick - " + key("fly-up") + "/" + key("fly-down") +
+           " fly - " + key("pause") + " pause - Enter start - Esc back";
 }
 
 sr::ui::BindingTable GameBindings(const std::map<std::string, std::string>& keys) {

@@ -1,7 +1,7 @@
 #include "content/level/Feedback.hpp"
 
-#include "content/hero/HeroSounds.hpp"
 #include "content/game/GameMixer.hpp"
+#include "content/hero/HeroSounds.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -48,9 +48,11 @@ sr::ui::Image& FlashImage(sr::World& world) {
     sr::Object& canvas = world.CreateObject("FlashCanvas");
     canvas.AddComponent<sr::ui::Canvas>(sr::ui::CanvasDef{.sortingOrder = kFlashCanvasOrder});
     sr::Object& flash = world.CreateObject("Flash", &canvas);
-    flash.AddComponent<sr::ui::ScreenRect>(sr::ui::ScreenRectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    flash.AddComponent<sr::ui::ScreenRect>(
+        sr::ui::ScreenRectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
     // Never in a finger's way.
-    auto& image = flash.AddComponent<sr::ui::Image>(sr::ui::ImageDef{.color = {kHitFlash.r, kHitFlash.g, kHitFlash.b, 0}, .raycastTarget = false});
+    auto& image = flash.AddComponent<sr::ui::Image>(
+        sr::ui::ImageDef{.color = {kHitFlash.r, kHitFlash.g, kHitFlash.b, 0}, .raycastTarget = false});
     image.SetShown(false);
     return image;
 }

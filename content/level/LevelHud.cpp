@@ -188,8 +188,8 @@ void BuildPlayControls(HudBuilder& b) {
     b.Bind(trick, &game::Hud::TricsterButton);
     hud.tricsB = &trick;
     hud.tricsImg = trick.GetComponent<sr::ui::Image>();
-    sr::Object& kick = Button(buttons, "kick", At(Corner::BottomLeft, kKickFromCorner, kMoveSize),
-                              kKickColor, "KICK", kLabel, "circle");
+    sr::Object& kick = Button(buttons, "kick", At(Corner::BottomLeft, kKickFromCorner, kMoveSize), kKickColor,
+                              "KICK", kLabel, "circle");
     b.Bind(kick, &game::Hud::FightButton);
     hud.fightB = &kick;
     hud.kickImg = kick.GetComponent<sr::ui::Image>();
@@ -216,10 +216,13 @@ void BuildPlayControls(HudBuilder& b) {
 /// the start of a run until its end.
 void BuildRunCoins(HudBuilder& b) {
     game::Hud& hud = b.hud;
-    sr::Object& box = Box(b.Root(), "runCoins", At(Corner::TopLeft, kCoinsFromCorner, kCoinsSize), kBar, "bar", false);
+    sr::Object& box =
+        Box(b.Root(), "runCoins", At(Corner::TopLeft, kCoinsFromCorner, kCoinsSize), kBar, "bar", false);
     Box(box, "coin", At(Corner::TopLeft, {15, 10}, kIconSize), palette::kGold, "coin", false);
     hud.coinsT = &Text(box, "coinsT", At(Corner::TopLeft, {kIconSize.x + 25, 10}, kCountSize), "0",
-                       {.fontSize = kLabel.fontSize, .color = palette::kLight, .alignment = sr::ui::TextAlignment::MiddleLeft});
+                       {.fontSize = kLabel.fontSize,
+                        .color = palette::kLight,
+                        .alignment = sr::ui::TextAlignment::MiddleLeft});
     box.SetActive(false);
     hud.coinsP = &box;
 }
@@ -449,7 +452,8 @@ game::Hud& BuildHud(sr::World& world, bool arcade) {
                                                  BuildArcadeEndPanels(b);
                                              else
                                                  BuildRunEndPanels(b);
-                                             if (b.optionsEntry) menu::BuildOptionsScreen(root, *b.optionsEntry);
+                                             if (b.optionsEntry)
+                                                 menu::BuildOptionsScreen(root, *b.optionsEntry);
                                          }};
     return *world.Instantiate(hudTemplate).GetComponent<game::Hud>();
 }
@@ -473,13 +477,15 @@ game::RaceDisplay& BuildRaceDisplay(game::Hud& hud, game::RivalRace& race, sr::C
                                                    .size = kLeadSize},
                              "", {.fontSize = kLabel.fontSize, .color = palette::kLight});
     display.leadText->GetObject().SetActive(false);
-    sr::Object& marker = Box(root, "rivalMarker", Centred({0, 0}, kRivalMarkerSize), kRivalColor, "rounded", false);
+    sr::Object& marker =
+        Box(root, "rivalMarker", Centred({0, 0}, kRivalMarkerSize), kRivalColor, "rounded", false);
     display.edgeText = &Text(marker, "Label", std::nullopt, "RIVAL", kLabel);
     marker.SetActive(false);
     display.edgeMarker = &marker;
     display.margin = kRivalMarkerMargin;
-    for (const sr::Ref<sr::Object>& cover : {sr::Ref<sr::Object>(hud.powerButton ? &hud.powerButton->GetObject() : nullptr),
-                                             hud.jumpB, hud.tricsB, hud.fightB, hud.settingsB})
+    for (const sr::Ref<sr::Object>& cover :
+         {sr::Ref<sr::Object>(hud.powerButton ? &hud.powerButton->GetObject() : nullptr), hud.jumpB,
+          hud.tricsB, hud.fightB, hud.settingsB})
         if (cover) display.covers.push_back(cover);
     return display;
 }

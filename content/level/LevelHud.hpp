@@ -1,10 +1,10 @@
 #pragma once
 /// The level scene's HUD, laid out for a phone held sideways on the 1920 x 1080 reference: the
 /// power button at the right edge above the hero's way, kick, jump and trick in the lower left
-/// corner behind him (the flight buttons in their place during a flight), the inventory at the top, the pause button at the top right, and the start, pause,
-/// finished-stage, failure and lost-run panels. Its templates are the lessons (content/tutorial)
-/// and the rating prompt (content/menu). Every control is an object named as scripts and the bot
-/// press it (see kControlNames).
+/// corner behind him (the flight buttons in their place during a flight), the inventory at the top, the pause
+/// button at the top right, and the start, pause, finished-stage, failure and lost-run panels. Its templates
+/// are the lessons (content/tutorial) and the rating prompt (content/menu). Every control is an object named
+/// as scripts and the bot press it (see kControlNames).
 
 #include <array>
 #include <string_view>
@@ -23,11 +23,10 @@ namespace content::level {
 
 /// Names of the HUD's controls.
 inline constexpr std::array<std::string_view, 26> kControlNames{
-    "start",  "power",      "jump",     "trick",     "kick",     "fly-up",       "fly-down",
-    "pause",  "resume",     "restart",  "sound",     "music",    "show-hero",    "pause-exit",
-    "pause-options", "options-back",
-    "next",   "leaderboard", "next-exit", "restart-level", "exit", "upgrades",   "continue",
-    "give-up", "lost-restart", "lost-exit"};
+    "start",         "power",        "jump",    "trick",        "kick",      "fly-up",        "fly-down",
+    "pause",         "resume",       "restart", "sound",        "music",     "show-hero",     "pause-exit",
+    "pause-options", "options-back", "next",    "leaderboard",  "next-exit", "restart-level", "exit",
+    "upgrades",      "continue",     "give-up", "lost-restart", "lost-exit"};
 
 /// Makes the HUD object (canvas, HUD, its animator and the effects player) with every control
 /// bound to its operation. The level driver is wired by the scene.

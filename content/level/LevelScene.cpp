@@ -13,8 +13,8 @@
 #include "content/street/StreetTuning.hpp"
 #include "content/street/Traffic.hpp"
 #include "content/street/TutorialStreet.hpp"
-#include "engine/core/Trace.hpp"
 #include "engine/audio/AudioListener.hpp"
+#include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
@@ -140,8 +140,9 @@ sr::Object& MakeFloor(sr::World& world, float length) {
     sr::Object& floor = Named(world, "Floor");
     const sr::Vec3 size{kFloorWidth, 1, length + kFloorBehind + kFloorBeyond};
     floor.GetTransform().SetPosition({0, -0.5f, -kFloorBehind + size.z * 0.5f});
-    floor.AddComponent<sr::BoxCollider>(sr::BoxColliderDef{
-        .size = {size.x, kFloorColliderDepth, size.z}, .center = {0, size.y * 0.5f - kFloorColliderDepth * 0.5f, 0}});
+    floor.AddComponent<sr::BoxCollider>(
+        sr::BoxColliderDef{.size = {size.x, kFloorColliderDepth, size.z},
+                           .center = {0, size.y * 0.5f - kFloorColliderDepth * 0.5f, 0}});
     const int pieces = std::max(1, int(std::ceil(size.z / kFloorPieceLength)));
     const float pieceLength = size.z / float(pieces);
     const sr::MeshPtr piece = sr::Share(sr::meshes::Box({size.x, size.y, pieceLength}));

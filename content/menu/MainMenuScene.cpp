@@ -125,12 +125,13 @@ MainPanelEntries BuildMainPanel(MenuBuilder& b) {
         *image = check.GetComponent<sr::ui::Image>();
     }
     Box(panel, "Coin", At(Corner::TopLeft, kCoinFromCorner, kCoinIconSize), palette::kGold, "coin", false);
-    menu.coinText = &Text(panel, "Coins",
-                          At(Corner::TopLeft, {kCoinFromCorner.x + kCoinIconSize.x + 20, kCoinFromCorner.y},
-                             kCoinTextSize),
-                          "0", {.fontSize = 56, .alignment = sr::ui::TextAlignment::MiddleLeft});
+    menu.coinText = &Text(
+        panel, "Coins",
+        At(Corner::TopLeft, {kCoinFromCorner.x + kCoinIconSize.x + 20, kCoinFromCorner.y}, kCoinTextSize),
+        "0", {.fontSize = 56, .alignment = sr::ui::TextAlignment::MiddleLeft});
     // The options screen (built over the other screens) only shows and hides.
-    sr::Object& options = Button(panel, "menu-options", MenuBuilder::Row(5), palette::kButton, "OPTIONS", kLabel);
+    sr::Object& options =
+        Button(panel, "menu-options", MenuBuilder::Row(5), palette::kButton, "OPTIONS", kLabel);
     BuildComebackPanel(panel);
     return {panel, levels, customize, options};
 }

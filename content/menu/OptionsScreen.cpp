@@ -41,16 +41,19 @@ struct Row {
     void Label(const char* text) const {
         Text(screen, std::string("Label ") + text, At(kLeftX - 250, y, kRowLabelSize), text, kLabel);
     }
-    sr::ui::Text& Stepper(const std::string& name, game::OptionsPanel& panel, void (game::OptionsPanel::*op)(int32_t)) {
-        OnClick(Button(screen, name + "-down", At(kLeftX + 40, y, kStepSize), palette::kButton, "-", kValue), panel,
-                op, int32_t{-1});
+    sr::ui::Text& Stepper(const std::string& name, game::OptionsPanel& panel,
+                          void (game::OptionsPanel::*op)(int32_t)) {
+        OnClick(Button(screen, name + "-down", At(kLeftX + 40, y, kStepSize), palette::kButton, "-", kValue),
+                panel, op, int32_t{-1});
         sr::ui::Text& value = Text(screen, name + "-value", At(kLeftX + 180, y, kValueSize), "", kValue);
-        OnClick(Button(screen, name + "-up", At(kLeftX + 320, y, kStepSize), palette::kButton, "+", kValue), panel, op,
-                int32_t{1});
+        OnClick(Button(screen, name + "-up", At(kLeftX + 320, y, kStepSize), palette::kButton, "+", kValue),
+                panel, op, int32_t{1});
         return value;
     }
-    sr::ui::Text& Switch(const std::string& name, game::OptionsPanel& panel, void (game::OptionsPanel::*op)()) {
-        sr::Object& button = Button(screen, name, At(kLeftX + 180, y, kSwitchSize), palette::kButton, "", kValue);
+    sr::ui::Text& Switch(const std::string& name, game::OptionsPanel& panel,
+                         void (game::OptionsPanel::*op)()) {
+        sr::Object& button =
+            Button(screen, name, At(kLeftX + 180, y, kSwitchSize), palette::kButton, "", kValue);
         OnClick(button, panel, op);
         return content::ui::Label(button, "", kValue);
     }
@@ -75,16 +78,18 @@ sr::Object& BuildOptionsScreen(sr::Object& canvasRoot, sr::Object& entry) {
         void (Panel::*flip)();
     };
     float y = kFirstRowY;
-    for (const Stepper& r : {Stepper{"MUSIC", "options-music", &Panel::musicText, &Panel::StepMusic},
-                             Stepper{"EFFECTS", "options-effects", &Panel::effectsText, &Panel::StepEffects},
-                             Stepper{"RENDER SCALE", "options-scale", &Panel::scaleText, &Panel::StepScale}}) {
+    for (const Stepper& r :
+         {Stepper{"MUSIC", "options-music", &Panel::musicText, &Panel::StepMusic},
+          Stepper{"EFFECTS", "options-effects", &Panel::effectsText, &Panel::StepEffects},
+          Stepper{"RENDER SCALE", "options-scale", &Panel::scaleText, &Panel::StepScale}}) {
         Row row{screen, y};
         row.Label(r.label);
         panel.*r.value = &row.Stepper(r.name, panel, r.step);
         y += kRowStep;
     }
-    for (const Switch& r : {Switch{"FULLSCREEN", "options-fullscreen", &Panel::fullscreenText, &Panel::SwitchFullscreen},
-                            Switch{"REDUCE MOTION", "options-motion", &Panel::motionText, &Panel::SwitchMotion}}) {
+    for (const Switch& r :
+         {Switch{"FULLSCREEN", "options-fullscreen", &Panel::fullscreenText, &Panel::SwitchFullscreen},
+          Switch{"REDUCE MOTION", "options-motion", &Panel::motionText, &Panel::SwitchMotion}}) {
         Row row{screen, y};
         row.Label(r.label);
         panel.*r.value = &row.Switch(r.name, panel, r.flip);
@@ -97,8 +102,8 @@ sr::Object& BuildOptionsScreen(sr::Object& canvasRoot, sr::Object& entry) {
         const input::KeyAction& a = input::kKeyActions[i];
         panel.keyChoices.push_back({a.action, a.label, a.key});
         const float keyY = kFirstRowY + kKeyRowStep * float(i + 1) - 20;
-        sr::Object& button = Button(screen, std::string("options-key-") + a.action, At(kRightX, keyY, kKeySize),
-                                    palette::kButton, "", kKeyLabel);
+        sr::Object& button = Button(screen, std::string("options-key-") + a.action,
+                                    At(kRightX, keyY, kKeySize), palette::kButton, "", kKeyLabel);
         Text(button, "Action", At(-150, 0, {300, kKeySize.y}), a.label, kKeyLabel);
         panel.keyTexts.emplace_back(&Text(button, "Key", At(170, 0, {300, kKeySize.y}), a.key,
                                           {.fontSize = 40, .color = palette::kAccent}));

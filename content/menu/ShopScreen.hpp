@@ -17,8 +17,9 @@ namespace content::menu {
 
 /// Names of the shop's controls, as scripts and the bot press them.
 inline constexpr std::array<std::string_view, 15> kShopControlNames{
-    "skin-0",   "skin-1",    "skin-2",        "skin-3",       "skin-4",       "skin-5",      "skin-buy",    "no-coins",
-    "shop-back", "shop-turn", "family-police", "family-ghost", "family-light", "outfit-left", "outfit-right"};
+    "skin-0",        "skin-1",       "skin-2",       "skin-3",      "skin-4",
+    "skin-5",        "skin-buy",     "no-coins",     "shop-back",   "shop-turn",
+    "family-police", "family-ghost", "family-light", "outfit-left", "outfit-right"};
 
 /// Builds the shop screen under `canvas`, hidden, for the menu `menu` whose first hero is the
 /// preview; `customize` (a button of `mainPanel`) opens it in place of the main panel. Sets the

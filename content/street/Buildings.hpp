@@ -18,7 +18,7 @@ struct BuildingShape {
     float width = 24; ///< along the street (z)
     float depth = 14; ///< back from the front (x)
     bool night = false;
-    int style = 0; ///< colour and window pattern
+    int style = 0;         ///< colour and window pattern
     bool rivalBox = false; ///< also a catch box for the arcade rival's strands (`Elevator1`)
 };
 

@@ -305,8 +305,8 @@ const sr::ObjectTemplate& QuesMarkTemplate() {
 // pass (stage 6) made them easier than the longer ones before them. Coins keep the pickups as
 // many.
 const std::vector<sr::ObjectTemplate>& PickupTemplates() {
-    static const std::vector<sr::ObjectTemplate> templates{CoinTemplate(), CoinTemplate(), CoinTemplate(),
-                                                           CoinTemplate(), CoinTemplate(), CoilTemplate(),
+    static const std::vector<sr::ObjectTemplate> templates{CoinTemplate(),    CoinTemplate(), CoinTemplate(),
+                                                           CoinTemplate(),    CoinTemplate(), CoilTemplate(),
                                                            QuesMarkTemplate()};
     return templates;
 }
@@ -316,7 +316,7 @@ const std::vector<sr::ObjectTemplate>& ArcadePickupTemplates() {
     // the very hit that ends a score run, and with one in nine pickups a player who misses a kick
     // now and then held one most of the time and never lost (docs/balance.md, "The arcade").
     static const std::vector<sr::ObjectTemplate> templates{
-        CoinTemplate(), CoinTemplate(), CoinTemplate(),  CoinTemplate(),   PizzaTemplate(),
+        CoinTemplate(),  CoinTemplate(), CoinTemplate(),   CoinTemplate(),    PizzaTemplate(),
         PizzaTemplate(), CoilTemplate(), FlightTemplate(), QuesMarkTemplate()};
     return templates;
 }
@@ -334,8 +334,9 @@ const std::vector<sr::ObjectTemplate>& ObstacleTemplates() {
 
 const std::vector<sr::ObjectTemplate>& ArcadeObstacleTemplates() {
     static const std::vector<sr::ObjectTemplate> templates{
-        ObstacleTemplates()[0], ObstacleTemplates()[1],
-        {"RushingObstacle", [](sr::Object& r) { BuildObstacle(r, kRush); }}};
+        ObstacleTemplates()[0], ObstacleTemplates()[1], {"RushingObstacle", [](sr::Object& r) {
+                                                             BuildObstacle(r, kRush);
+                                                         }}};
     return templates;
 }
 

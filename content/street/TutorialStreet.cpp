@@ -5,9 +5,9 @@
 #include "content/street/StreetTuning.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/BoxCollider.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "street/Triggerer.hpp"
 #include "tutorial/TutorialSc.hpp"
 
@@ -123,8 +123,9 @@ void BuildTutorialStreet(sr::World& world, sr::Object& root) {
     }
 
     sr::Object& pickups = Part(world, "Pickups", root);
-    const std::array<const sr::ObjectTemplate*, 6> kinds{&CoinTemplate(),     &ShieldTemplate(), &CoilTemplate(),
-                                                         &QuesMarkTemplate(), &FlightTemplate(), &PizzaTemplate()};
+    const std::array<const sr::ObjectTemplate*, 6> kinds{&CoinTemplate(),   &ShieldTemplate(),
+                                                         &CoilTemplate(),   &QuesMarkTemplate(),
+                                                         &FlightTemplate(), &PizzaTemplate()};
     for (const Pickup& p : kPickups) {
         sr::Object& pickup = world.Instantiate(*kinds[static_cast<size_t>(p.kind)], {kHeroPlaneX, p.y, p.z},
                                                sr::Quat::Identity(), pickups);

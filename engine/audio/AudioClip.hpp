@@ -19,7 +19,8 @@ public:
     /// A clip of `frameCount` frames whose samples `render` makes the first time they are read:
     /// a long synthesised track costs nothing until it is heard (headless runs never hear it).
     /// What `render` returns is cut or padded with silence to `frameCount`.
-    AudioClip(std::string name, int sampleRate, size_t frameCount, std::function<std::vector<float>()> render);
+    AudioClip(std::string name, int sampleRate, size_t frameCount,
+              std::function<std::vector<float>()> render);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }

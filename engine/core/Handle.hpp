@@ -24,7 +24,8 @@ public:
     static void Release(HandleId id);
     /// Inline: every Ref::Get asks, thousands of times a frame.
     static bool Alive(HandleId id) {
-        return id.index < slots_.size() && slots_[id.index].used && slots_[id.index].generation == id.generation;
+        return id.index < slots_.size() && slots_[id.index].used &&
+               slots_[id.index].generation == id.generation;
     }
 
 private:
@@ -58,8 +59,7 @@ private:
 /// Weak handle. Empty by default; reads as empty once the target has been destroyed. `->` and `*`
 /// end the program with a message when the handle is empty: test it (or use `Get`) wherever the
 /// target may be gone.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -67,8 +67,7 @@ public:
         if (target) id_ = static_cast<const Handled*>(target)->GetHandleId();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The target, or nullptr once it is destroyed.
     T* Get() const { return ptr_ && detail::HandleRegistry::Alive(id_) ? ptr_ : nullptr; }

@@ -28,8 +28,12 @@ void Log::Write(std::string_view line) {
     ++s.written;
     if (s.echo) std::fprintf(stderr, "strandrunner: %s\n", kept.c_str());
 }
-const std::vector<std::string>& Log::Lines() { return State().lines; }
-uint64_t Log::Written() { return State().written; }
+const std::vector<std::string>& Log::Lines() {
+    return State().lines;
+}
+uint64_t Log::Written() {
+    return State().written;
+}
 std::vector<std::string> Log::LinesSince(uint64_t mark) {
     const auto& s = State();
     const uint64_t firstKept = s.written - s.lines.size();
@@ -37,8 +41,12 @@ std::vector<std::string> Log::LinesSince(uint64_t mark) {
     if (skip >= static_cast<std::ptrdiff_t>(s.lines.size())) return {};
     return {s.lines.begin() + skip, s.lines.end()};
 }
-void Log::Clear() { State().lines.clear(); }
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::Clear() {
+    State().lines.clear();
+}
+void Log::SetEcho(bool on) {
+    State().echo = on;
+}
 bool Log::Contains(std::string_view line) {
     const auto& l = State().lines;
     return std::find(l.begin(), l.end(), line) != l.end();

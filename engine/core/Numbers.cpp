@@ -12,7 +12,9 @@ double RoundHalfEven(double v) {
     return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
 }
 
-int RoundToInt(double v) { return static_cast<int>(RoundHalfEven(v)); }
+int RoundToInt(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -26,7 +28,9 @@ int Random::Range(int lo, int hi) {
     return static_cast<int>(lo + static_cast<int64_t>(r % span));
 }
 
-float Random::Range(float lo, float hi) { return FromBits(NextBits(), lo, hi); }
+float Random::Range(float lo, float hi) {
+    return FromBits(NextBits(), lo, hi);
+}
 
 float Random::FromBits(uint32_t bits24, float lo, float hi) {
     if (bits24 >= kMaxBits) return hi;

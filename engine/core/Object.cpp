@@ -4,7 +4,8 @@
 
 namespace sr {
 
-Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this, world.Moves()) {}
+Object::Object(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(*this, world.Moves()) {}
 
 Object::~Object() {
     world_.Moves().Forget(transform_);

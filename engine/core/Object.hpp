@@ -40,8 +40,7 @@ public:
 
     /// Adds a component built from `args`. Outside a template's instantiation its OnCreate and
     /// OnEnable run now when the object is active.
-    template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -50,22 +49,19 @@ public:
     }
 
     /// First component of type T on this object (enabled or not), or nullptr.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> GetComponents() const {
+    template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     /// First T on this object or an active descendant, depth first, this object first.
-    template <class T>
-    T* GetComponentInChildren() const {
+    template <class T> T* GetComponentInChildren() const {
         if (!activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* c : transform_.Children())
@@ -73,15 +69,13 @@ public:
         return nullptr;
     }
     /// First T on this object or its nearest ancestor.
-    template <class T>
-    T* GetComponentInParent() const {
+    template <class T> T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->Parent())
             if (T* c = t->GetObject().template GetComponent<T>()) return c;
         return nullptr;
     }
     /// Every T in the subtree, in tree order; inactive objects only when asked.
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
@@ -94,12 +88,12 @@ private:
     friend class Transform;
     friend class Component;
 
-    template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (Transform* c : transform_.Children()) c->GetObject().CollectInChildren(out, includeInactive);
+        for (Transform* c : transform_.Children())
+            c->GetObject().CollectInChildren(out, includeInactive);
     }
 
     void Attach(std::unique_ptr<Component> component);
@@ -120,9 +114,15 @@ private:
     bool destroyed_ = false;
 };
 
-template <class T> T* Component::GetComponent() const { return object_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren() const { return object_->GetComponentInChildren<T>(); }
-template <class T> T* Component::GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+template <class T> T* Component::GetComponentInChildren() const {
+    return object_->GetComponentInChildren<T>();
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return object_->GetComponentInParent<T>();
+}
 template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return object_->GetComponentsInChildren<T>(includeInactive);
 }

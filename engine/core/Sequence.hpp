@@ -38,7 +38,7 @@ public:
 
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0;        // for the timed waits: the clock value to reach
+        double until = 0;             // for the timed waits: the clock value to reach
         unsigned long long frame = 0; // for NextFrame: the frame the wait began in
         std::function<bool()> condition;
         class World* world = nullptr;

@@ -28,8 +28,12 @@ Result<> Trace::OpenFile(const std::string& path) {
     return {};
 }
 
-void Trace::KeepInMemory(bool on) { State().memory = on; }
-bool Trace::InMemory() { return State().memory; }
+void Trace::KeepInMemory(bool on) {
+    State().memory = on;
+}
+bool Trace::InMemory() {
+    return State().memory;
+}
 
 Result<> Trace::Close() {
     auto& s = State();
@@ -41,25 +45,34 @@ Result<> Trace::Close() {
     return {};
 }
 
-bool Trace::Enabled() { return State().file || State().memory; }
+bool Trace::Enabled() {
+    return State().file || State().memory;
+}
 
 void Trace::Event(const World& world, std::string_view name, nlohmann::json values) {
     auto& s = State();
     if (!s.file && !s.memory) return;
-    nlohmann::json line = {{"event", name}, {"frame", world.GetTime().frameCount}, {"time", world.GetTime().time}};
+    nlohmann::json line = {
+        {"event", name}, {"frame", world.GetTime().frameCount}, {"time", world.GetTime().time}};
     if (values.is_object())
-        for (auto& [k, v] : values.items()) line[k] = v;
+        for (auto& [k, v] : values.items())
+            line[k] = v;
     if (s.file && s.lostErrno == 0) {
         // Values may carry outside text: bytes that are not UTF-8 are replaced, not thrown on.
         std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         text += '\n';
-        if (std::fwrite(text.data(), 1, text.size(), s.file) != text.size()) s.lostErrno = errno ? errno : EIO;
+        if (std::fwrite(text.data(), 1, text.size(), s.file) != text.size())
+            s.lostErrno = errno ? errno : EIO;
     }
     if (s.memory) s.events.push_back(std::move(line));
 }
 
-const std::vector<nlohmann::json>& Trace::Events() { return State().events; }
-void Trace::ClearEvents() { State().events.clear(); }
+const std::vector<nlohmann::json>& Trace::Events() {
+    return State().events;
+}
+void Trace::ClearEvents() {
+    State().events.clear();
+}
 
 std::vector<nlohmann::json> Trace::EventsNamed(std::string_view name) {
     std::vector<nlohmann::json> out;

@@ -31,7 +31,8 @@ public:
     static bool Enabled();
 
     /// Records one event; `values` is a JSON object (may be empty).
-    static void Event(const World& world, std::string_view name, nlohmann::json values = nlohmann::json::object());
+    static void Event(const World& world, std::string_view name,
+                      nlohmann::json values = nlohmann::json::object());
 
     static const std::vector<nlohmann::json>& Events();
     static void ClearEvents();

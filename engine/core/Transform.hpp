@@ -80,7 +80,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
 
     /// Grows whenever this transform or one of its ancestors changed (position, rotation, scale or
-    /// parent; setting the value it already has is no change). Systems that mirror transforms compare it with the value they saw last.
+    /// parent; setting the value it already has is no change). Systems that mirror transforms compare it with
+    /// the value they saw last.
     uint64_t WorldStamp() const;
     /// Like WorldStamp, but grows only when a rotation, a scale or a parent on the chain changed:
     /// while it stays, the world rotation and scale stay, whatever moved.

@@ -37,7 +37,7 @@ struct TypeKind {
 struct TypeList {
     using Match = bool (*)(const Component&);
     struct Entry {
-        uint64_t serial; // creation order
+        uint64_t serial;      // creation order
         Component* component; // null: a hole left by a component that went away
     };
     Match match = nullptr;

@@ -433,12 +433,12 @@ void World::Frame(double realSeconds) {
     if (accumulator_ < 0) accumulator_ = 0;
 
     ForEachLive(0, Component::kIdleUpdate, [](Component& c) { c.OnUpdate(); }); // 5
-    RunDelayedCalls();                                                                  // 6
+    RunDelayedCalls();                                                          // 6
     RunSequences();
     for (auto& s : systems_)
         s->Animate(*this, time_.frameDelta); // 7
     for (auto& s : systems_)
-        s->Constrain(*this);                                                                        // 8
+        s->Constrain(*this);                                                            // 8
     ForEachLive(2, Component::kIdleLateUpdate, [](Component& c) { c.OnLateUpdate(); }); // 9
     for (auto& s : systems_)
         s->Render(*this); // 10

@@ -76,7 +76,8 @@ public:
         const auto& found = index_.Find<T>(components_);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (const TypeList::Entry& e : found) out.push_back(static_cast<T*>(e.component));
+        for (const TypeList::Entry& e : found)
+            out.push_back(static_cast<T*>(e.component));
         return out;
     }
 

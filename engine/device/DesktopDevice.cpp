@@ -92,7 +92,8 @@ LocalDateTime DesktopDevice::Now() const {
     int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     int64_t daysSinceEpoch = era * 146097 + doe - 719468; // days since 1970-01-01
     constexpr int64_t kDaysTo1970 = 719162;               // days from 0001-01-01 to 1970-01-01
-    int64_t seconds = (daysSinceEpoch + kDaysTo1970) * 86400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    int64_t seconds =
+        (daysSinceEpoch + kDaysTo1970) * 86400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     auto sub = duration_cast<microseconds>(now.time_since_epoch()).count() % 1000000;
     return {seconds * 10000000 + sub * 10};
 }

@@ -27,7 +27,9 @@ struct PointerReport {
 enum class InputKind { None, Touch, Mouse, Key, Gamepad };
 
 /// True for the kinds that play without touching the screen.
-inline bool PlaysByKeys(InputKind kind) { return kind == InputKind::Key || kind == InputKind::Gamepad; }
+inline bool PlaysByKeys(InputKind kind) {
+    return kind == InputKind::Key || kind == InputKind::Gamepad;
+}
 
 /// Keys and buttons are named by strings ("Escape", "Space", "Left", "A", "GamepadA", ...), so the
 /// bindings live in data rather than in an enum of one back end.

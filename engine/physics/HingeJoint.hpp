@@ -8,8 +8,8 @@
 /// joined again when it returns.
 /// Breaking: when the force the joint needed in a step exceeds `breakForce`, or once its partner
 /// has been destroyed, the joint is removed after the next step and its component destroyed;
-/// handles to it read empty from the end of that frame. Mass scales multiply the inverse masses and inertias of the two bodies in every row of
-/// this joint, its spring included (docs/engine.md, "Physics").
+/// handles to it read empty from the end of that frame. Mass scales multiply the inverse masses and inertias
+/// of the two bodies in every row of this joint, its spring included (docs/engine.md, "Physics").
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -21,7 +21,6 @@
 
 namespace sr {
 
-
 /// Cells of the grid, columns [x0, x1) and rows [y0, y1), row 0 at the bottom of the picture.
 struct CellRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

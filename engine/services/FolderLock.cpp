@@ -14,7 +14,9 @@
 
 namespace sr::files {
 
-FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder) { Take(); }
+FolderLock::FolderLock(const std::filesystem::path& folder) : folder_(folder) {
+    Take();
+}
 
 FolderLock::~FolderLock() {
     // Closing the folder's descriptor ends the lock.

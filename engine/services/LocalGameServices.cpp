@@ -130,8 +130,8 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
     }
     if (ok) {
         if (Result<> written = files::WriteFileAtomically(path, Encode(loaded.boards)); !written) {
-            Log::Write(std::string(kFileName) + " not written, the previous scores are kept: " +
-                       written.GetError().message);
+            Log::Write(std::string(kFileName) +
+                       " not written, the previous scores are kept: " + written.GetError().message);
             ok = false;
         }
     }

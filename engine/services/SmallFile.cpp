@@ -108,7 +108,9 @@ Result<> CreatePrivateFolders(const std::filesystem::path& folder) {
 
 AtomicFileWrite::AtomicFileWrite(std::filesystem::path target) : target_(std::move(target)) {}
 
-AtomicFileWrite::~AtomicFileWrite() { Discard(); }
+AtomicFileWrite::~AtomicFileWrite() {
+    Discard();
+}
 
 void AtomicFileWrite::Discard() {
     if (fd_ >= 0) ::close(fd_);
@@ -178,7 +180,8 @@ std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& path
     const std::string base = path.filename().string() + std::string(suffix);
     std::vector<std::pair<struct timespec, std::filesystem::path>> found;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         if (name != base && (name.rfind(base + "-", 0) != 0 ||
                              name.find_first_not_of("0123456789", base.size() + 1) != std::string::npos ||
@@ -238,8 +241,8 @@ std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned loose
     char was[8];
     std::snprintf(was, sizeof was, "%04o", static_cast<unsigned>(info.st_mode & 07777));
     if (::chmod(folder.c_str(), 0700) != 0)
-        return folder.string() + " is open to others (" + was + ") and could not be made private: " +
-               Reason(errno);
+        return folder.string() + " is open to others (" + was +
+               ") and could not be made private: " + Reason(errno);
     return folder.string() + " was open to others (" + was + "); it is now its user's alone (0700)";
 }
 
@@ -252,7 +255,8 @@ int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
         // mkostemp's six characters after the prefix, and only regular files of this user.
         if (name.size() != prefix.size() + 6 || name.rfind(prefix, 0) != 0) continue;
         struct stat info {};
-        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) continue;
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
+            continue;
         if (::unlink(entry.path().c_str()) == 0) ++removed;
     }
     return removed;

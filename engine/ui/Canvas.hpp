@@ -35,8 +35,8 @@ struct CanvasDef {
 class Canvas : public Component {
 public:
     explicit Canvas(CanvasDef def = {})
-        : sortingOrder(def.sortingOrder), referenceResolution(def.referenceResolution),
-          fit(def.fit), matchWidthOrHeight(def.matchWidthOrHeight) {}
+        : sortingOrder(def.sortingOrder), referenceResolution(def.referenceResolution), fit(def.fit),
+          matchWidthOrHeight(def.matchWidthOrHeight) {}
 
     int sortingOrder;
     Vec2 referenceResolution;

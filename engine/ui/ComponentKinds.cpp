@@ -9,8 +9,7 @@
 namespace sr::ui {
 namespace {
 
-template <class T>
-std::optional<std::ptrdiff_t> OffsetOf(const Component& c) {
+template <class T> std::optional<std::ptrdiff_t> OffsetOf(const Component& c) {
     const auto* t = dynamic_cast<const T*>(&c);
     if (!t) return std::nullopt;
     return reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(&c);

@@ -35,8 +35,7 @@ public:
     const Kind& Of(const Component& c);
 
 private:
-    template <class T>
-    static const T* As(const Component& c, std::optional<std::ptrdiff_t> offset) {
+    template <class T> static const T* As(const Component& c, std::optional<std::ptrdiff_t> offset) {
         return offset ? reinterpret_cast<const T*>(reinterpret_cast<const char*>(&c) + *offset) : nullptr;
     }
 

@@ -94,9 +94,9 @@ bool ControlBindings::PressFocus(World& world) {
 
 void ControlBindings::Input(World& world) {
     const InputState& input = world.GetInput();
-    const bool pointerDown = std::any_of(input.Pointers().begin(), input.Pointers().end(), [](const PointerReport& r) {
-        return r.phase == PointerReport::Phase::Down;
-    });
+    const bool pointerDown =
+        std::any_of(input.Pointers().begin(), input.Pointers().end(),
+                    [](const PointerReport& r) { return r.phase == PointerReport::Phase::Down; });
     if (pointerDown && focused_) SetFocus(world, nullptr);
     if (focused_ && !focused_->ActiveInHierarchy()) SetFocus(world, nullptr);
     if (AnyPressed(input, table_.focusNextKeys)) StepFocus(world, 1);
@@ -105,7 +105,8 @@ void ControlBindings::Input(World& world) {
     for (const std::string& key : keys_) {
         // A focus key that clicked the highlighted control does nothing else this frame.
         if (focusPressed && input.KeyPressed(key) &&
-            std::find(table_.focusPressKeys.begin(), table_.focusPressKeys.end(), key) != table_.focusPressKeys.end())
+            std::find(table_.focusPressKeys.begin(), table_.focusPressKeys.end(), key) !=
+                table_.focusPressKeys.end())
             continue;
         bool pressed = input.KeyPressed(key), released = input.KeyReleased(key);
         // Both edges in one frame: held now, it came up and went down again; up now, it was a tap.

@@ -7,7 +7,6 @@
 #include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/UiSystem.hpp"
 
-
 namespace sr::ui {
 namespace {
 

@@ -52,8 +52,8 @@ Object* FindIn(ComponentKinds& kinds, Object& o, std::string_view name) {
 
 /// `FindIn` for many names at once: fills each empty slot of `found` with the first control of
 /// its name in `FindIn`'s order; `left` counts the empty slots.
-void FindAllIn(ComponentKinds& kinds, Object& o, std::span<const std::string> names, std::vector<Object*>& found,
-               size_t& left) {
+void FindAllIn(ComponentKinds& kinds, Object& o, std::span<const std::string> names,
+               std::vector<Object*>& found, size_t& left) {
     if (left == 0 || !o.ActiveInHierarchy()) return;
     const auto& children = o.GetTransform().Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -109,7 +109,8 @@ struct ControlWalk {
             if (kind.takesPointer && c->IsActiveAndEnabled()) parts.control = true;
             if (c->Destroyed()) continue;
             if (!parts.rect) parts.rect = kind.AsScreenRect(*c);
-            if (const Graphic* g = kind.AsGraphic(*c); g && g->raycastTarget && g->Shown()) parts.target = true;
+            if (const Graphic* g = kind.AsGraphic(*c); g && g->raycastTarget && g->Shown())
+                parts.target = true;
         }
         return parts;
     }
@@ -228,8 +229,7 @@ std::vector<UiSystem::ShownControl> UiSystem::ShownControls() const {
 UiSystem::Hit UiSystem::Raycast(Vec2 pixel) const {
     for (Canvas* canvas : Ordered()) {
         Object& root = canvas->GetObject();
-        Object* graphic =
-            HitIn(root, CanvasRoot(*canvas), pixel / CanvasScale(*canvas));
+        Object* graphic = HitIn(root, CanvasRoot(*canvas), pixel / CanvasScale(*canvas));
         if (!graphic) continue;
         for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
             if (IsControl(kinds_, t->GetObject())) return {graphic, &t->GetObject()};

@@ -16,17 +16,25 @@ EM_JS(char*, sr_web_query, (), {
     stringToUTF8(text, out, size);
     return out;
 });
-EM_JS(int, sr_web_viewport_width, (), { return typeof window === "undefined" ? 1280 : window.innerWidth; });
-EM_JS(int, sr_web_viewport_height, (), { return typeof window === "undefined" ? 720 : window.innerHeight; });
+EM_JS(int, sr_web_viewport_width, (), { return typeof window == = "undefined" ? 1280 : window.innerWidth; });
+EM_JS(int, sr_web_viewport_height, (), { return typeof window == = "undefined" ? 720 : window.innerHeight; });
 EM_JS(void, sr_web_first_frame, (), { Module.sr.firstFrame(); });
 EM_JS(void, sr_web_run_ended, (int code), { Module.sr.ended(code); });
 
 namespace sr::web {
 
-bool Online() { return sr_web_online() != 0; }
-void OpenInNewTab(const std::string& url) { sr_web_open(url.c_str()); }
-bool SaveLockHeld() { return sr_web_lock_held() != 0; }
-void FlushFiles() { sr_web_flush(); }
+bool Online() {
+    return sr_web_online() != 0;
+}
+void OpenInNewTab(const std::string& url) {
+    sr_web_open(url.c_str());
+}
+bool SaveLockHeld() {
+    return sr_web_lock_held() != 0;
+}
+void FlushFiles() {
+    sr_web_flush();
+}
 
 std::string PageQuery() {
     char* words = sr_web_query();
@@ -35,9 +43,17 @@ std::string PageQuery() {
     return out;
 }
 
-int ViewportWidth() { return sr_web_viewport_width(); }
-int ViewportHeight() { return sr_web_viewport_height(); }
-void FirstFrameShown() { sr_web_first_frame(); }
-void RunEnded(int exitCode) { sr_web_run_ended(exitCode); }
+int ViewportWidth() {
+    return sr_web_viewport_width();
+}
+int ViewportHeight() {
+    return sr_web_viewport_height();
+}
+void FirstFrameShown() {
+    sr_web_first_frame();
+}
+void RunEnded(int exitCode) {
+    sr_web_run_ended(exitCode);
+}
 
 } // namespace sr::web

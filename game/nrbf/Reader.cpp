@@ -107,7 +107,8 @@ private:
     bool HoldText(size_t at, uint64_t bytes) {
         textBytes_ += bytes;
         if (textBytes_ > kMaxTextBytes)
-            return Fail(at, "the message holds more than " + std::to_string(kMaxTextBytes) + " bytes of text");
+            return Fail(at,
+                        "the message holds more than " + std::to_string(kMaxTextBytes) + " bytes of text");
         return true;
     }
 
@@ -120,7 +121,8 @@ private:
     bool HoldValues(size_t at, uint64_t count) {
         values_ += count;
         if (values_ > kMaxValues)
-            return Fail(at, "the message has more than " + std::to_string(kMaxValues) + " member and element values");
+            return Fail(at, "the message has more than " + std::to_string(kMaxValues) +
+                                " member and element values");
         return true;
     }
 

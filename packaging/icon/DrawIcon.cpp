@@ -28,10 +28,14 @@ struct P {
     float x, y;
 };
 
-float Length(P p) { return std::sqrt(p.x * p.x + p.y * p.y); }
+float Length(P p) {
+    return std::sqrt(p.x * p.x + p.y * p.y);
+}
 
 // Signed distances in icon units (the icon spans 0..1 both ways, y downwards).
-float Circle(P p, P c, float r) { return Length({p.x - c.x, p.y - c.y}) - r; }
+float Circle(P p, P c, float r) {
+    return Length({p.x - c.x, p.y - c.y}) - r;
+}
 
 float Capsule(P p, P a, P b, float r) {
     P pa{p.x - a.x, p.y - a.y}, ba{b.x - a.x, b.y - a.y};
@@ -110,11 +114,11 @@ Pixel Shade(P p, float px) {
         Colour colour;
     };
     const Part parts[] = {
-        {shoulder, hand, thin, kHero},                   // the arm up to the strand
-        {shoulder, {0.25f, 0.48f}, thin, kHero},         // the other arm
-        {hip, {0.21f, 0.70f}, thin * 1.1f, kHeroDark},   // trailing leg
-        {hip, {0.32f, 0.73f}, thin * 1.1f, kHeroDark},   // leading leg
-        {shoulder, hip, thick, kHero},                   // body
+        {shoulder, hand, thin, kHero},                              // the arm up to the strand
+        {shoulder, {0.25f, 0.48f}, thin, kHero},                    // the other arm
+        {hip, {0.21f, 0.70f}, thin * 1.1f, kHeroDark},              // trailing leg
+        {hip, {0.32f, 0.73f}, thin * 1.1f, kHeroDark},              // leading leg
+        {shoulder, hip, thick, kHero},                              // body
         {{0.325f, 0.335f}, {0.325f, 0.335f}, thick * 1.05f, kHero}, // head
     };
     const float rim = std::max(0.014f, px * 0.9f);

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,12 +55,18 @@ TEST(Autoplay, PanelButtonsWaitAReactionTimeAndTheStageEndIsLeftStanding) {
         bool stopAtStageEnd;
         bool clicked;
     };
-    const Case cases[] = {{"start", true, true},    {"lesson-next", true, true},  {"menu-play", true, true},
-                          {"next", false, true},    {"next", true, false},        {"give-up", false, true},
+    const Case cases[] = {{"start", true, true},
+                          {"lesson-next", true, true},
+                          {"menu-play", true, true},
+                          {"next", false, true},
+                          {"next", true, false},
+                          {"give-up", false, true},
                           // A given-up arcade run ends at the run-over panel that follows; a
                           // level run that stops at its end has stopped at the failure panel.
-                          {"give-up", true, true},  {"lost-restart", true, false},
-                          {"again", false, true},   {"again", true, false}};
+                          {"give-up", true, true},
+                          {"lost-restart", true, false},
+                          {"again", false, true},
+                          {"again", true, false}};
     for (const Case& c : cases) {
         Autoplay bot(11, c.stopAtStageEnd);
         double clickedAt = -1;
@@ -219,7 +225,8 @@ TEST(BotMotion, TheBoxesCallClearOnlyWhatEveryMomentsGapKeepsClear) {
     using app::bot::Hazard;
     int told = 0, left = 0;
     for (float far : {0.0f, 5400.0f})
-        for (auto [move, seconds] : {std::pair{app::bot::Move::Kick, 0.42f}, std::pair{app::bot::Move::None, 1.0f}}) {
+        for (auto [move, seconds] :
+             {std::pair{app::bot::Move::Kick, 0.42f}, std::pair{app::bot::Move::None, 1.0f}}) {
             Sight s = Swinging(0);
             s.hero.position.z += far;
             const std::vector<sr::Vec3> path = app::bot::HeroPath(s, move, seconds);
@@ -250,11 +257,14 @@ TEST(BotMotion, TheBoxesCallClearOnlyWhatEveryMomentsGapKeepsClear) {
                                                all.begin() + static_cast<long>(from) + 5);
                 float exact = std::numeric_limits<float>::infinity();
                 for (const Hazard& h : some)
-                    if (std::fabs(h.position.z - s.hero.position.z) < 30) exact = std::min(exact, Clearance(s, path, h));
+                    if (std::fabs(h.position.z - s.hero.position.z) < 30)
+                        exact = std::min(exact, Clearance(s, path, h));
                 EXPECT_EQ(app::bot::LeastClearance(s, path, some, 30), exact);
                 const float under = app::bot::LeastClearance(s, path, some, 30, 0.3f);
-                if (exact < 0.3f) EXPECT_EQ(under, exact);
-                else EXPECT_GE(under, 0.3f);
+                if (exact < 0.3f)
+                    EXPECT_EQ(under, exact);
+                else
+                    EXPECT_GE(under, 0.3f);
             }
         }
     EXPECT_GT(told, 10000); // the quick look does spare the work

@@ -136,8 +136,10 @@ TEST(CommandLine, TheDefaultDataFolderFollowsXdgAndHelpNamesEveryFallBack) {
     };
     const auto xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
     auto set = [](const char* name, const char* value) {
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     };
     const std::filesystem::path cwd = std::filesystem::current_path();
     struct Case {

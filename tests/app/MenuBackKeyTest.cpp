@@ -53,11 +53,11 @@ TEST(MenuBackKey, InPlayItPausesAndAPromptLeftInTheMenuNeverQuitsTheStage) {
         double timeScale; // at the end
     };
     const Case cases[] = {
-        {"6.5 key back\n7.5 key back\n", 9, true, 1},  // within 2 s: quits
-        {"6.5 key back\n9 key back\n", 10, false, 1},  // later: the prompt again
+        {"6.5 key back\n7.5 key back\n", 9, true, 1}, // within 2 s: quits
+        {"6.5 key back\n9 key back\n", 10, false, 1}, // later: the prompt again
         {"6.5 key back\n6.6 click menu-play\n6.6 wait start\n6.6 click start\n8 key back\n", 9, false, 0},
-        {"6.5 key back\n6.6 click menu-play\n6.6 wait start\n6.6 click start\n8 key back\n8.5 key back\n",
-         9, false, 1},
+        {"6.5 key back\n6.6 click menu-play\n6.6 wait start\n6.6 click start\n8 key back\n8.5 key back\n", 9,
+         false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -70,7 +70,8 @@ TEST(MenuBackKey, InPlayItPausesAndAPromptLeftInTheMenuNeverQuitsTheStage) {
             EXPECT_EQ(r.report["scene"], 1);
             EXPECT_EQ(r.report["timeScale"], 0.0) << "paused";
             bool resumeShown = false;
-            for (const auto& control : r.report["controls"]) resumeShown |= control["name"] == "resume";
+            for (const auto& control : r.report["controls"])
+                resumeShown |= control["name"] == "resume";
             EXPECT_TRUE(resumeShown);
         } else {
             EXPECT_EQ(r.report["timeScale"], 1.0) << log.dump(1);

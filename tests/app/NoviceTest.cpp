@@ -2,8 +2,8 @@
 // reaction time has passed since the hazard came into view, it never sees a bomb in the bomber's
 // hand, and its holds of the power button spread around the expert's on the same sight.
 
-#include "app/Autoplay.hpp"
 #include "app/Novice.hpp"
+#include "app/Autoplay.hpp"
 #include "tests/app/BotSights.hpp"
 
 #include <gtest/gtest.h>
@@ -33,12 +33,17 @@ Sight Swinging(double time) {
 Sight Obstacle(double time, int frame, int shownAt) {
     Sight s = Swinging(time);
     s.boxes.clear();
-    s.obstacles.push_back({.position = {30, 22, 103}, .radius = 1.1f, .halfSpan = 0.5f, .axis = {1, 0, 0},
-                           .id = 7, .inView = frame >= shownAt});
+    s.obstacles.push_back({.position = {30, 22, 103},
+                           .radius = 1.1f,
+                           .halfSpan = 0.5f,
+                           .axis = {1, 0, 0},
+                           .id = 7,
+                           .inView = frame >= shownAt});
     return s;
 }
 
-template <class Bot> std::optional<int> FirstFrameOf(Bot& bot, const char* control, int frames, auto&& sight) {
+template <class Bot>
+std::optional<int> FirstFrameOf(Bot& bot, const char* control, int frames, auto&& sight) {
     for (int frame = 0; frame < frames; ++frame)
         for (const Action& a : bot.Decide(sight(frame)))
             if (a.control == control && a.kind != Action::Kind::Release) return frame;
@@ -101,10 +106,14 @@ TEST(Novice, ItsHoldsOfThePowerButtonSpreadAroundTheExpertsOnTheSameSight) {
         ASSERT_GT(meant, 0);
         ASSERT_GT(held, 0);
         const int off = held - meant;
-        if (std::abs(off) > 2) ++guessed; // a misjudged catch: a hold of its own guess
-        else if (off < 0) ++shorter;
-        else if (off == 0) ++same;
-        else ++longer;
+        if (std::abs(off) > 2)
+            ++guessed; // a misjudged catch: a hold of its own guess
+        else if (off < 0)
+            ++shorter;
+        else if (off == 0)
+            ++same;
+        else
+            ++longer;
     }
     // Most often on time, else as often a little early as a little late; now and then a guess.
     EXPECT_GT(same, shorter / 2);

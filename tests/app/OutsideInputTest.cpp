@@ -86,7 +86,7 @@ TEST(OutsideInput, NamesFromASaveAScriptAndAPathReachTheReportAndTheTerminalAsSa
 
     const fs::path report = temp.Path() / "report.json";
     Outcome r = Start(temp, {"--headless", "--frames", "30", "--data-dir", data.string(), "--script",
-                         (temp.Path() / "script.txt").string(), "--report", report.string()});
+                             (temp.Path() / "script.txt").string(), "--report", report.string()});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(PrintableLines(r.err)) << r.err;
     EXPECT_TRUE(EveryLineNamed(r.err)) << r.err;
@@ -108,7 +108,8 @@ TEST(OutsideInput, ScriptsAndSavesThatAreNotRegularFilesAreRefusedAtOnce) {
         {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
-        {"over 1 MiB", [](const fs::path& p) {
+        {"over 1 MiB",
+         [](const fs::path& p) {
              std::ofstream(p) << "# a comment\n";
              fs::resize_file(p, (1u << 20) + 1);
          }},
@@ -119,8 +120,8 @@ TEST(OutsideInput, ScriptsAndSavesThatAreNotRegularFilesAreRefusedAtOnce) {
         fs::create_directory(data);
         const fs::path script = temp.Path() / "script";
         c.make(script);
-        Outcome run = Start(temp, {"--headless", "--frames", "10", "--data-dir", data.string(), "--script",
-                               script.string()});
+        Outcome run = Start(
+            temp, {"--headless", "--frames", "10", "--data-dir", data.string(), "--script", script.string()});
         EXPECT_EQ(run.code, 2) << c.name << ": " << run.err;
         EXPECT_NE(run.err.find("strandrunner: script " + script.string() + ": cannot be read: "),
                   std::string::npos)
@@ -135,8 +136,9 @@ TEST(OutsideInput, ScriptsAndSavesThatAreNotRegularFilesAreRefusedAtOnce) {
         EXPECT_EQ(game.code, 0) << c.name << ": " << game.err;
         // A link the game does not follow is left alone rather than kept aside.
         const bool link = fs::is_symlink(data / "playerInfo.dat");
-        EXPECT_NE(game.err.find(link ? "playerInfo.dat is a link to /dev/zero" : "playerInfo.dat is unreadable"),
-                  std::string::npos)
+        EXPECT_NE(
+            game.err.find(link ? "playerInfo.dat is a link to /dev/zero" : "playerInfo.dat is unreadable"),
+            std::string::npos)
             << c.name << ": " << game.err;
     }
 }
@@ -146,8 +148,8 @@ TEST(OutsideInput, AReportOrTraceThatCannotBeWrittenStopsTheRunBeforeAnyPlay) {
     const std::string nowhere = (temp.Path() / "missing" / "file.json").string();
     for (const char* option : {"--report", "--trace"}) {
         // Frames enough to outlast the time limit: the run must end at once.
-        Outcome r = Start(temp, {"--headless", "--frames", "100000000", "--data-dir", (temp.Path() / "d").string(),
-                             option, nowhere});
+        Outcome r = Start(temp, {"--headless", "--frames", "100000000", "--data-dir",
+                                 (temp.Path() / "d").string(), option, nowhere});
         EXPECT_EQ(r.code, 2) << option << ": " << r.err;
         EXPECT_NE(r.err.find(std::string("strandrunner: ") + option + ": cannot write " + nowhere),
                   std::string::npos)
@@ -158,8 +160,8 @@ TEST(OutsideInput, AReportOrTraceThatCannotBeWrittenStopsTheRunBeforeAnyPlay) {
 TEST(OutsideInput, EveryRunThatCannotStartExitsTwoWithOneLine) {
     TempFolder temp;
     const fs::path rec = temp.Path() / "run.rec";
-    ASSERT_EQ(Start(temp, {"--headless", "--frames", "5", "--data-dir", (temp.Path() / "r").string(), "--record",
-                           rec.string()})
+    ASSERT_EQ(Start(temp, {"--headless", "--frames", "5", "--data-dir", (temp.Path() / "r").string(),
+                           "--record", rec.string()})
                   .code,
               0);
     auto text = ReadBytes(rec);
@@ -169,7 +171,8 @@ TEST(OutsideInput, EveryRunThatCannotStartExitsTwoWithOneLine) {
     WriteBytes(unknownScene, std::vector<uint8_t>(recorded.begin(), recorded.end()));
     const std::string nowhere = (temp.Path() / "missing" / "file").string();
     // The window's settings come from the test's own folder; nothing opens a window.
-    const std::vector<std::string> env = {"/usr/bin/env", "XDG_CONFIG_HOME=" + (temp.Path() / "config").string()};
+    const std::vector<std::string> env = {"/usr/bin/env",
+                                          "XDG_CONFIG_HOME=" + (temp.Path() / "config").string()};
     struct Mode {
         const char* name;
         std::vector<std::string> args;
@@ -214,12 +217,13 @@ TEST(OutsideInput, OutputLostToAFullDiskEndsTheRunWithOneLineAndExitOne) {
     // /dev/full stands in for a full disk: it opens, and every write that reaches it fails as on a
     // full disk (a file-size limit would cut the game's own error output short too).
     for (const char* option : {"--report", "--trace"}) {
-        Outcome r = Start(temp, {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir", data,
-                                 option, "/dev/full"});
+        Outcome r = Start(temp, {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir",
+                                 data, option, "/dev/full"});
         EXPECT_EQ(r.code, 1) << option << ": " << r.err;
         const std::string says =
-            std::string(option) == "--report" ? "strandrunner: --report: the report to /dev/full was lost: No space left on device"
-                                              : "strandrunner: --trace: the trace to /dev/full was cut short: No space left on device";
+            std::string(option) == "--report"
+                ? "strandrunner: --report: the report to /dev/full was lost: No space left on device"
+                : "strandrunner: --trace: the trace to /dev/full was cut short: No space left on device";
         EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
     }
 }
@@ -228,11 +232,13 @@ TEST(OutsideInput, ARecordingCutByAFullDiskEndsTheRunWithExitOne) {
     TempFolder temp;
     // Room for the recording's first lines, not for a bot's run: the disk fills while it plays.
     const fs::path rec = temp.Path() / "run.rec";
-    Outcome r = Start(temp, {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir",
-                             (temp.Path() / "d").string(), "--record", rec.string()},
+    Outcome r = Start(temp,
+                      {"--headless", "--scene", "1", "--frames", "600", "--autoplay", "--data-dir",
+                       (temp.Path() / "d").string(), "--record", rec.string()},
                       {"/usr/bin/prlimit", "--fsize=1000"});
     EXPECT_EQ(r.code, 1) << r.err;
-    EXPECT_NE(r.err.find("strandrunner: --record: the recording to " + rec.string() + " could not be written whole"),
+    EXPECT_NE(r.err.find("strandrunner: --record: the recording to " + rec.string() +
+                         " could not be written whole"),
               std::string::npos)
         << r.err;
 }
@@ -241,7 +247,8 @@ TEST(OutsideInput, ARunWhoseSavesAllFailEndsWithExitOneAndSaysSo) {
     TempFolder temp;
     std::ofstream(temp.Path() / "file") << "x";
     // A data folder that cannot be made: under a file.
-    Outcome r = Start(temp, {"--headless", "--frames", "120", "--data-dir", (temp.Path() / "file" / "d").string()});
+    Outcome r =
+        Start(temp, {"--headless", "--frames", "120", "--data-dir", (temp.Path() / "file" / "d").string()});
     EXPECT_EQ(r.code, 1) << r.err;
     EXPECT_NE(r.err.find("strandrunner: every save of this run failed"), std::string::npos) << r.err;
 }

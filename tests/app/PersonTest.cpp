@@ -2,9 +2,9 @@
 // view and kicks as the lesson teaches, just before the contact (never earlier than 0.35 s
 // before it), where the expert kicks as soon as a kick would still run at the contact.
 
+#include "app/Person.hpp"
 #include "app/Autoplay.hpp"
 #include "app/BotMotion.hpp"
-#include "app/Person.hpp"
 #include "tests/app/BotSights.hpp"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,12 @@ Sight Approach(int frame, int shownAt) {
     s.boxes.clear();
     s.hero.position.z += static_cast<float>(15 * t);
     s.hero.velocity = {0, 0, 15};
-    s.obstacles.push_back({.position = {30, 24, 125}, .radius = 1.1f, .halfSpan = 0.5f, .axis = {1, 0, 0},
-                           .id = 7, .inView = frame >= shownAt});
+    s.obstacles.push_back({.position = {30, 24, 125},
+                           .radius = 1.1f,
+                           .halfSpan = 0.5f,
+                           .axis = {1, 0, 0},
+                           .id = 7,
+                           .inView = frame >= shownAt});
     return s;
 }
 
@@ -54,7 +58,8 @@ TEST(Person, KicksJustBeforeTheContactAsTaughtAndNeverBeforeItHasSeenTheObstacle
         const Sight at = Approach(*kick, 0);
         EXPECT_FALSE(ClearFor(at, 0.36f)) << "the contact comes within the lead";
         // The least lead, less the frame in which the chance came.
-        EXPECT_TRUE(ClearFor(at, 0.15f - static_cast<float>(kFrame))) << "not so late that the obstacle is met at once";
+        EXPECT_TRUE(ClearFor(at, 0.15f - static_cast<float>(kFrame)))
+            << "not so late that the obstacle is met at once";
         app::bot::Autoplay expert(seed);
         const std::optional<int> early = FirstKick(expert, 0);
         ASSERT_TRUE(early);

@@ -54,7 +54,10 @@ TEST(RecordedInput, EveryKindOfLineTheWriterWritesIsReadBack) {
         w.Clock(42);
         w.Network(2);
         w.Frame(3, 0.05, 1024, 768, false);
-        w.End({.frames = 4, .result = "finished", .hero = "1.00 2.00 3.00", .files = {{"a.dat", "0011223344556677"}}});
+        w.End({.frames = 4,
+               .result = "finished",
+               .hero = "1.00 2.00 3.00",
+               .files = {{"a.dat", "0011223344556677"}}});
         ASSERT_TRUE(w.Good());
     }
     sr::Result<app::Recording> read = app::LoadRecording(file);
@@ -62,7 +65,8 @@ TEST(RecordedInput, EveryKindOfLineTheWriterWritesIsReadBack) {
     const app::Recording& r = read.Value();
     EXPECT_EQ(r.seed, 7u);
     EXPECT_EQ(r.scene, 1);
-    EXPECT_EQ(r.files, (std::vector<std::pair<std::string, std::string>>{{"a.dat", std::string("\x00\x01", 2)}}));
+    EXPECT_EQ(r.files,
+              (std::vector<std::pair<std::string, std::string>>{{"a.dat", std::string("\x00\x01", 2)}}));
     ASSERT_EQ(r.frameCount, 4);
     const double seconds[] = {1.0 / 60, 1.0 / 60, 0.05, 0.05};
     const int widths[] = {800, 800, 1024, 1024};
@@ -97,13 +101,16 @@ struct ScriptedRun : ::testing::Test {
     std::string recording;
     void SetUp() override {
         std::ostringstream out, err;
-        ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err), 0);
+        ASSERT_EQ(
+            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err),
+            0);
         // The stage's camera turns to the bomber for a while after the first swing: the pause
         // comes after it.
-        std::ofstream(f.dir / "script.txt") << "0 wait menu-levels\n0 click menu-levels\n0.3 click city-go\n"
-                                               "0.6 key back\n0.9 key back\n1.2 key back\n1.5 click menu-play\n"
-                                               "1.6 wait start\n1.6 click start\n2.2 press power\n2.5 release power\n"
-                                               "5.4 key back\n6.0 click resume\n6.3 press power\n6.6 release power\n";
+        std::ofstream(f.dir / "script.txt")
+            << "0 wait menu-levels\n0 click menu-levels\n0.3 click city-go\n"
+               "0.6 key back\n0.9 key back\n1.2 key back\n1.5 click menu-play\n"
+               "1.6 wait start\n1.6 click start\n2.2 press power\n2.5 release power\n"
+               "5.4 key back\n6.0 click resume\n6.3 press power\n6.6 release power\n";
         app::Options o;
         o.headless = true;
         o.seed = 3;
@@ -139,7 +146,8 @@ TEST_F(ScriptedRun, EveryKindOfInputIsRecordedAndTheReplayReachesTheSameEnd) {
     EXPECT_EQ(replay.report["hero"]["position"], recorded.report["hero"]["position"]);
     EXPECT_EQ(ReadWhole(f.dir / "same.rec.jsonl"), WithoutScriptEvents(ReadWhole(f.dir / "a.jsonl")))
         << "the same trace";
-    EXPECT_EQ(ReadWhole(f.dir / "data-same.rec" / "playerInfo.dat"), ReadWhole(f.dir / "a" / "playerInfo.dat"));
+    EXPECT_EQ(ReadWhole(f.dir / "data-same.rec" / "playerInfo.dat"),
+              ReadWhole(f.dir / "a" / "playerInfo.dat"));
     // The device's back key reached the game as often in the replay as in the run.
     const std::string back = "Escape key was pressed.";
     EXPECT_EQ(Count(recorded.report["log"], back), 1);
@@ -197,11 +205,13 @@ TEST(RecordedInput, EachBoundOfARecordingHoldsAtItsValueAndOnePastIsRefused) {
         const char* error; // nullptr: read
     } cases[] = {
         {head + mostFrames + " end finished\n", nullptr},
-        {head + std::to_string(app::kMostRecordedFrames + 1) + " end finished\n", "line 4: frame 648001 is past the most"},
+        {head + std::to_string(app::kMostRecordedFrames + 1) + " end finished\n",
+         "line 4: frame 648001 is past the most"},
         {head + files(64) + "1 end finished\n", nullptr},
         {head + files(65) + "1 end finished\n", "line 68: more than 64 files"},
         {head + "file big.dat " + std::string(2 << 20, '0') + "\n1 end finished\n", nullptr},
-        {head + "file big.dat " + std::string((2 << 20) + 2, '0') + "\n1 end finished\n", "line 4: bad file line"},
+        {head + "file big.dat " + std::string((2 << 20) + 2, '0') + "\n1 end finished\n",
+         "line 4: bad file line"},
         {head + "file " + std::string(128, 'n') + "\n1 end finished\n", nullptr},
         {head + "file " + std::string(129, 'n') + "\n1 end finished\n", "line 4: bad file line"},
         {head + "0 seconds 10\n1 end finished\n", nullptr},
@@ -234,7 +244,8 @@ TEST(RecordedInput, EachBoundOfARecordingHoldsAtItsValueAndOnePastIsRefused) {
     EXPECT_TRUE(largest) << largest.GetError().message;
     sr::Result<app::Recording> over = sized(app::kLargestRecording + 1);
     ASSERT_FALSE(over);
-    EXPECT_NE(over.GetError().message.find("MiB a recording may hold"), std::string::npos) << over.GetError().message;
+    EXPECT_NE(over.GetError().message.find("MiB a recording may hold"), std::string::npos)
+        << over.GetError().message;
 }
 
 } // namespace

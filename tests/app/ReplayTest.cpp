@@ -11,11 +11,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,7 +36,9 @@ struct RecordedBotRun : ::testing::Test {
     app::RunSummary recorded;
     void SetUp() override {
         std::ostringstream out, err;
-        ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err), 0);
+        ASSERT_EQ(
+            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err),
+            0);
         app::Options o;
         o.headless = true;
         o.autoplay = true;
@@ -77,7 +79,8 @@ TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
     }
     EXPECT_FALSE(std::getline(b, lineB)) << "the replay's trace goes on: " << lineB;
     EXPECT_GT(lines, 50);
-    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), ReadWhole(f.dir / "a" / "playerInfo.dat")) << "the same save";
+    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), ReadWhole(f.dir / "a" / "playerInfo.dat"))
+        << "the same save";
 
     // Replayed into the same folder again: refused, the save there stays.
     std::string before = ReadWhole(f.dir / "b" / "playerInfo.dat");
@@ -178,7 +181,8 @@ TEST_F(RecordedBotRun, AKilledRunsRecordingReplaysToItsLastWholeLineAndSaysWhere
     const std::string text = ReadWhole(f.dir / "run.rec");
     const size_t cut = text.find('\n', text.size() / 2) + 5;
     std::ofstream(f.dir / "killed.rec") << text.substr(0, cut);
-    const int wholeLines = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n'));
+    const int wholeLines =
+        static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n'));
     app::RunSummary replay = Replay((f.dir / "killed.rec").string());
     ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(2);
     EXPECT_EQ(replay.report["replay"]["cutShortAtLine"], wholeLines);
@@ -199,14 +203,16 @@ TEST(Recording, ALateFrameOrAFileThatIsNotRegularIsRefusedAtOnce) {
     fs::create_symlink("/dev/zero", f.dir / "zero.rec");
     std::ofstream(f.dir / "big.rec") << "strandrunner recording 1\n";
     fs::resize_file(f.dir / "big.rec", app::kLargestRecording + 1);
-    const std::pair<const char*, const char*> cases[] = {
-        {"fifo.rec", "not a regular file"}, {"zero.rec", "not a regular file"}, {"big.rec", "MiB a recording may hold"}};
+    const std::pair<const char*, const char*> cases[] = {{"fifo.rec", "not a regular file"},
+                                                         {"zero.rec", "not a regular file"},
+                                                         {"big.rec", "MiB a recording may hold"}};
     for (const auto& [name, says] : cases) {
         app::Options o;
         o.replayPath = (f.dir / name).string();
         app::RunSummary run = app::RunReplay(o);
         EXPECT_EQ(run.exitCode, 2) << name;
-        EXPECT_NE(run.report["error"].get<std::string>().find(says), std::string::npos) << run.report["error"];
+        EXPECT_NE(run.report["error"].get<std::string>().find(says), std::string::npos)
+            << run.report["error"];
     }
     // Nor is one written to a FIFO: the run stops before it starts.
     app::Options o;

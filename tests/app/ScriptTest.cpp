@@ -1,5 +1,5 @@
-#include "app/GameSession.hpp"
 #include "app/Script.hpp"
+#include "app/GameSession.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "tests/support/TestWorld.hpp"
@@ -15,7 +15,8 @@ namespace {
 
 TEST(Script, ParsesStepsSortedByTime) {
     auto r = app::ParseScript(
-        "# warm-up\n\n1.0 press power\n0.5 click start   # go\n1.3 release power\n9 key back\n9 wait start\n", "s.txt");
+        "# warm-up\n\n1.0 press power\n0.5 click start   # go\n1.3 release power\n9 key back\n9 wait start\n",
+        "s.txt");
     ASSERT_TRUE(r) << r.GetError().message;
     const auto& steps = r.Value();
     ASSERT_EQ(steps.size(), 5u);
@@ -86,7 +87,8 @@ TEST(Script, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
     auto over = app::LoadScript(file.string());
     std::filesystem::remove(file);
     ASSERT_FALSE(over);
-    EXPECT_NE(over.GetError().message.find("more than a script can be"), std::string::npos) << over.GetError().message;
+    EXPECT_NE(over.GetError().message.find("more than a script can be"), std::string::npos)
+        << over.GetError().message;
 }
 
 // The menu's loading picture covers its buttons for 6 seconds: a press at 0.5 s would land on it.

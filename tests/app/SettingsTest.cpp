@@ -83,10 +83,10 @@ TEST_F(SettingsFolder, TheOptionsAreKeptAcrossARestart) {
 
 TEST_F(SettingsFolder, DamagedFileGivesTheDefaultsWithOneLogLine) {
     const std::pair<const char*, app::WindowSettings> cases[] = {
-        {"{\"window\": {\"width\": 1024,", {}},                 // cut short
-        {"\x89PNG\r\n\x1a\n", {}},                              // not text
-        {"[1, 2, 3]", {}},                                      // not an object
-        {R"({"window": "big"})", {}},                           // a section of the wrong type
+        {"{\"window\": {\"width\": 1024,", {}}, // cut short
+        {"\x89PNG\r\n\x1a\n", {}},              // not text
+        {"[1, 2, 3]", {}},                      // not an object
+        {R"({"window": "big"})", {}},           // a section of the wrong type
         {R"({"window": {"width": "wide", "height": 600}})", {.width = 1280, .height = 600}},
         {R"({"window": {"width": 5, "height": 99999999999, "fullscreen": 1}})", {}},
     };
@@ -125,7 +125,8 @@ TEST_F(SettingsFolder, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
         {R"({"options": {"effectsVolume": 1.001}})", "bad options.effectsVolume"},
         {R"({"options": {"renderScale": 0.5}})", nullptr},
         {R"({"options": {"renderScale": 0.499}})", "bad options.renderScale"},
-        {R"({"options": {"keys": {")" + std::string(32, 'a') + R"(": ")" + std::string(32, 'k') + R"("}}})", nullptr},
+        {R"({"options": {"keys": {")" + std::string(32, 'a') + R"(": ")" + std::string(32, 'k') + R"("}}})",
+         nullptr},
         {R"({"options": {"keys": {")" + std::string(33, 'a') + R"(": "k"}}})", "bad options.keys"},
         {R"({"options": {"keys": {"a": ")" + std::string(33, 'k') + R"("}}})", "bad options.keys"},
     };
@@ -157,7 +158,8 @@ TEST_F(SettingsFolder, AFileAtTheLargestSizeAndNestingIsReadAndOnePastIsNot) {
     };
     // The nesting: the document and arrays inside it, `depth` in all.
     auto nested = [](int depth) {
-        return R"({"window": {"width": 800}, "a": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+        return R"({"window": {"width": 800}, "a": )" + std::string(depth - 1, '[') +
+               std::string(depth - 1, ']') + "}";
     };
     struct Case {
         const char* name;
@@ -180,7 +182,8 @@ TEST_F(SettingsFolder, AFileAtTheLargestSizeAndNestingIsReadAndOnePastIsNot) {
         }
         EXPECT_TRUE(s.unreadable) << c.name;
         ASSERT_EQ(sr::Log::Lines().size(), 1u) << c.name;
-        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos) << c.name << ": " << sr::Log::Lines()[0];
+        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos)
+            << c.name << ": " << sr::Log::Lines()[0];
     }
 }
 
@@ -192,14 +195,19 @@ TEST_F(SettingsFolder, AFileThatCannotBeReadIsRefusedAtOnceAndKeptAsideAtTheNext
     } cases[] = {
         // Each hung the start, took gigabytes or crashed before.
         {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
-        {"100 MB", [](const fs::path& p) {
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"100 MB",
+         [](const fs::path& p) {
              std::ofstream(p) << "{}";
              fs::resize_file(p, 100'000'000);
-         }, "more than a settings file can be"},
-        {"20,000 nested arrays", [](const fs::path& p) {
+         },
+         "more than a settings file can be"},
+        {"20,000 nested arrays",
+         [](const fs::path& p) {
              std::ofstream(p) << "{\"a\": " << std::string(20'000, '[') << std::string(20'000, ']') << "}";
-         }, "nested deeper than 64"},
+         },
+         "nested deeper than 64"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);
@@ -209,11 +217,13 @@ TEST_F(SettingsFolder, AFileThatCannotBeReadIsRefusedAtOnceAndKeptAsideAtTheNext
         app::Settings s = app::ReadSettings(file);
         EXPECT_EQ(s.window, app::WindowSettings{}) << c.name;
         ASSERT_EQ(sr::Log::Lines().size(), 1u) << c.name;
-        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos) << c.name << ": " << sr::Log::Lines()[0];
+        EXPECT_NE(sr::Log::Lines()[0].find(c.says), std::string::npos)
+            << c.name << ": " << sr::Log::Lines()[0];
         s.window.width = 800;
         sr::Result<> written = app::WriteSettings(s, file);
         ASSERT_TRUE(written) << c.name << ": " << written.GetError().message;
-        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".unreadable"))) << c.name << ": kept aside";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".unreadable")))
+            << c.name << ": kept aside";
         EXPECT_EQ(app::ReadSettings(file).window.width, 800) << c.name;
     }
 }
@@ -260,8 +270,10 @@ TEST(SettingsPath, FollowsXdgConfigHomeOrHome) {
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(app::DefaultSettingsPath(), fs::path("/home/player/.config/strandrunner/settings.json"));
     if (xdg) setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
-    if (home) setenv("HOME", oldHome.c_str(), 1);
-    else unsetenv("HOME");
+    if (home)
+        setenv("HOME", oldHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 } // namespace

@@ -92,9 +92,10 @@ TEST(StageEnd, AnArcadeRunEndsAtItsRunOverPanelNotAtItsFailurePanel) {
     // A start and no throw: the hero falls; the failure panel's give-up brings the run-over panel.
     DataDir run("arcade");
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "highScore=2", "--data-dir", (run.dir / "data").string()},
-                                  out, err),
-              0)
+    ASSERT_EQ(
+        app::RunSaveCommand(
+            {"edit", "tutoDone=true", "highScore=2", "--data-dir", (run.dir / "data").string()}, out, err),
+        0)
         << err.str();
     const auto script = run.dir / "start.txt";
     std::ofstream(script) << "0.5 click start\n8 click give-up\n";

@@ -254,7 +254,8 @@ TEST(GameManager, WhatKilledSavesAndDamagedFilesLeftIsCleanedAtTheStart) {
     test::WriteBytes(dir / "playerInfo.dat.tmp-notmine", {1, 2}); // not a name mkostemp makes
     // An older version refused every save once a hundred damaged files stood aside.
     for (int n = 1; n <= 100; ++n)
-        test::WriteBytes(dir / ("playerInfo.dat.unreadable" + (n == 1 ? std::string() : "-" + std::to_string(n))), {9});
+        test::WriteBytes(
+            dir / ("playerInfo.dat.unreadable" + (n == 1 ? std::string() : "-" + std::to_string(n))), {9});
     test::WriteBytes(t.SavePath(), {0, 1, 2});
     GameManager& m = t.MakeManager();
     EXPECT_TRUE(t.Logged("removed 1 temporary files that interrupted saves left"));
@@ -289,7 +290,8 @@ TEST(GameManager, ALinkedSaveIsWrittenThroughOnlyToARegularFileOfTheUsersOwn) {
         m.coins = 9;
         m.Save();
         EXPECT_TRUE(fs::is_symlink(t.SavePath())) << "the link stays";
-        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1) << "the target replaced, no leftovers";
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1)
+            << "the target replaced, no leftovers";
         sr::Result<LoadedSave> back = ReadSaveFile(t.folder.Path());
         ASSERT_TRUE(back);
         EXPECT_EQ(back.Value().data.coins, 9);
@@ -300,7 +302,8 @@ TEST(GameManager, ALinkedSaveIsWrittenThroughOnlyToARegularFileOfTheUsersOwn) {
         GameManager& m = t.MakeManager();
         t.Frames(1);
         EXPECT_FALSE(m.SavesEnabled()) << target;
-        EXPECT_TRUE(t.Logged("which is not a regular file in a folder of yours; it is left as it is")) << target;
+        EXPECT_TRUE(t.Logged("which is not a regular file in a folder of yours; it is left as it is"))
+            << target;
         m.Save();
         EXPECT_EQ(fs::read_symlink(t.SavePath()), target);
         ASSERT_TRUE(m.tempSystemMessage);
@@ -318,7 +321,8 @@ TEST(GameManager, ASaveThisUserMayNotReadIsLeftWhereItIsAndTheRunIsNotSaved) {
         if (child == 0) {
             const uid_t nobody = 65534;
             if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
-            std::string pattern = (std::filesystem::temp_directory_path() / "strandrunner-test-XXXXXX").string();
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "strandrunner-test-XXXXXX").string();
             if (!::mkdtemp(pattern.data())) ::_exit(3); // no folder of its own to be had
             const std::filesystem::path folder = pattern;
             bool ok = static_cast<bool>(WriteSaveFile(folder, Progress()));
@@ -448,11 +452,11 @@ TEST(GameManager, WithoutOneEachReaderSaysSoOnceAndSkipsWhatNeedsIt) {
     shop.BuyButton();
     outfits.OutfitButton(1);
     rate.RateButtons(0);
-    for (const char* who : {"Hud::OnStart", "MainMenu::OnStart", "ComebackTimer::OnStart", "Levels::Prepare",
-                            "PlayManager::OnStart", "Upgrades::Prepare", "Hud::FxCheckBox", "Hud::PausePlay",
-                            "Hud::GotoUpgradesButton", "Hud::ShowNextPanel", "MainMenu::SaveSettings",
-                            "City::GoButton", "Upgrades::BuyButton", "CustomChar::OutfitButton",
-                            "RateUs::RateButtons"})
+    for (const char* who :
+         {"Hud::OnStart", "MainMenu::OnStart", "ComebackTimer::OnStart", "Levels::Prepare",
+          "PlayManager::OnStart", "Upgrades::Prepare", "Hud::FxCheckBox", "Hud::PausePlay",
+          "Hud::GotoUpgradesButton", "Hud::ShowNextPanel", "MainMenu::SaveSettings", "City::GoButton",
+          "Upgrades::BuyButton", "CustomChar::OutfitButton", "RateUs::RateButtons"})
         EXPECT_EQ(LinesWith(std::string(who) + ": no game manager, skipped"), 1u) << who;
     hud.FxCheckBox();
     t.Frames(2);

@@ -110,8 +110,10 @@ inline std::vector<uint8_t> WideRoot(int extra) {
     const size_t infosEnd = at;
     at += 4; // library id
     for (int32_t i = 0; i < count; ++i) {
-        if (binary[i] == 7) at += save[at] == 9 ? 5 : 1; // member reference or null
-        else at += info[i] == 8 ? 4 : info[i] == 13 ? 8 : 1;
+        if (binary[i] == 7)
+            at += save[at] == 9 ? 5 : 1; // member reference or null
+        else
+            at += info[i] == 8 ? 4 : info[i] == 13 ? 8 : 1;
     }
     const size_t valuesEnd = at;
 
@@ -126,7 +128,9 @@ inline std::vector<uint8_t> WideRoot(int extra) {
     Bytes newCount;
     newCount.I32(count + extra);
     std::copy(newCount.data.begin(), newCount.data.end(), out.begin() + static_cast<ptrdiff_t>(countAt));
-    auto append = [&](size_t from, size_t to) { out.insert(out.end(), save.begin() + from, save.begin() + to); };
+    auto append = [&](size_t from, size_t to) {
+        out.insert(out.end(), save.begin() + from, save.begin() + to);
+    };
     out.insert(out.end(), names.data.begin(), names.data.end());
     append(namesEnd, typesEnd);
     out.insert(out.end(), types.data.begin(), types.data.end());
@@ -143,7 +147,8 @@ inline std::vector<uint8_t> WideRoot(int extra) {
 /// range copied over another place.
 inline std::vector<uint8_t> Damaged(std::vector<uint8_t> save, std::mt19937_64& random) {
     auto pick = [&](size_t n) { return n == 0 ? size_t{0} : static_cast<size_t>(random() % n); };
-    const int32_t extremes[] = {0, -1, 1, INT32_MAX, INT32_MIN, 0x10000, 255, static_cast<int32_t>(save.size())};
+    const int32_t extremes[] = {0,         -1,      1,   INT32_MAX,
+                                INT32_MIN, 0x10000, 255, static_cast<int32_t>(save.size())};
     const uint8_t edges[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 9, 10, 11, 12, 13, 14, 15, 16};
     const int changes = 1 + static_cast<int>(pick(4));
     for (int c = 0; c < changes && !save.empty(); ++c) {
@@ -168,13 +173,15 @@ inline std::vector<uint8_t> Damaged(std::vector<uint8_t> save, std::mt19937_64& 
             std::vector<uint8_t> junk(1 + pick(16));
             for (auto& b : junk)
                 b = static_cast<uint8_t>(random());
-            save.insert(save.begin() + static_cast<ptrdiff_t>(pick(save.size() + 1)), junk.begin(), junk.end());
+            save.insert(save.begin() + static_cast<ptrdiff_t>(pick(save.size() + 1)), junk.begin(),
+                        junk.end());
             break;
         }
         case 5: {
             const size_t at = pick(save.size());
             const size_t n = std::min(save.size() - at, 1 + pick(32));
-            save.erase(save.begin() + static_cast<ptrdiff_t>(at), save.begin() + static_cast<ptrdiff_t>(at + n));
+            save.erase(save.begin() + static_cast<ptrdiff_t>(at),
+                       save.begin() + static_cast<ptrdiff_t>(at + n));
             break;
         }
         default: {

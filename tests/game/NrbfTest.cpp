@@ -1,9 +1,9 @@
 // The record format's writer and reader, apart from the game: exact bytes, the forms other
 // writers use, and refusals.
 
+#include "game/PlayerDataRecord.hpp"
 #include "game/nrbf/Reader.hpp"
 #include "game/nrbf/Writer.hpp"
-#include "game/PlayerDataRecord.hpp"
 #include "tests/game/RecordBytes.hpp"
 #include "tests/game/TextOfLength.hpp"
 
@@ -86,7 +86,7 @@ TEST(NrbfStrings, AcrossTheLengthPrefixStepsEachIsWrittenAsItsPrefixSaysAndReadB
     struct Case {
         size_t length;
         std::vector<uint8_t> prefix;
-    } cases[] = {{0, {0x00}},         {1, {0x01}},         {127, {0x7F}},
+    } cases[] = {{0, {0x00}},         {1, {0x01}},           {127, {0x7F}},
                  {128, {0x80, 0x01}}, {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}}};
     for (const Case& c : cases) {
         const std::string text = test::TextOfLength(c.length);
@@ -286,22 +286,27 @@ TEST(NrbfReader, RefusesDamageNamingWhatIsWrong) {
          std::move(Start()
                        .Append(ClassStart(1, {{"n", kObject}}))
                        .Append(ClassStart(1, {{"x", kInt}, {"y", kInt}, {"z", kInt}}))
-                       .I32(7).I32(8).I32(9).I32(1).I32(2).End()),
+                       .I32(7)
+                       .I32(8)
+                       .I32(9)
+                       .I32(1)
+                       .I32(2)
+                       .End()),
          "object identifier 1 is used twice"},
         {"nested class reusing an earlier id",
          std::move(Start()
-                       .U8(6).I32(4).Str("s")
+                       .U8(6)
+                       .I32(4)
+                       .Str("s")
                        .Append(ClassStart(1, {{"n", kObject}}))
                        .Append(ClassStart(4, {{"x", kInt}}))),
          "object identifier 4 is used twice"},
         {"array reusing a class id",
          std::move(Start().Append(ClassStart(1, {{"x", kIntArray}})).U8(9).I32(1).U8(15).I32(1).I32(0).U8(8)),
          "object identifier 1 is used twice"},
-        {"class metadata of an array",
-         std::move(Start().U8(15).I32(3).I32(0).U8(8).U8(1).I32(1).I32(3)),
+        {"class metadata of an array", std::move(Start().U8(15).I32(3).I32(0).U8(8).U8(1).I32(1).I32(3)),
          "which no earlier class record describes"},
-        {"string element reusing its array id",
-         std::move(Start().U8(17).I32(3).I32(1).U8(6).I32(3).Str("x")),
+        {"string element reusing its array id", std::move(Start().U8(17).I32(3).I32(1).U8(6).I32(3).Str("x")),
          "object identifier 3 is used twice"},
     };
     for (const Case& c : cases) {

@@ -147,7 +147,8 @@ TEST(SaveCommand, EachEditBoundHoldsAtItsValueAndOnePastIsRefused) {
         {"coins=-2147483648", nullptr},
         {"coins=-2147483649", "member 'coins' takes a 32-bit integer, not -2147483649"},
         {"coinStars=[2147483647,-2147483648]", nullptr},
-        {"coinStars=[2147483648]", "member 'coinStars' takes an array of 32-bit integers or null, not [2147483648]"},
+        {"coinStars=[2147483648]",
+         "member 'coinStars' takes an array of 32-bit integers or null, not [2147483648]"},
         {"firstOpenTime={\"ticks\":0,\"kind\":\"Utc\"}", nullptr},
         {"firstOpenTime={\"ticks\":-1,\"kind\":\"Utc\"}", "ticks must be a whole number from 0 to"},
         {"firstOpenTime={\"ticks\":" + maxTicks + ",\"kind\":\"Utc\"}", nullptr},
@@ -159,14 +160,16 @@ TEST(SaveCommand, EachEditBoundHoldsAtItsValueAndOnePastIsRefused) {
     for (const Case& c : cases) {
         TempFolder dir;
         std::ostringstream out, err;
-        const int code = app::RunSaveCommand({"edit", c.assignment, "--data-dir", dir.Path().string()}, out, err);
+        const int code =
+            app::RunSaveCommand({"edit", c.assignment, "--data-dir", dir.Path().string()}, out, err);
         if (!c.error) {
             EXPECT_EQ(code, 0) << c.assignment << ": " << err.str();
             continue;
         }
         EXPECT_EQ(code, 2) << c.assignment;
         EXPECT_NE(err.str().find(c.error), std::string::npos) << c.assignment << ": " << err.str();
-        EXPECT_FALSE(std::filesystem::exists(SaveFilePath(dir.Path()))) << c.assignment << ": nothing written";
+        EXPECT_FALSE(std::filesystem::exists(SaveFilePath(dir.Path())))
+            << c.assignment << ": nothing written";
     }
 }
 

@@ -53,7 +53,8 @@ TEST(SaveFile, ASaveThatCannotBeWrittenLeavesThePreviousFileWhole) {
         return WriteSaveFile(temp.Path(), WithCoins(6));
     }();
     EXPECT_FALSE(failed);
-    EXPECT_NE(failed.GetError().message.find("cannot write playerInfo.dat.tmp"), std::string::npos) << failed.GetError().message;
+    EXPECT_NE(failed.GetError().message.find("cannot write playerInfo.dat.tmp"), std::string::npos)
+        << failed.GetError().message;
     EXPECT_EQ(ReadBytes(SaveFilePath(temp.Path())), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
         << "the temporary file is removed";
@@ -88,7 +89,8 @@ TEST(SaveFile, FilesThatCannotBeReadAreReportedAsSuch) {
         c.make(path);
         sr::Result<LoadedSave> r = ReadSaveFile(temp.Path());
         EXPECT_TRUE(!r && !r.Missing()) << c.name;
-        EXPECT_NE(r.GetError().message.find(c.says), std::string::npos) << c.name << ": " << r.GetError().message;
+        EXPECT_NE(r.GetError().message.find(c.says), std::string::npos)
+            << c.name << ": " << r.GetError().message;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "game/PlayerDataJson.hpp"
 #include "game/SaveFile.hpp"
-#include "tests/game/GameTestWorld.hpp"
 #include "game/nrbf/Reader.hpp"
 #include "game/nrbf/Writer.hpp"
+#include "tests/game/GameTestWorld.hpp"
 #include "tests/game/Process.hpp"
 #include "tests/game/TextOfLength.hpp"
 
@@ -162,7 +162,8 @@ TEST_F(SaveInterop, StringsAcrossTheLengthPrefixStepsPassBothWays) {
             << length << ": " << Slurp(err);
         EXPECT_EQ(Slurp(out), text) << "the formatter read our string of " << length << " bytes";
 
-        ASSERT_EQ(RunProcess({kMono, kInterop, "write-text", std::to_string(length), file.string()}, out, err), 0)
+        ASSERT_EQ(
+            RunProcess({kMono, kInterop, "write-text", std::to_string(length), file.string()}, out, err), 0)
             << length << ": " << Slurp(err);
         const std::vector<uint8_t> bytes = test::ReadBytes(file);
         nrbf::Result<nrbf::Message> read = nrbf::Read(bytes);

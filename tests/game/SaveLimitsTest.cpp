@@ -20,13 +20,15 @@ constexpr int kValues = static_cast<int>(nrbf::kMaxValues);
 constexpr int kRecords = static_cast<int>(nrbf::kMaxRecords);
 
 /// Read when `refusal` is null; otherwise refused with a message that holds it.
-template <class T> void ExpectReadOrRefused(const nrbf::Result<T>& read, const char* refusal, const char* name) {
+template <class T>
+void ExpectReadOrRefused(const nrbf::Result<T>& read, const char* refusal, const char* name) {
     if (!refusal) {
         EXPECT_TRUE(read) << name << ": " << read.GetError().message;
         return;
     }
     ASSERT_FALSE(read) << name;
-    EXPECT_NE(read.GetError().message.find(refusal), std::string::npos) << name << ": " << read.GetError().message;
+    EXPECT_NE(read.GetError().message.find(refusal), std::string::npos)
+        << name << ": " << read.GetError().message;
 }
 
 TEST(SaveLimits, TheWorstSavesWithinTheLimitsLoadAndThosePastThemAreRefused) {
@@ -79,7 +81,8 @@ Bytes Nested(int depth) {
 }
 // The root a class with one DateTime member of `ticks`.
 Bytes Date(int64_t ticks) {
-    return std::move(Bare().U8(4).I32(1).Str("D").I32(1).Str("t").U8(0).U8(13).U64(static_cast<uint64_t>(ticks)).End());
+    return std::move(
+        Bare().U8(4).I32(1).Str("D").I32(1).Str("t").U8(0).U8(13).U64(static_cast<uint64_t>(ticks)).End());
 }
 
 TEST(SaveLimits, EachLimitOfTheReaderHoldsAtItsValueAndRefusesOnePast) {
@@ -89,21 +92,26 @@ TEST(SaveLimits, EachLimitOfTheReaderHoldsAtItsValueAndRefusesOnePast) {
         const char* refusal; // nullptr: read
     };
     const Case cases[] = {
-        {"1 MiB of text", std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes, 't')).End()), nullptr},
-        {"1 MiB and a byte of text", std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes + 1, 't')).End()),
+        {"1 MiB of text", std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes, 't')).End()),
+         nullptr},
+        {"1 MiB and a byte of text",
+         std::move(Bare().U8(6).I32(1).Str(std::string(nrbf::kMaxTextBytes + 1, 't')).End()),
          "byte 22: the message holds more than 1048576 bytes of text"},
         {"10000 records", EmptyStrings(kRecords), nullptr},
         {"10001 records", EmptyStrings(kRecords + 1), "the message has more than 10000 records"},
         {"65536 values", Nulls(kValues), nullptr},
-        {"65537 values", Nulls(kValues + 1), "byte 26: the message has more than 65536 member and element values"},
+        {"65537 values", Nulls(kValues + 1),
+         "byte 26: the message has more than 65536 member and element values"},
         {"32 nested objects", Nested(32), nullptr},
         {"33 nested objects", Nested(33), "objects nest deeper than 32"},
         {"the last tick of the year 9999", Date(DateTime::kMaxTicks), nullptr},
-        {"one tick past", Date(DateTime::kMaxTicks + 1), "DateTime ticks 3155378976000000000 lie beyond the year 9999"},
+        {"one tick past", Date(DateTime::kMaxTicks + 1),
+         "DateTime ticks 3155378976000000000 lie beyond the year 9999"},
         {"a length's fifth byte at its largest",
          std::move(Bare().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07)),
          "truncated: a string needs 2147483647 bytes"},
-        {"a length's fifth byte one past", std::move(Bare().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x08)),
+        {"a length's fifth byte one past",
+         std::move(Bare().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x08)),
          "byte 22: the length of a string is malformed"},
     };
     for (const Case& c : cases) {

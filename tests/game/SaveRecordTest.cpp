@@ -106,11 +106,21 @@ TEST(SaveRecord, EveryMemberComesBackIncludingKindsAbsentEmptyAndLongArrays) {
     }
 }
 
-void Change(int32_t& v) { v += 12345; }
-void Change(bool& v) { v = !v; }
-void Change(IntArray& v) { v = std::vector<int32_t>{7, -8}; }
-void Change(BoolArray& v) { v = std::vector<bool>{false, true, true}; }
-void Change(DateTime& v) { v = {637135310450000000, DateTimeKind::Utc}; }
+void Change(int32_t& v) {
+    v += 12345;
+}
+void Change(bool& v) {
+    v = !v;
+}
+void Change(IntArray& v) {
+    v = std::vector<int32_t>{7, -8};
+}
+void Change(BoolArray& v) {
+    v = std::vector<bool>{false, true, true};
+}
+void Change(DateTime& v) {
+    v = {637135310450000000, DateTimeKind::Utc};
+}
 
 // A member changed through its entry of the table is changed, alone, in what the file says, in
 // the game manager's copies, through the file, and by `save edit` under its name.

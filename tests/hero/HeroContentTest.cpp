@@ -1,8 +1,8 @@
 // The hero as the designer made him: his outfits, his state machine and the calls its clips make.
 
 #include "HeroTestWorld.hpp"
-#include "content/hero/HeroTemplates.hpp"
 #include "content/game/GameManagerStart.hpp"
+#include "content/hero/HeroTemplates.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -66,15 +66,17 @@ TEST(HeroContent, WearsTheSelectedFamilysGearInItsOutfitsMaterials) {
         const sr::Transform* gear = hero.GetTransform().Find("Figure")->Find("Gear");
         ASSERT_TRUE(gear);
         for (const char* family : {"Police", "Ghost", "Light"})
-            EXPECT_EQ(gear->Find(family)->GetObject().ActiveSelf(), std::string(family) == c.family) << family;
+            EXPECT_EQ(gear->Find(family)->GetObject().ActiveSelf(), std::string(family) == c.family)
+                << family;
         const sr::Transform* worn = gear->Find(c.family);
         const auto* body = worn->Find("Body")->GetObject().GetComponent<sr::MeshRenderer>();
         const auto* joints = worn->Find("Joints")->GetObject().GetComponent<sr::MeshRenderer>();
         // The chosen outfit's palette, told apart from the family's first.
         EXPECT_EQ(body->material.BaseColor(), materials->alphaMat.BaseColor());
         EXPECT_EQ(joints->material.BaseColor(), materials->jointMat.BaseColor());
-        const auto& first = c.selectedChar == 1 ? materials->ghostAM : c.selectedChar <= 0 ? materials->polisAM
-                                                                                           : materials->lightAM;
+        const auto& first = c.selectedChar == 1   ? materials->ghostAM
+                            : c.selectedChar <= 0 ? materials->polisAM
+                                                  : materials->lightAM;
         EXPECT_NE(body->material.BaseColor(), first.front().BaseColor());
     }
 }

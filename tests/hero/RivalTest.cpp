@@ -25,7 +25,8 @@ struct RivalWorld : HeroPlayWorld {
     static sr::ObjectTemplate ProbeTemplate() {
         return {"Probe", [](sr::Object& o) {
                     o.AddComponent<sr::RigidBody>(sr::RigidBodyDef{.mass = 0.2f, .useGravity = false});
-                    o.AddComponent<sr::SphereCollider>(sr::SphereColliderDef{.radius = 0.3f, .isTrigger = true});
+                    o.AddComponent<sr::SphereCollider>(
+                        sr::SphereColliderDef{.radius = 0.3f, .isTrigger = true});
                     o.AddComponent<LookForSwing>();
                 }};
     }
@@ -36,8 +37,8 @@ struct RivalWorld : HeroPlayWorld {
         const sr::ObjectTemplate tpl{"Rival", [](sr::Object& o) {
                                          sr::World& w = o.GetWorld();
                                          auto& body = o.AddComponent<Spider>();
-                                         body.rigid = &o.AddComponent<sr::RigidBody>(
-                                             sr::RigidBodyDef{.useGravity = false, .lockRotation = {true, true, true}});
+                                         body.rigid = &o.AddComponent<sr::RigidBody>(sr::RigidBodyDef{
+                                             .useGravity = false, .lockRotation = {true, true, true}});
                                          body.capsule = &o.AddComponent<sr::CapsuleCollider>();
                                          body.armR = &w.CreateObject("ArmR", &o).GetTransform();
                                          body.armL = &w.CreateObject("ArmL", &o).GetTransform();
@@ -47,14 +48,16 @@ struct RivalWorld : HeroPlayWorld {
                                          rival.lookForSwingP = ProbeTemplate();
                                          sr::Object& to = w.CreateObject("AimTo", &o);
                                          to.GetTransform().SetLocalPosition({0, 0.9063f, 0.4226f});
-                                         rival.lookForSwingAngleStartT = &w.CreateObject("AimFrom", &o).GetTransform();
+                                         rival.lookForSwingAngleStartT =
+                                             &w.CreateObject("AimFrom", &o).GetTransform();
                                          rival.lookForSwingAngleT = &to.GetTransform();
                                      }};
         return *world.Instantiate(tpl, at, sr::Quat::Identity()).GetComponent<AISpider>();
     }
 
     LookForSwing& MakeProbe(AISpider* rival, sr::Vec3 at = {26, 20, 0}) {
-        auto& probe = *world.Instantiate(ProbeTemplate(), at, sr::Quat::Identity()).GetComponent<LookForSwing>();
+        auto& probe =
+            *world.Instantiate(ProbeTemplate(), at, sr::Quat::Identity()).GetComponent<LookForSwing>();
         if (rival) probe.aISpider = rival;
         return probe;
     }
@@ -121,8 +124,8 @@ TEST(RivalReports, TheDrawsDecideSwingLookOrJump) {
         Outcome outcome;
     };
     const Case cases[] = {
-        {true, 0, 0, Swing},   {true, 3, 0, Swing},   {true, 4, 0, Look},    {true, 5, 0, Look},
-        {false, 0, 0, Look},   {false, 2, 0, Look},   {false, 3, 4.5f, Jump}, {false, 3, 4.0f, Nothing},
+        {true, 0, 0, Swing}, {true, 3, 0, Swing}, {true, 4, 0, Look},     {true, 5, 0, Look},
+        {false, 0, 0, Look}, {false, 2, 0, Look}, {false, 3, 4.5f, Jump}, {false, 3, 4.0f, Nothing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.found) + " draw " + std::to_string(c.draw));
@@ -158,7 +161,8 @@ TEST(RivalReports, EverySwingPowerComesUp) {
         t.world.GetRandom().Seed(1000 + static_cast<uint64_t>(i));
         rival.BuildingFinded();
     }
-    for (const auto& e : sr::Trace::EventsNamed("rival swing")) powers.insert(e["power"].get<int>());
+    for (const auto& e : sr::Trace::EventsNamed("rival swing"))
+        powers.insert(e["power"].get<int>());
     EXPECT_EQ(powers, (std::set<int>{4, 5, 6, 7}));
 }
 
@@ -212,7 +216,8 @@ TEST(RivalBody, ItsOwnStrandSticksToTheRivalsCatchBoxAndItHangsAndLetsGo) {
     body.CreateWeb();
     sr::Ref<sr::Object> strand = body.currentWeb;
     ASSERT_TRUE(strand && strand->GetComponent<Web1>());
-    for (int i = 0; i < 50 && !body.hinge; ++i) t.Steps(1);
+    for (int i = 0; i < 50 && !body.hinge; ++i)
+        t.Steps(1);
     ASSERT_TRUE(body.hinge);
     EXPECT_GT(sr::Trace::EventsNamed("strand stuck").at(0)["tip"][1].get<float>(), 34.0f);
     const float x = strand->GetTransform().Position().x;

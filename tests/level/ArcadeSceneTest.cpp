@@ -67,11 +67,13 @@ TEST(ArcadeSceneData, TheRunManagerHasItsHeroesPartsColoursSegmentsHudAndCamera)
         auto* part = end->GetComponent<EndlessPart>();
         ASSERT_NE(part, nullptr);
         bool pizza = false;
-        for (const sr::ObjectTemplate& take : part->takesPre) pizza |= take.name == "Pizza";
+        for (const sr::ObjectTemplate& take : part->takesPre)
+            pizza |= take.name == "Pizza";
         EXPECT_TRUE(pizza);
         EXPECT_FALSE(part->buildsPreN.empty());
     }
-    for (const char* name : {"start", "power", "jump", "pause", "continue", "give-up", "again", "leaderboard", "exit"})
+    for (const char* name :
+         {"start", "power", "jump", "pause", "continue", "give-up", "again", "leaderboard", "exit"})
         EXPECT_EQ(t.Named(name).size(), 1u) << name;
     EXPECT_EQ(t.hud->stars.size(), 5u);
     EXPECT_TRUE(t.hud->scoreText && t.hud->carpanText && t.hud->miniMap);

@@ -75,8 +75,10 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
     const Case cases[] = {
         {false, 0, false, "Level 0", 0, 10, false, false}, // the tutorial street
         {false, 2, false, "Level 0", 2, 10, false, true},  // the prompt goes by the count alone
-        {true, 0, false, "Level 1", 1, 12, true, false},   {true, 1, false, "Level 2", 2, 12, true, false},
-        {true, 2, false, "Level 3", 3, 12, true, true},    {true, 2, true, "Level 3", 3, 12, true, false},
+        {true, 0, false, "Level 1", 1, 12, true, false},
+        {true, 1, false, "Level 2", 2, 12, true, false},
+        {true, 2, false, "Level 3", 3, 12, true, true},
+        {true, 2, true, "Level 3", 3, 12, true, false},
         {true, 9, true, "Level 10", 10, 12, true, false},
         // The largest count (a save file edited by hand) stays, without wrapping round.
         {true, INT32_MAX, true, "Level 2147483647", INT32_MAX, 12, true, false},
@@ -127,7 +129,8 @@ TEST(StageBooking, TheRunsCoinsShowInPlayAndOnTheFinishPanelAndARestartCountsAga
             t.hud->CoinTaken();
         EXPECT_EQ(t.hud->coinsT->text, "3");
         t.hud->ShowNextPanel();
-        EXPECT_EQ(t.hud->finishCoinsT->text, endless ? "Coins this run: 3 + 2 for the stage" : "Coins this run: 3");
+        EXPECT_EQ(t.hud->finishCoinsT->text,
+                  endless ? "Coins this run: 3 + 2 for the stage" : "Coins this run: 3");
         EXPECT_FALSE(t.hud->coinsP->ActiveSelf());
         t.hud->StartGame();
         EXPECT_EQ(t.hud->coinsT->text, "0");
@@ -139,7 +142,8 @@ TEST(StageBooking, RaisesLastLevelToTheStagesFinished) {
         bool tutoDone;
         int32_t count, lastLevel, lastLevelAfter;
     };
-    for (const Case& c : {Case{true, 0, 0, 1}, Case{true, 6, 0, 7}, Case{true, 6, 12, 12}, Case{false, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{true, 0, 0, 1}, Case{true, 6, 0, 7}, Case{true, 6, 12, 12}, Case{false, 0, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.count) + " " + std::to_string(c.lastLevel));
         ResultsFixture t(c.tutoDone);
         t.manager.endlessDoneCount = c.count;
@@ -156,9 +160,9 @@ TEST(StageBooking, StarsComeFromTheCoinsTakenPerHundredMetresAndTheBestIsKept) {
     struct Case {
         int32_t coins, metres, stars;
     };
-    for (const Case& c : {Case{0, 500, 0}, Case{4, 500, 0}, Case{5, 500, 1}, Case{9, 500, 1}, Case{10, 500, 2},
-                          Case{400, 500, 2}, Case{3, 250, 1}, Case{5, 0, 0}, Case{-3, 500, 0},
-                          Case{INT32_MAX, INT32_MAX, 2}})
+    for (const Case& c :
+         {Case{0, 500, 0}, Case{4, 500, 0}, Case{5, 500, 1}, Case{9, 500, 1}, Case{10, 500, 2},
+          Case{400, 500, 2}, Case{3, 250, 1}, Case{5, 0, 0}, Case{-3, 500, 0}, Case{INT32_MAX, INT32_MAX, 2}})
         EXPECT_EQ(StageStars(c.coins, c.metres), c.stars) << c.coins << " coins on " << c.metres << " m";
     PlayerData data;
     BookLevel(data, 3, 1);
@@ -220,8 +224,9 @@ TEST(Failure, ThePanelSaysHowTheRunEndedAndTheInventoryMakesWayForItsTitle) {
         RunEnd end;
         const char* title;
     };
-    for (const Case& c : {Case{RunEnd::kFall, "You fell"}, Case{RunEnd::kObstacle, "An obstacle knocked you out"},
-                          Case{RunEnd::kBomb, "A bomb knocked you out"}}) {
+    for (const Case& c :
+         {Case{RunEnd::kFall, "You fell"}, Case{RunEnd::kObstacle, "An obstacle knocked you out"},
+          Case{RunEnd::kBomb, "A bomb knocked you out"}}) {
         SCOPED_TRACE(c.title);
         ResultsFixture t;
         t.hud->InventoryCheck(1, 1);

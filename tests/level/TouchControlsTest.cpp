@@ -190,14 +190,16 @@ TEST(TouchButtons, GoOutOfSightWhileKeysOrAGamepadPlayAndComeBackAtATouch) {
         float buttons;
     };
     sr::InputState& input = t.world.GetInput();
-    for (const Step& s : {Step{"none", t.hud->touchOpacity}, Step{"key", 0}, Step{"touch", t.hud->touchOpacity},
-                          Step{"gamepad", 0}, Step{"mouse", t.hud->touchOpacity}}) {
+    for (const Step& s :
+         {Step{"none", t.hud->touchOpacity}, Step{"key", 0}, Step{"touch", t.hud->touchOpacity},
+          Step{"gamepad", 0}, Step{"mouse", t.hud->touchOpacity}}) {
         SCOPED_TRACE(s.press);
         const std::string press = s.press;
         if (press == "key") input.SetKey("Space", true);
         if (press == "gamepad") input.SetKey("GamepadA", true, sr::InputKind::Gamepad);
         if (press == "touch" || press == "mouse")
-            input.PushPointer({.pointerId = press == "touch" ? 3 : 0, .phase = sr::PointerReport::Phase::Down});
+            input.PushPointer(
+                {.pointerId = press == "touch" ? 3 : 0, .phase = sr::PointerReport::Phase::Down});
         t.Frames(1);
         input.SetKey("Space", false);
         input.SetKey("GamepadA", false, sr::InputKind::Gamepad);

@@ -1,10 +1,10 @@
 // The comeback countdown with the device clock set by the test.
 
+#include "menu/ComebackTimer.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "game/GameTestWorld.hpp"
 #include "game/SaveFile.hpp"
-#include "menu/ComebackTimer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ TEST(ComebackTimer, TheCountdownReadsHoursMinutesAndSecondsLeft) {
         int64_t elapsed;
         const char* text;
     };
-    const Case cases[] = {{0, "23:59:59"}, {1, "23:59:58"}, {307, "23:54:52"}, {3661, "22:58:58"},
-                          {86092, "0:5:7"}, {86399, "0:0:0"}};
+    const Case cases[] = {{0, "23:59:59"},    {1, "23:59:58"},  {307, "23:54:52"},
+                          {3661, "22:58:58"}, {86092, "0:5:7"}, {86399, "0:0:0"}};
     for (const Case& c : cases)
         EXPECT_EQ(ComebackTimer::CountdownText(c.elapsed), c.text) << c.elapsed;
 }
@@ -96,7 +96,8 @@ TEST(ComebackTimer, UntilTheFirstRunIsFinishedEachStartRestartsTheCountdown) {
     t.Frames(1);
     EXPECT_EQ(TimerWorld::Text(second), "23:59:59");
     EXPECT_EQ(t.manager.firstOpenTime.ticks, kStart + 5000 * kTicksPerSecond);
-    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.firstOpenTime.ticks, kStart + 5000 * kTicksPerSecond);
+    EXPECT_EQ(ReadSaveFile(t.folder.Path()).Value().data.firstOpenTime.ticks,
+              kStart + 5000 * kTicksPerSecond);
 
     // ... and once it is done, a later start goes on from the stored start.
     t.manager.tutoDone = true;

@@ -100,7 +100,6 @@ bool TileShows(const Levels& levels, int tile, const std::string& part) {
     return found->GetObject().ActiveSelf();
 }
 
-
 TEST(CitySelector, LocksChoiceAndTilesFollowTheLevelsFinished) {
     struct Case {
         int32_t lastLevel;
@@ -164,7 +163,7 @@ TEST(CitySelector, TheChoicesWrapBothWaysAndThePlayButtonShowsOnlyOpenCities) {
     };
     // From city 1: right to the locked city 2 and the endless choice, over the end to city 0,
     // then left back over the start to the endless choice.
-    const Step steps[] = {{true, 2, false}, {true, 3, false}, {true, 0, true},
+    const Step steps[] = {{true, 2, false},  {true, 3, false},  {true, 0, true},
                           {false, 3, false}, {false, 2, false}, {false, 1, true}};
     for (const Step& s : steps) {
         s.right ? levels.CitySelectionRightButton() : levels.CitySelectionLeftButton();
@@ -282,8 +281,9 @@ TEST(CityCarousel, AStartOutsideTheCityStandsOnItsNearestEnd) {
         int32_t lastLevel;
         Carousel want;
     };
-    for (const Case& c : {Case{41, {17, 40, true}}, Case{1000, {17, 40, true}}, Case{INT32_MAX, {17, 40, true}},
-                          Case{INT32_MIN, {1, 24, false}}, Case{-5, {1, 24, false}}}) {
+    for (const Case& c :
+         {Case{41, {17, 40, true}}, Case{1000, {17, 40, true}}, Case{INT32_MAX, {17, 40, true}},
+          Case{INT32_MIN, {1, 24, false}}, Case{-5, {1, 24, false}}}) {
         SCOPED_TRACE(c.lastLevel);
         SelectionWorld t;
         int built = -1;

@@ -87,7 +87,8 @@ TEST(OptionsScreen, StepsSwitchesAndKeysChangeTheOptionsShown) {
     EXPECT_EQ(shows("options-scale-value"), "50%");
     // The mixer follows at the next frame: the switch's level lowered by the volume.
     t.world.Frame(kFrame);
-    EXPECT_NEAR(t.Manager().mixer->GetFloat("musVol").value_or(-999), game::GameManager::kStartOnDb + game::VolumeDb(0.7f), 1e-4f);
+    EXPECT_NEAR(t.Manager().mixer->GetFloat("musVol").value_or(-999),
+                game::GameManager::kStartOnDb + game::VolumeDb(0.7f), 1e-4f);
 
     click("options-key-jump");
     t.world.GetInput().SetKey("X", true);

@@ -59,7 +59,8 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     const fs::path bin = prefix_ / "games" / "strandrunner";
     ASSERT_TRUE(fs::exists(bin)) << log_;
     EXPECT_NE(fs::status(bin).permissions() & fs::perms::others_exec, fs::perms::none);
-    EXPECT_EQ(Output("'" + bin.string() + "' --version"), "strandrunner " + std::string(STRANDRUNNER_TEST_VERSION) + "\n");
+    EXPECT_EQ(Output("'" + bin.string() + "' --version"),
+              "strandrunner " + std::string(STRANDRUNNER_TEST_VERSION) + "\n");
 
     const fs::path desktop = share / "applications" / (kAppId + ".desktop");
     std::string entry = ReadWhole(desktop);
@@ -88,8 +89,8 @@ TEST_F(Installed, HoldsTheGameAndWhatTheDesktopNeedsOfIt) {
     std::string meta = ReadWhole(metainfo);
     EXPECT_NE(meta.find("<id>" + kAppId + "</id>"), std::string::npos) << metainfo;
     EXPECT_NE(meta.find("<release version=\"" STRANDRUNNER_TEST_VERSION "\""), std::string::npos);
-    for (const char* part : {"<project_license>MIT</project_license>", "<developer ", "<url type=\"homepage\">",
-                             "<screenshot type=\"default\">"})
+    for (const char* part : {"<project_license>MIT</project_license>", "<developer ",
+                             "<url type=\"homepage\">", "<screenshot type=\"default\">"})
         EXPECT_NE(meta.find(part), std::string::npos) << part;
 
     const fs::path man = share / "man" / "man6" / "strandrunner.6.gz";
@@ -114,7 +115,8 @@ TEST_F(Installed, PassesTheDesktopValidators) {
     if (OnPath("desktop-file-validate")) {
         any = true;
         const std::string file = (share / "applications" / (kAppId + ".desktop")).string();
-        EXPECT_EQ(Shell("desktop-file-validate '" + file + "'"), 0) << Output("desktop-file-validate '" + file + "' 2>&1");
+        EXPECT_EQ(Shell("desktop-file-validate '" + file + "'"), 0)
+            << Output("desktop-file-validate '" + file + "' 2>&1");
     }
     if (OnPath("appstreamcli")) {
         any = true;

@@ -38,7 +38,8 @@ struct ArcadeRun : sr::test::GameStart {
     bool Shown(const sr::Ref<sr::Object>& panel) const { return panel && panel->ActiveInHierarchy(); }
     /// Frames until the failure panel shows, at most `seconds` of them.
     bool UntilFailure(double seconds) {
-        for (int i = 0; i < seconds * 60 && !Shown(hud->arcFail); ++i) Frames(1);
+        for (int i = 0; i < seconds * 60 && !Shown(hud->arcFail); ++i)
+            Frames(1);
         return Shown(hud->arcFail);
     }
     bool Click(const char* name) {

@@ -15,8 +15,8 @@
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
 #include "street/Triggerer.hpp"
-#include "tutorial/TutorialSc.hpp"
 #include "tests/scenarios/LevelRun.hpp"
+#include "tutorial/TutorialSc.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,11 @@ TEST(TutorialStreetScenario, ANewcomerMeetsEveryLessonWhereTheStreetPlacesItAndH
     };
     const std::string next = "NEXT";
     const Lesson lessons[] = {
-        {game::kSwingLesson, -1, 1, {0, 1, 3, 4, 5, 6}, {"START", "START", "POWER", "a strand stuck", "the street"}},
+        {game::kSwingLesson,
+         -1,
+         1,
+         {0, 1, 3, 4, 5, 6},
+         {"START", "START", "POWER", "a strand stuck", "the street"}},
         {game::kCoinLesson, 50, 66, {0, 1, 2}, {next, next}},
         {game::kJumpButtonLesson, 95, 104, {0, 1, 2}, {next, next}},
         {game::kShieldLesson, 140, 154, {0, 1, 2}, {next, next}},

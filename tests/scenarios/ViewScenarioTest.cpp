@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kFrames = 25 * 60;
 
-app::ViewCounts PlayStageThree(const char* name, const std::function<void(game::FollowTarget&)>& camera = {}) {
+app::ViewCounts PlayStageThree(const char* name,
+                               const std::function<void(game::FollowTarget&)>& camera = {}) {
     sr::test::LevelRun run(name, [](game::GameManager& gm) {
         gm.tutoDone = true;
         gm.endlessDoneCount = 3;

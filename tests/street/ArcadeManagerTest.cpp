@@ -65,14 +65,15 @@ TEST(ArcadeRun, TheMultiplierRaisesThePointsAlreadyEarned) {
 TEST(ArcadeRun, EachPartShowsItsRangeStarsAndColoursAndTheLastChangesNone) {
     ArcadeWorld t;
     auto shown = [&t] {
-        return std::tuple{t.hud->miniMap->MinValue(), t.hud->miniMap->MaxValue(), t.hud->stars[0]->sprite,
-                          t.hud->stars[4]->sprite, t.camera->backgroundColor.r, t.Fog().g};
+        return std::tuple{t.hud->miniMap->MinValue(), t.hud->miniMap->MaxValue(),  t.hud->stars[0]->sprite,
+                          t.hud->stars[4]->sprite,    t.camera->backgroundColor.r, t.Fog().g};
     };
     EXPECT_EQ(t.arcade->partNum, ArcadeManager::kStartPart);
     // Part 1 runs from the spawn point to the first part end.
     EXPECT_EQ(shown(), std::tuple(5.0f, 105.0f, std::string("gold"), std::string("empty"), 0.1f, 0.1f));
     EXPECT_EQ(t.hud->stars[1]->sprite, "empty");
-    for (int32_t marker = 11; marker <= 14; ++marker) t.Hero().TrigAnim(marker, t.MakeMarker(marker));
+    for (int32_t marker = 11; marker <= 14; ++marker)
+        t.Hero().TrigAnim(marker, t.MakeMarker(marker));
     EXPECT_EQ(t.arcade->partNum, 5);
     const auto part5 = shown();
     EXPECT_EQ(part5, std::tuple(405.0f, 505.0f, std::string("gold"), std::string("gold"), 0.5f, 0.5f));
@@ -137,7 +138,8 @@ TEST(ArcadeRun, ARestartStartsAFreshRunWithANewHeroAtTheSpawnPoint) {
     // The street's buildings stay from run to run, and every catch box follows the new hero.
     const std::vector<Elevator*> boxes = t.world.FindAll<Elevator>();
     ASSERT_FALSE(boxes.empty());
-    for (const Elevator* box : boxes) EXPECT_EQ(box->spider.Get(), &t.Hero().GetTransform());
+    for (const Elevator* box : boxes)
+        EXPECT_EQ(box->spider.Get(), &t.Hero().GetTransform());
 }
 
 TEST(ArcadeRun, ARestartLaysTheStreetAsAFreshRunDoes) {
@@ -146,7 +148,8 @@ TEST(ArcadeRun, ARestartLaysTheStreetAsAFreshRunDoes) {
         return end->GetComponent<EndlessPart>()->takes->ChildCount();
     };
     for (int32_t marker : {Triggerer::kFirstSegmentMiddle, Triggerer::kSecondSegmentMiddle}) {
-        t.Hero().TrigAnim(marker, marker == Triggerer::kFirstSegmentMiddle ? *t.arcade->end1 : *t.arcade->end2);
+        t.Hero().TrigAnim(marker,
+                          marker == Triggerer::kFirstSegmentMiddle ? *t.arcade->end1 : *t.arcade->end2);
         t.Seconds(2.1f);
     }
     ASSERT_GT(sr::Trace::EventsNamed("segment laid").back().at("obstacles"), 0);
@@ -155,7 +158,8 @@ TEST(ArcadeRun, ARestartLaysTheStreetAsAFreshRunDoes) {
     // What the last run left lies no more, and the first pass brings pickups and no obstacle, as
     // a fresh run's does.
     EXPECT_EQ(sr::Trace::EventsNamed("segment laid").back().at("obstacles"), 0);
-    EXPECT_EQ(takes(t.arcade->end1), static_cast<size_t>(t.arcade->end1->GetComponent<EndlessPart>()->takeCount));
+    EXPECT_EQ(takes(t.arcade->end1),
+              static_cast<size_t>(t.arcade->end1->GetComponent<EndlessPart>()->takeCount));
     EXPECT_EQ(takes(t.arcade->end2), 0u);
 }
 
@@ -177,17 +181,20 @@ TEST(ArcadeRun, EachPassIsLaidWithTheObstaclesAndHeightsOfThePartItLiesIn) {
     };
     // The first segment's stretch (z 50 to 220) lies mostly in part 2 (the part ends stand 100
     // apart from z 5); its first pass lays pickups only.
-    for (float y : heights(t.arcade->end1)) EXPECT_EQ(y, 20.0f);
+    for (float y : heights(t.arcade->end1))
+        EXPECT_EQ(y, 20.0f);
     t.Hero().TrigAnim(Triggerer::kFirstSegmentMiddle, *t.arcade->end1); // to z 450: part 4
     t.Seconds(2.1f);
-    for (float y : heights(t.arcade->end2)) EXPECT_EQ(y, 40.0f);
+    for (float y : heights(t.arcade->end2))
+        EXPECT_EQ(y, 40.0f);
     t.Hero().TrigAnim(Triggerer::kSecondSegmentMiddle, *t.arcade->end2); // to z 650: past the last end
     t.Steps(1);
     const nlohmann::json laid = sr::Trace::EventsNamed("segment laid").back();
     EXPECT_EQ(laid.at("obstacles"), 6);
     const EndlessPart& last = *t.arcade->end1->GetComponent<EndlessPart>();
     EXPECT_EQ(last.obsPre.size(), 6u);
-    for (float y : heights(t.arcade->end1)) EXPECT_EQ(y, 60.0f);
+    for (float y : heights(t.arcade->end1))
+        EXPECT_EQ(y, 60.0f);
 }
 
 TEST(ArcadeRun, TheScoreStopsWhileTheHeroIsHidden) {

@@ -3,11 +3,11 @@
 // an arcade HUD with its score, multiplier, stars and minimap, two segments of test buildings,
 // five part ends 100 apart, a colour table and a camera that follows the hero.
 
-#include "hero/HeroPlayWorld.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
+#include "hero/HeroPlayWorld.hpp"
 #include "level/FollowTarget.hpp"
 #include "street/ArcadeManager.hpp"
 #include "street/EndlessColors.hpp"
@@ -56,7 +56,8 @@ struct ArcadeWorld : HeroPlayWorld {
         arcade->end1 = &Segment("EndlessPart", Triggerer::kFirstSegmentMiddle);
         arcade->end2 = &Segment("EndlessPart2", Triggerer::kSecondSegmentMiddle);
         for (int i = 1; i <= 5; ++i)
-            arcade->points.emplace_back(&Point("Point", {30, 0, kBorn.z + kPointStep * static_cast<float>(i)}));
+            arcade->points.emplace_back(
+                &Point("Point", {30, 0, kBorn.z + kPointStep * static_cast<float>(i)}));
         auto& colors = runObject.AddComponent<EndlessColors>();
         for (int i = 0; i < 5; ++i) {
             const float shade = 0.1f * static_cast<float>(i + 1);
@@ -102,11 +103,11 @@ private:
         part.obs = &Child(seg, "Obs");
         part.takesStartPos = &Child(seg, "TakesStartPos", {0, 0, -200});
         part.takesEndPos = &Child(seg, "TakesEndPos", {0, 0, -30});
-        const sr::ObjectTemplate building{"NightBuilding", [](sr::Object& root) {
-                                              root.GetWorld().CreateObject("Top", &root).GetTransform().SetLocalPosition(
-                                                  {0, 60, 0});
-                                              root.GetWorld().CreateObject("Elevator", &root).AddComponent<Elevator>();
-                                          }};
+        const sr::ObjectTemplate building{
+            "NightBuilding", [](sr::Object& root) {
+                root.GetWorld().CreateObject("Top", &root).GetTransform().SetLocalPosition({0, 60, 0});
+                root.GetWorld().CreateObject("Elevator", &root).AddComponent<Elevator>();
+            }};
         part.buildsPre = {building};
         part.buildsPreN = {building};
         part.takesPre = {{"Take", [](sr::Object&) {}}};

@@ -144,8 +144,8 @@ TEST(SwingLesson, FollowsThePlayersStartPowerAndFirstStrandAndNeverGoesBack) {
 }
 
 TEST(StreetLessons, KickAndTrickPauseShowTwoPanelsAndGoOnTheSecondNextWithNoFlag) {
-    for (auto [num, texts] : {std::pair{kKickLesson, &TutorialSc::kickTexts},
-                              std::pair{kTrickLesson, &TutorialSc::trickTexts}}) {
+    for (auto [num, texts] :
+         {std::pair{kKickLesson, &TutorialSc::kickTexts}, std::pair{kTrickLesson, &TutorialSc::trickTexts}}) {
         SCOPED_TRACE(num);
         LessonFixture t;
         TutorialSc& lesson = t.Start(num);

@@ -21,7 +21,8 @@ TEST(ArcadeSceneWindow, AScoreRunIsDrawnWithTheRivalRacing) {
     std::filesystem::create_directories(dir);
     std::filesystem::path shot = dir / "arcade.png";
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (dir / "data").string()}, out, err), 0)
+    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (dir / "data").string()}, out, err),
+              0)
         << err.str();
 
     app::Options options;

@@ -31,7 +31,9 @@ struct Screen {
 // One screen each, with the player some way into the game.
 const Screen kScreens[] = {
     {"selector", {"menu-levels"}, {"city-go", "city-left", "city-right", "city-back"}},
-    {"carousel", {"menu-levels", "city-go", "level-left"}, {"level-go", "level-left", "level-right", "level-back"}},
+    {"carousel",
+     {"menu-levels", "city-go", "level-left"},
+     {"level-go", "level-left", "level-right", "level-back"}},
     {"shop", {"menu-customize", "skin-4"}, {"skin-buy", "shop-back", "skin-0", "skin-4", "family-police"}},
 };
 // The script waits for the first control (the loading picture covers it for 6 seconds of game
@@ -45,11 +47,14 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
         GTEST_SKIP() << "no display for the window tests: " << sr::test::DisplayProblem();
     for (const Screen& screen : kScreens) {
         SCOPED_TRACE(screen.name);
-        std::filesystem::path dir = std::filesystem::path(SR_BINARY_DIR) / "window-test-output" / "menu" / screen.name;
+        std::filesystem::path dir =
+            std::filesystem::path(SR_BINARY_DIR) / "window-test-output" / "menu" / screen.name;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ostringstream out, err;
-        ASSERT_EQ(app::RunSaveCommand({"edit", "lastLevel=12", "coins=12", "--data-dir", (dir / "data").string()}, out, err), 0)
+        ASSERT_EQ(app::RunSaveCommand(
+                      {"edit", "lastLevel=12", "coins=12", "--data-dir", (dir / "data").string()}, out, err),
+                  0)
             << err.str();
         const std::filesystem::path shot = dir / (std::string(screen.name) + ".png");
         const std::filesystem::path script = dir / "script.txt";
@@ -58,7 +63,8 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
             lines << "0 wait " << screen.clicks[0] << "\n";
             for (size_t i = 0; i < screen.clicks.size(); ++i) {
                 const double at = kFirstPress + kPressEvery * double(i);
-                lines << at << " wait " << screen.clicks[i] << "\n" << at << " click " << screen.clicks[i] << "\n";
+                lines << at << " wait " << screen.clicks[i] << "\n"
+                      << at << " click " << screen.clicks[i] << "\n";
             }
         }
         const double shotAt = kFirstPress + kPressEvery * double(screen.clicks.size()) + kShotAfter;
@@ -67,8 +73,8 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
         options.scene = 0;
         options.dataDir = (dir / "data").string();
         options.scriptPath = script.string();
-        const app::RunSummary run =
-            app::RunDesktop(options, {.screenshotPath = shot.string(), .screenshotAt = shotAt, .screenshotAfter = kWaited});
+        const app::RunSummary run = app::RunDesktop(
+            options, {.screenshotPath = shot.string(), .screenshotAt = shotAt, .screenshotAfter = kWaited});
         ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
         for (const auto& line : run.report["log"])
             EXPECT_EQ(line.get<std::string>().find("no control"), std::string::npos) << line;
@@ -100,11 +106,14 @@ TEST(MenuScreensWindow, EachScreenIsDrawnWithItsControlsAtTheirRectangles) {
             const int px = std::clamp(static_cast<int>(rect->x + rect->width * 0.5f), 0, w - 1);
             const int py = std::clamp(static_cast<int>(rect->y + rect->height * 0.2f), 0, h - 1);
             const stbi_uc* p = data + (py * w + px) * 3;
-            const int want[3] = {static_cast<int>(image->color.r * 255), static_cast<int>(image->color.g * 255),
+            const int want[3] = {static_cast<int>(image->color.r * 255),
+                                 static_cast<int>(image->color.g * 255),
                                  static_cast<int>(image->color.b * 255)};
-            const int distance = std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]);
-            EXPECT_LT(distance, 90) << name << " at its rectangle: got " << int(p[0]) << "," << int(p[1]) << ","
-                                    << int(p[2]) << " for " << want[0] << "," << want[1] << "," << want[2];
+            const int distance =
+                std::abs(p[0] - want[0]) + std::abs(p[1] - want[1]) + std::abs(p[2] - want[2]);
+            EXPECT_LT(distance, 90) << name << " at its rectangle: got " << int(p[0]) << "," << int(p[1])
+                                    << "," << int(p[2]) << " for " << want[0] << "," << want[1] << ","
+                                    << want[2];
         }
         stbi_image_free(data);
     }

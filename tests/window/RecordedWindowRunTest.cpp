@@ -4,8 +4,8 @@
 #include "app/DesktopRunner.hpp"
 #include "app/ReplayRunner.hpp"
 #include "app/SaveCommand.hpp"
-#include "tests/window/TestDisplay.hpp"
 #include "tests/support/Files.hpp"
+#include "tests/window/TestDisplay.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,8 @@ TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (dir / "a").string()}, out, err), 0);
+    ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (dir / "a").string()}, out, err),
+              0);
     // Start, then swings of different lengths: presses land in whatever frames the clock gives.
     std::ofstream(dir / "script.txt") << "0.6 click start\n1.0 press power\n1.13 release power\n"
                                          "2.4 press power\n2.61 release power\n3.9 press power\n"
@@ -64,7 +65,8 @@ TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
         EXPECT_EQ(replay.report[field], window.report[field]) << field;
     EXPECT_EQ(replay.report["hero"]["position"], window.report["hero"]["position"]);
     EXPECT_EQ(ReadWhole(dir / "b.jsonl"), ReadWhole(dir / "a.jsonl")) << "the same trace";
-    EXPECT_EQ(ReadWhole(dir / "b" / "playerInfo.dat"), ReadWhole(dir / "a" / "playerInfo.dat")) << "the same save";
+    EXPECT_EQ(ReadWhole(dir / "b" / "playerInfo.dat"), ReadWhole(dir / "a" / "playerInfo.dat"))
+        << "the same save";
     fs::remove_all(dir);
 }
 

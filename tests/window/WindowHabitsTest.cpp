@@ -1,9 +1,9 @@
 // The game's window habits in a real window: fullscreen switched and remembered, the cursor
 // hidden in play and shown on panels.
 
+#include "app/WindowHabits.hpp"
 #include "app/GameSession.hpp"
 #include "app/SaveCommand.hpp"
-#include "app/WindowHabits.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/window/EventPump.hpp"
 #include "tests/window/TestDisplay.hpp"

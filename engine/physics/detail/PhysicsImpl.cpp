@@ -98,7 +98,8 @@ btVector3 BoxInertia(btScalar mass, const btVector3& lo, const btVector3& hi) {
 } // namespace
 
 PhysicsImpl::PhysicsImpl(const PhysicsSettings& settings)
-    : settings_(settings), gravity_(settings.gravity), configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : settings_(settings), gravity_(settings.gravity),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), solver_(std::make_unique<JointSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -414,7 +415,8 @@ void PhysicsImpl::DetachCollider(ColliderRecord& c) {
 void PhysicsImpl::BuildShapes(ColliderRecord& c, const WorldShape& dims) {
     // A trigger box that only changed size (the catch boxes follow the hero's height every
     // frame) keeps its shapes: nothing but the trigger search holds them.
-    if (!c.solid && dims.shape == ColliderShape::Box && c.dims.shape == ColliderShape::Box && c.shape && c.exact) {
+    if (!c.solid && dims.shape == ColliderShape::Box && c.dims.shape == ColliderShape::Box && c.shape &&
+        c.exact) {
         const btVector3 half = SafeHalfExtents(dims.halfExtents);
         ResizeBox(static_cast<btBoxShape&>(*c.shape), half, false);
         ResizeBox(static_cast<btBoxShape&>(*c.exact), half, true);

@@ -147,8 +147,8 @@ btScalar JointSolver::solveGroupCacheFriendlySetup(btCollisionObject** bodies, i
     for (int i = 0; i < rows; ++i) {
         const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[i];
         responses_[static_cast<size_t>(i)] =
-            ResponseOf(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB], row,
-                       ScalesOf(row));
+            ResponseOf(m_tmpSolverBodyPool[row.m_solverBodyIdA], m_tmpSolverBodyPool[row.m_solverBodyIdB],
+                       row, ScalesOf(row));
     }
     t_rows = rows > 0 ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
     t_rowCount = static_cast<size_t>(rows);

@@ -313,9 +313,9 @@ void GlRenderer::SplitByCells(const Run& run, std::vector<Run>& out) {
             }
         }
         // Joined when the joint cells are not much more than the two apart.
-        const bool join = best < kMaxRuns &&
-                          (runs == kMaxRuns ||
-                           cells[best].Union(r).Area() <= (cells[best].Area() + r.Area()) * 5 / 4 + 4);
+        const bool join =
+            best < kMaxRuns &&
+            (runs == kMaxRuns || cells[best].Union(r).Area() <= (cells[best].Area() + r.Area()) * 5 / 4 + 4);
         if (!join) best = runs++;
         cells[best] = cells[best].Union(r);
         groupOf_[k] = int(best);
@@ -335,8 +335,10 @@ void GlRenderer::DrawRun(const Run& run, FrameStats& stats) {
     // The scissor keeps the call to the cells where its instances may show.
     const PixelRect& v = viewport_;
     const int columns = occlusion_.Columns(), rows = occlusion_.Rows();
-    const int x0 = v.x + run.cells.x0 * v.width / columns, x1 = v.x + (run.cells.x1 * v.width + columns - 1) / columns;
-    const int y0 = v.y + run.cells.y0 * v.height / rows, y1 = v.y + (run.cells.y1 * v.height + rows - 1) / rows;
+    const int x0 = v.x + run.cells.x0 * v.width / columns,
+              x1 = v.x + (run.cells.x1 * v.width + columns - 1) / columns;
+    const int y0 = v.y + run.cells.y0 * v.height / rows,
+              y1 = v.y + (run.cells.y1 * v.height + rows - 1) / rows;
     glScissor(x0, y0, x1 - x0, y1 - y0);
     glUniform1i(mesh_.unlit, run.batch->shading == Shading::Unlit ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -482,7 +484,8 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
     if (scaled) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, offscreen_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, windowWidth, windowHeight);
         ++stats.drawCalls;

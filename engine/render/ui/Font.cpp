@@ -1,8 +1,8 @@
 #include "engine/render/ui/Font.hpp"
 
+#include "engine/core/Utf8.hpp"
 #include "engine/render/ui/BuiltFont.hpp"
 #include "engine/render/ui/FontCache.hpp"
-#include "engine/core/Utf8.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -91,12 +91,14 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string&
     // The build's own bake, when it was made from these very bytes by this very code.
     if (const BuiltFontFields built = BuiltFont();
         takeBuilt && !built.name.empty() && built.name == FontCacheName(f.data))
-        if (std::optional<BakedFont> stored = ParseFontCache(built.stored); stored && font->Adopt(std::move(*stored)))
+        if (std::optional<BakedFont> stored = ParseFontCache(built.stored);
+            stored && font->Adopt(std::move(*stored)))
             return font;
     std::optional<std::filesystem::path> cache;
     if (cacheFolder) cache = FontCacheFile(*cacheFolder, f.data);
     if (cache)
-        if (std::optional<BakedFont> stored = ReadFontCache(*cache); stored && font->Adopt(std::move(*stored)))
+        if (std::optional<BakedFont> stored = ReadFontCache(*cache);
+            stored && font->Adopt(std::move(*stored)))
             return font;
     if (!font->Bake(error)) return nullptr;
     if (cache) WriteFontCache(*cache, font->Baked());

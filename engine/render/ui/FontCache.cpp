@@ -72,14 +72,16 @@ std::string FontCacheName(const std::vector<unsigned char>& fontBytes) {
     return name;
 }
 
-std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes) {
+std::filesystem::path FontCacheFile(const std::filesystem::path& folder,
+                                    const std::vector<unsigned char>& fontBytes) {
     return folder / FontCacheName(fontBytes);
 }
 
 std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > size_t(kMaxSide) * kMaxSide + size_t(kMaxGlyphs) * sizeof(Glyph) + 64) return std::nullopt;
+    if (ec || size > size_t(kMaxSide) * kMaxSide + size_t(kMaxGlyphs) * sizeof(Glyph) + 64)
+        return std::nullopt;
     std::ifstream f(file, std::ios::binary);
     if (!f) return std::nullopt;
     const std::string in((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

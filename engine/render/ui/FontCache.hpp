@@ -29,7 +29,8 @@ std::optional<std::filesystem::path> FontCacheFolder();
 /// The cache file's name for a font of these bytes: it changes with the font and the bake code.
 std::string FontCacheName(const std::vector<unsigned char>& fontBytes);
 /// The cache file for a font of these bytes, in `folder`.
-std::filesystem::path FontCacheFile(const std::filesystem::path& folder, const std::vector<unsigned char>& fontBytes);
+std::filesystem::path FontCacheFile(const std::filesystem::path& folder,
+                                    const std::vector<unsigned char>& fontBytes);
 
 std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file);
 /// A stored bake's bytes, as a cache file holds them (the build's own bake: BuiltFont.hpp).

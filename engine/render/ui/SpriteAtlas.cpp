@@ -177,7 +177,8 @@ std::vector<Design> Designs() {
              float ring = std::abs(shapes::Circle(p, {0, -0.22f}, 0.38f)) - 0.11f;
              float arch = p.y < -0.22f ? ring : std::min(std::abs(std::abs(p.x) - 0.38f), 1.0f) - 0.11f;
              arch = std::max(arch, p.y - 0.1f);
-             float hole = std::min(shapes::Circle(p, {0, 0.22f}, 0.12f), shapes::RoundedBox(p, {0, 0.42f}, {0.05f, 0.16f}, 0.04f));
+             float hole = std::min(shapes::Circle(p, {0, 0.22f}, 0.12f),
+                                   shapes::RoundedBox(p, {0, 0.42f}, {0.05f, 0.16f}, 0.04f));
              return Sample{std::min(body, arch), hole < 0 ? 0.45f : 1.0f};
          }},
         {"bomb",
@@ -248,17 +249,18 @@ SpriteAtlas SpriteAtlas::Make(std::span<const uint8_t> drawn) {
     atlas.white_ = TexelRect(white.x, white.y, kWhite, kWhite, atlas.width_, atlas.height_, 1.5f);
 
     // Each cell on its own core: the cells share no texels.
-    if (!fromDrawn) ParallelFor(designs.size(), [&](size_t i) {
-        const Design& d = designs[i];
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) {
-                Vec2 p{(float(x) + 0.5f) / kHalfCell - 1, (float(y) + 0.5f) / kHalfCell - 1};
-                Sample s = d.draw(p);
-                uint8_t* t = texel(cells[i].x + x, cells[i].y + y);
-                t[0] = t[1] = t[2] = Byte(s.shade);
-                t[3] = Byte(0.5f - s.distance * kHalfCell / (2 * kDistanceRange));
-            }
-    });
+    if (!fromDrawn)
+        ParallelFor(designs.size(), [&](size_t i) {
+            const Design& d = designs[i];
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x) {
+                    Vec2 p{(float(x) + 0.5f) / kHalfCell - 1, (float(y) + 0.5f) / kHalfCell - 1};
+                    Sample s = d.draw(p);
+                    uint8_t* t = texel(cells[i].x + x, cells[i].y + y);
+                    t[0] = t[1] = t[2] = Byte(s.shade);
+                    t[3] = Byte(0.5f - s.distance * kHalfCell / (2 * kDistanceRange));
+                }
+        });
     for (size_t i = 0; i < designs.size(); ++i) {
         const Design& d = designs[i];
         Sprite sprite;
@@ -274,7 +276,8 @@ SpriteAtlas SpriteAtlas::Make(std::span<const uint8_t> drawn) {
             sprite.solidMiddle = true;
             for (int y = corner; y < kCell - corner && sprite.solidMiddle; ++y)
                 for (int x = corner; x < kCell - corner; ++x)
-                    if (std::any_of(texel(cells[i].x + x, cells[i].y + y), texel(cells[i].x + x, cells[i].y + y) + 4,
+                    if (std::any_of(texel(cells[i].x + x, cells[i].y + y),
+                                    texel(cells[i].x + x, cells[i].y + y) + 4,
                                     [](uint8_t c) { return c != 255; })) {
                         sprite.solidMiddle = false;
                         break;

@@ -1,7 +1,7 @@
 #include "engine/render/ui/TextLayout.hpp"
 
-#include "engine/render/ui/Font.hpp"
 #include "engine/core/Utf8.hpp"
+#include "engine/render/ui/Font.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -155,8 +155,9 @@ TEST(AudioSystem, APlacedSourceIsHeardFromItsSideOfTheListenerAndTheMiddleKeepsB
         Vec3 at;
         float pan, left, right;
     };
-    for (const Case& c : {Case{{10, 0, 0}, 1, 0, 0.5f}, Case{{-10, 0, 0}, -1, 0.5f, 0}, Case{{0, 3, 10}, 0, 0.5f, 0.5f},
-                          Case{{5, 0, 5}, std::sqrt(0.5f), 0.5f * (1 - std::sqrt(0.5f)), 0.5f}}) {
+    for (const Case& c :
+         {Case{{10, 0, 0}, 1, 0, 0.5f}, Case{{-10, 0, 0}, -1, 0.5f, 0}, Case{{0, 3, 10}, 0, 0.5f, 0.5f},
+          Case{{5, 0, 5}, std::sqrt(0.5f), 0.5f * (1 - std::sqrt(0.5f)), 0.5f}}) {
         source.GetTransform().SetPosition(c.at);
         world.Frame(kFrame);
         EXPECT_NEAR(source.pan, c.pan, 1e-5f);

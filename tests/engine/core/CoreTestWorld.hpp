@@ -11,7 +11,8 @@ namespace sr::test {
 /// Appends "<name>:<hook>" to a shared journal for every hook it receives.
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : journal_(journal), name_(std::move(name)) {}
 
     int updates = 0;
     int steps = 0;

@@ -47,7 +47,8 @@ TEST(Lifecycle, InactiveObjectCreatesAtFirstActivation) {
     journal.clear();
     parent.SetActive(false);
     parent.SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"c:disable", "c:enable"})) << "created and started only once";
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:disable", "c:enable"}))
+        << "created and started only once";
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoFramesAndStartsWhenEnabled) {

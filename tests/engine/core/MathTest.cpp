@@ -20,12 +20,14 @@ TEST(Euler, RotationRule) {
     ExpectVec(Quat::Euler(0, 90, 0) * Vec3{0, 0, 1}, {1, 0, 0});
     // z first, then x, then y, about world axes.
     Quat q = Quat::Euler(30, 40, 50);
-    Quat composed = Quat::AngleAxis(40, {0, 1, 0}) * Quat::AngleAxis(30, {1, 0, 0}) * Quat::AngleAxis(50, {0, 0, 1});
+    Quat composed =
+        Quat::AngleAxis(40, {0, 1, 0}) * Quat::AngleAxis(30, {1, 0, 0}) * Quat::AngleAxis(50, {0, 0, 1});
     ExpectVec(q * Vec3{1, 2, 3}, composed * Vec3{1, 2, 3});
 }
 
 TEST(Euler, RoundTripsIntoZeroTo360) {
-    const Vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {-10, -20, -30}, {80, 270, 5}, {0, -270, 0}, {300, 359, 1}};
+    const Vec3 cases[] = {{0, 0, 0},    {10, 20, 30}, {-10, -20, -30},
+                          {80, 270, 5}, {0, -270, 0}, {300, 359, 1}};
     for (Vec3 e : cases) {
         Vec3 back = Quat::Euler(e).EulerAngles();
         for (float v : {back.x, back.y, back.z}) {
@@ -41,7 +43,8 @@ TEST(Euler, RoundTripsIntoZeroTo360) {
 TEST(Numbers, RoundingSendsHalvesToEven) {
     const std::pair<double, double> cases[] = {{12.5, 12}, {13.5, 14}, {-2.5, -2}, {-3.5, -4},
                                                {0.5, 0},   {2.4, 2},   {2.6, 3},   {-2.6, -3}};
-    for (auto [in, out] : cases) EXPECT_EQ(RoundHalfEven(in), out) << in;
+    for (auto [in, out] : cases)
+        EXPECT_EQ(RoundHalfEven(in), out) << in;
 }
 
 TEST(Numbers, RandomBounds) {
@@ -61,7 +64,8 @@ TEST(Numbers, RandomBounds) {
     EXPECT_EQ(Random::FromBits(0, 2.0f, 7.0f), 2.0f);
     EXPECT_EQ(Random::FromBits(Random::kMaxBits, 2.0f, 7.0f), 7.0f) << "a float draw reaches its upper bound";
     Random a(99), b(99);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "a seed repeats a run";
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(a.Range(0, 1000), b.Range(0, 1000)) << "a seed repeats a run";
 }
 
 TEST(Quaternions, InverseLookAndFromTo) {

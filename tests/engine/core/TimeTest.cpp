@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Table, StepsPerFrame,
                          [](const ::testing::TestParamInfo<StepCase>& p) {
                              const StepCase& c = p.param;
                              return std::to_string(static_cast<int>(c.frame * 1000)) + "ms_scale" +
-                                    std::to_string(static_cast<int>(c.scale * 10)) + "_" + std::to_string(c.frames) +
-                                    "frames";
+                                    std::to_string(static_cast<int>(c.scale * 10)) + "_" +
+                                    std::to_string(c.frames) + "frames";
                          });
 
 TEST(Time, DeltaTimeIsTheStepInsidePhysicsAndUnscaledIgnoresScale) {
@@ -220,7 +220,8 @@ TEST(Sequences, StopAllDeactivationAndSelfStop) {
             }
         }
         Sequence StopSelfAfter(int n) {
-            for (int i = 0; i < n; ++i) co_await NextFrame{};
+            for (int i = 0; i < n; ++i)
+                co_await NextFrame{};
             StopAllSequences();
             co_await NextFrame{};
             ++ticks; // never reached: stopped before it resumes again

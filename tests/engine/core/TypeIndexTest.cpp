@@ -216,13 +216,17 @@ const Case kCases[] = {
                             }};
          std::vector<Object*> made;
          made.reserve(60);
-         for (int i = 0; i < 60; ++i) made.push_back(&s.W().Instantiate(tpl));
+         for (int i = 0; i < 60; ++i)
+             made.push_back(&s.W().Instantiate(tpl));
          s.Then();
-         for (size_t i = 0; i < made.size(); i += 2) s.W().Destroy(*made[i]);
-         for (size_t i = 1; i < made.size(); i += 4) made[i]->SetActive(false);
+         for (size_t i = 0; i < made.size(); i += 2)
+             s.W().Destroy(*made[i]);
+         for (size_t i = 1; i < made.size(); i += 4)
+             made[i]->SetActive(false);
          s.t.Frames(1);
          s.Then();
-         for (size_t i = 1; i < made.size(); i += 4) made[i]->SetActive(true);
+         for (size_t i = 1; i < made.size(); i += 4)
+             made[i]->SetActive(true);
          s.W().Instantiate(tpl).SetActive(false);
          s.Then();
      }},
@@ -231,7 +235,8 @@ const Case kCases[] = {
 TEST(TypeIndex, FindsWhatTheScanOfEveryComponentFound) {
     for (const Case& c : kCases)
         for (bool early : {true, false}) {
-            SCOPED_TRACE(std::string(c.name) + (early ? ", lookups kept from the start" : ", lookups made at the end"));
+            SCOPED_TRACE(std::string(c.name) +
+                         (early ? ", lookups kept from the start" : ", lookups made at the end"));
             Steps s;
             s.early = early;
             if (early) ExpectAllSame(s.W(), "empty world");

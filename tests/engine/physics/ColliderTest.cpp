@@ -144,8 +144,8 @@ TEST(PhysicsCollider, TriggerBoxShrunkAndGrownAgainMeetsExactlyAtItsNewEdges) {
         float height;
         int hitsAfter;
     };
-    for (const Case& c : {Case{0.002f, 1}, Case{8.46f, 1}, Case{8.54f, 2}, Case{0.5f, 2}, Case{8.46f, 2},
-                          Case{20, 3}}) {
+    for (const Case& c :
+         {Case{0.002f, 1}, Case{8.46f, 1}, Case{8.54f, 2}, Case{0.5f, 2}, Case{8.46f, 2}, Case{20, 3}}) {
         collider.SetSize({2, c.height, 2});
         t.Steps();
         EXPECT_EQ(PhysicsTestWorld::Hits(ball), c.hitsAfter) << "height " << c.height;

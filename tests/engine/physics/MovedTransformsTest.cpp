@@ -42,7 +42,11 @@ struct Case {
 
 const Case kCases[] = {
     {"nothing changed", [](Scene&) {}, 0, 0},
-    {"moved by zero", [](Scene& s) { s.child.GetTransform().Translate({0, 0, 0}); }, 0, 0},
+    {"moved by zero",
+     [](Scene& s) {
+         s.child.GetTransform().Translate({0, 0, 0});
+     },
+     0, 0},
     {"set to its own position, rotation and scale",
      [](Scene& s) {
          Transform& p = s.parent.GetTransform();
@@ -53,14 +57,37 @@ const Case kCases[] = {
      },
      0, 0},
     {"a transform with nothing below it moved",
-     [](Scene& s) { s.t.world.CreateObject("loose").GetTransform().Translate({1, 0, 0}); }, 0, 0},
-    {"the collider's own object moved", [](Scene& s) { s.child.GetTransform().Translate({0, 1, 0}); }, 1, 0},
-    {"its parent turned", [](Scene& s) { s.parent.GetTransform().RotateLocal({0, 10, 0}); }, 1, 0},
-    {"its grandparent moved", [](Scene& s) { s.grand.GetTransform().Translate({0, 0, 5}); }, 1, 0},
+     [](Scene& s) {
+         s.t.world.CreateObject("loose").GetTransform().Translate({1, 0, 0});
+     },
+     0, 0},
+    {"the collider's own object moved",
+     [](Scene& s) {
+         s.child.GetTransform().Translate({0, 1, 0});
+     },
+     1, 0},
+    {"its parent turned",
+     [](Scene& s) {
+         s.parent.GetTransform().RotateLocal({0, 10, 0});
+     },
+     1, 0},
+    {"its grandparent moved",
+     [](Scene& s) {
+         s.grand.GetTransform().Translate({0, 0, 5});
+     },
+     1, 0},
     {"it was put under another parent",
      [](Scene& s) { s.child.GetTransform().SetParent(&s.other.GetTransform(), true); }, 1, 0},
-    {"its size changed", [](Scene& s) { s.box->SetSize({2, 1, 1}); }, 1, 0},
-    {"the body moved", [](Scene& s) { s.body.GetTransform().Translate({0, 0, 1}); }, 1, 1},
+    {"its size changed",
+     [](Scene& s) {
+         s.box->SetSize({2, 1, 1});
+     },
+     1, 0},
+    {"the body moved",
+     [](Scene& s) {
+         s.body.GetTransform().Translate({0, 0, 1});
+     },
+     1, 1},
     {"moved away and back before the step",
      [](Scene& s) {
          s.other.GetTransform().Translate({1, 0, 0});

@@ -1,8 +1,8 @@
 // Writing small files safely with more than one writer about: each writer's own temporary file,
 // every interleaving of two writers' steps, private folders, and the data folder's lock.
 
-#include "engine/services/FolderLock.hpp"
 #include "engine/services/SmallFile.hpp"
+#include "engine/services/FolderLock.hpp"
 
 #include <gtest/gtest.h>
 

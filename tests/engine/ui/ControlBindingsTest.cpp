@@ -271,7 +271,8 @@ TEST(ControlBindings, TheFocusStepsThroughEveryReachableControlAndPressesIt) {
     cover.SetActive(false);
     press("GamepadLeftShoulder");
     EXPECT_EQ(t.bindings.Focused()->Name(), "c");
-    t.world.GetInput().PushPointer({.pointerId = 0, .phase = PointerReport::Phase::Down, .x = 5000, .y = 5000});
+    t.world.GetInput().PushPointer(
+        {.pointerId = 0, .phase = PointerReport::Phase::Down, .x = 5000, .y = 5000});
     t.Frames(1);
     EXPECT_FALSE(t.bindings.Focused()) << "a finger takes the focus away";
 }

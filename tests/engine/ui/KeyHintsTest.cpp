@@ -14,13 +14,13 @@ using ui::BindingAction;
 namespace {
 
 struct HintWorld : TestWorld {
-    ui::ControlBindings& bindings = world.AddSystem(std::make_unique<ui::ControlBindings>(ui::BindingTable{
-        .bindings = {{"J", BindingAction::Click, {"jump"}},
-                     {"GamepadX", BindingAction::Click, {"jump"}},
-                     {"Enter", BindingAction::Click, {"start", "next"}},
-                     {"GamepadDpadLeft", BindingAction::Click, {"left"}}},
-        .backKeys = {"Escape", "GamepadBack"},
-        .backControls = {"back"}}));
+    ui::ControlBindings& bindings = world.AddSystem(std::make_unique<ui::ControlBindings>(
+        ui::BindingTable{.bindings = {{"J", BindingAction::Click, {"jump"}},
+                                      {"GamepadX", BindingAction::Click, {"jump"}},
+                                      {"Enter", BindingAction::Click, {"start", "next"}},
+                                      {"GamepadDpadLeft", BindingAction::Click, {"left"}}},
+                         .backKeys = {"Escape", "GamepadBack"},
+                         .backControls = {"back"}}));
     ui::UiSystem& ui = world.AddSystem(std::make_unique<ui::UiSystem>(world));
     ui::KeyHints& hints = world.AddSystem(std::make_unique<ui::KeyHints>());
     Object& canvas = world.CreateObject("hud");
@@ -79,7 +79,8 @@ TEST(KeyHints, KeysShowOnTheirButtonsForTheHandInUse) {
 
     // A finger: the tags go, also on a control hidden meanwhile and shown again.
     start.SetActive(false);
-    t.world.GetInput().PushPointer({.pointerId = 1, .phase = PointerReport::Phase::Down, .x = 5000, .y = 5000});
+    t.world.GetInput().PushPointer(
+        {.pointerId = 1, .phase = PointerReport::Phase::Down, .x = 5000, .y = 5000});
     t.Frames(1);
     start.SetActive(true);
     t.Frames(1);

@@ -33,11 +33,13 @@ TEST(UiLayout, AnchoredRectanglesFollowTheScreen) {
     const float blend = std::sqrt(1.25f); // 2400 x 1080: width ratio 1.25, height ratio 1
     // Fitting (the default) scales by the smaller ratio: the height's on wide screens, the width's
     // on 4:3 and on a phone held upright, so the whole reference layout is on screen.
-    for (const Case& c : {Case{{1920, 1080}, false, 1, 1}, Case{{960, 540}, false, 1, 0.5f},
-                          Case{{2400, 1080}, false, 1, 1}, Case{{2400, 1080}, false, 0, 1.25f},
-                          Case{{2400, 1080}, false, 0.5f, blend}, Case{{2400, 1080}, true, 0, 1},
-                          Case{{1024, 768}, true, 1, 1024 / 1920.0f}, Case{{720, 1280}, true, 1, 720 / 1920.0f}}) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " fit " << c.fit << " match " << c.match);
+    for (const Case& c :
+         {Case{{1920, 1080}, false, 1, 1}, Case{{960, 540}, false, 1, 0.5f}, Case{{2400, 1080}, false, 1, 1},
+          Case{{2400, 1080}, false, 0, 1.25f}, Case{{2400, 1080}, false, 0.5f, blend},
+          Case{{2400, 1080}, true, 0, 1}, Case{{1024, 768}, true, 1, 1024 / 1920.0f},
+          Case{{720, 1280}, true, 1, 720 / 1920.0f}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.screen.x << "x" << c.screen.y << " fit " << c.fit << " match " << c.match);
         UiTestWorld t;
         t.ui.SetScreenSize(c.screen.x, c.screen.y);
         Object& canvas = t.MakeCanvas("hud", 0);
@@ -71,8 +73,11 @@ TEST(UiLayout, CanvasesLayOutInTheSafeArea) {
     t.ui.SetSafeInsets({.left = 240, .top = 0, .right = 240, .bottom = 100});
     Object& canvas = t.MakeCanvas("hud", 0);
     Object& corner = t.world.CreateObject("power", &canvas);
-    corner.AddComponent<ui::ScreenRect>(ui::ScreenRectDef{
-        .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .anchoredPosition = {-20, -20}, .size = {200, 100}});
+    corner.AddComponent<ui::ScreenRect>(ui::ScreenRectDef{.anchorMin = {1, 1},
+                                                          .anchorMax = {1, 1},
+                                                          .pivot = {1, 1},
+                                                          .anchoredPosition = {-20, -20},
+                                                          .size = {200, 100}});
     Object& fill = t.world.CreateObject("shade", &canvas); // no ScreenRect: fills the safe area
     ExpectRect(t.ui.SafeArea(), {240, 0, 1920, 1080});
     ExpectRect(*t.ui.PixelRect(corner), {2160 - 220, 1080 - 120, 200, 100});

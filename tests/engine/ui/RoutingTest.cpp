@@ -145,11 +145,11 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
     Object& fly = t.MakeButton(hud, "fly", {800, 0}, {0, 100}, clicks); // no area to press
     t.MakeButton(hud, "give-up", {1000, 0}, {100, 100}, clicks);
     Object& cover = t.MakeBox(hud, "cover", {1000, 0}, {60, 60}); // a later sibling over its centre
-    Object& inner = t.world.CreateObject("inner", &hud); // a canvas inside the hud's tree
+    Object& inner = t.world.CreateObject("inner", &hud);          // a canvas inside the hud's tree
     inner.AddComponent<ui::Canvas>(ui::CanvasDef{.sortingOrder = 9});
     t.MakeButton(inner, "lesson-next", {1500, 800}, {200, 100}, clicks);
-    const std::vector<std::string> names = {"next",    "jump",        "power",  "kick", "trick", "missing",
-                                            "next",    "fly",         "give-up", "lesson-next"};
+    const std::vector<std::string> names = {"next",    "jump", "power", "kick",    "trick",
+                                            "missing", "next", "fly",   "give-up", "lesson-next"};
 
     struct Case {
         const char* what;
@@ -164,7 +164,9 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
          [&] { cover.GetComponent<ui::Image>()->raycastTarget = false; },
          {"trick", "give-up", "lesson-next"}},
         {"the fly button sized",
-         [&] { fly.GetComponent<ui::ScreenRect>()->size = {100, 100}; },
+         [&] {
+             fly.GetComponent<ui::ScreenRect>()->size = {100, 100};
+         },
          {"trick", "fly", "give-up", "lesson-next"}},
         {"the cover hidden as well",
          [&] { cover.GetComponent<ui::Image>()->SetShown(false); },
@@ -175,7 +177,9 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
              trick.GetTransform().SetLocalScale({2, 0.5f, 1});
          },
          {"trick", "fly", "give-up", "lesson-next"}},
-        {"the popup back", [&] { popup.SetActive(true); }, {"next", "trick", "fly", "give-up", "lesson-next"}},
+        {"the popup back",
+         [&] { popup.SetActive(true); },
+         {"next", "trick", "fly", "give-up", "lesson-next"}},
         {"on a larger screen",
          [&] { t.ui.SetScreenSize(2560, 1440); },
          {"next", "trick", "fly", "give-up", "lesson-next"}},
@@ -190,10 +194,11 @@ TEST(UiRouting, ControlsFoundTogetherAreTheOnesFoundOneByOne) {
             Object* one = t.ui.FindControl(names[i]);
             EXPECT_EQ(found[i], one) << names[i] << ", " << c.what;
             std::optional<ui::Rect> rect = one ? t.ui.PixelRect(*one) : std::nullopt;
-            const bool reaches = rect && rect->width > 0 && rect->height > 0 &&
-                                 t.ui.Raycast(rect->Center()).control == one;
+            const bool reaches =
+                rect && rect->width > 0 && rect->height > 0 && t.ui.Raycast(rect->Center()).control == one;
             EXPECT_EQ(reachable[i], reaches ? one : nullptr) << names[i] << ", " << c.what;
-            EXPECT_EQ(reachable[i] != nullptr, c.reachable.count(names[i]) != 0) << names[i] << ", " << c.what;
+            EXPECT_EQ(reachable[i] != nullptr, c.reachable.count(names[i]) != 0)
+                << names[i] << ", " << c.what;
         }
     }
     EXPECT_NE(t.ui.FindControls(names)[0], nullptr);

@@ -1,8 +1,8 @@
 // The font's stored bake: read back as it was made, named after the font's bytes, and ignored
 // (then made and stored anew) when the file is damaged.
+#include "engine/render/ui/FontCache.hpp"
 #include "engine/render/ui/BuiltFont.hpp"
 #include "engine/render/ui/Font.hpp"
-#include "engine/render/ui/FontCache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() / ("sr-fontcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    fs::path path = fs::temp_directory_path() /
+                    ("sr-fontcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                     "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     TempFolder() { fs::create_directories(path); }
     ~TempFolder() {
         std::error_code ec;
@@ -54,7 +56,8 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
     auto first = Font::Load(*path, error, cache.path, false);
     ASSERT_TRUE(first) << error;
     std::ifstream in(*path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     const fs::path file = FontCacheFile(cache.path, bytes);
     ASSERT_TRUE(fs::exists(file)) << "the first load stores its bake";
     ASSERT_TRUE(ReadFontCache(file).has_value());
@@ -80,7 +83,8 @@ TEST(FontCache, TheBuildsBakeIsTheBakeOfThisMachinesFont) {
     const auto path = Font::FindUiFont();
     if (!path) GTEST_SKIP() << "no UI font on this machine";
     std::ifstream in(*path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     ASSERT_EQ(BuiltFont().name, FontCacheName(bytes)) << "the build baked another font or none";
     TempFolder cache;
     std::string error;

@@ -1,8 +1,8 @@
 // The procedural sprites: every name the game uses is drawn, into its own part of the atlas, with
 // its shape inside and nothing at the cell's border.
 
-#include "engine/render/ui/BuiltSprites.hpp"
 #include "engine/render/ui/SpriteAtlas.hpp"
+#include "engine/render/ui/BuiltSprites.hpp"
 #include "engine/render/ui/UiArt.hpp"
 
 #include <gtest/gtest.h>

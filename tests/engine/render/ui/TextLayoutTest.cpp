@@ -1,9 +1,9 @@
 // Text on screen: UTF-8 decoding, the baked font, widths, line breaks and alignment in a box.
 
 #include "engine/render/ui/TextLayout.hpp"
+#include "engine/core/Utf8.hpp"
 #include "engine/render/ui/Font.hpp"
 #include "engine/render/ui/UiArt.hpp"
-#include "engine/core/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
