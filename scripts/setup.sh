@@ -28,6 +28,7 @@ if [ "${1:-}" = "--test" ]; then
         desktop-file-utils appstream  # checks of the installed desktop entry and metainfo
         lintian                  # checks of the Debian package (scripts/package.sh)
         clang libclang-rt-dev    # the fuzz targets (libFuzzer, scripts/fuzz.sh)
+        clang-format clang-tidy  # the layout and the checks that scripts/lint.sh keeps
     )
 fi
 
