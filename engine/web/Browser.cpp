@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 // The page's half lives in browser.js, as Module.sr.
+// The bodies are JavaScript, which the C++ layout would break.
+// clang-format off
 EM_JS(int, sr_web_online, (), { return Module.sr.online ? 1 : 0; });
 EM_JS(void, sr_web_open, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 EM_JS(int, sr_web_lock_held, (), { return Module.sr.saveLockHeld ? 1 : 0; });
@@ -16,10 +18,11 @@ EM_JS(char*, sr_web_query, (), {
     stringToUTF8(text, out, size);
     return out;
 });
-EM_JS(int, sr_web_viewport_width, (), { return typeof window == = "undefined" ? 1280 : window.innerWidth; });
-EM_JS(int, sr_web_viewport_height, (), { return typeof window == = "undefined" ? 720 : window.innerHeight; });
+EM_JS(int, sr_web_viewport_width, (), { return typeof window === "undefined" ? 1280 : window.innerWidth; });
+EM_JS(int, sr_web_viewport_height, (), { return typeof window === "undefined" ? 720 : window.innerHeight; });
 EM_JS(void, sr_web_first_frame, (), { Module.sr.firstFrame(); });
 EM_JS(void, sr_web_run_ended, (int code), { Module.sr.ended(code); });
+// clang-format on
 
 namespace sr::web {
 
