@@ -27,9 +27,10 @@ if [ "$tidy" = 1 ]; then
         exit 2
     fi
     jobs=$(nproc 2>/dev/null || echo 2)
-    # Only the project's own sources (the build folders hold none, but keep them out by name).
+    # Only the project's own sources: not the build folders, nor the file that compiles the PNG
+    # writer library's implementation.
     run-clang-tidy -p build -j "$jobs" -quiet \
-        "^$root/(engine|game|level|hero|street|goblin|menu|tutorial|ads|content|app|tests|bench|tools)/.*\.cpp$" \
+        "^$root/(engine|game|level|hero|street|goblin|menu|tutorial|ads|content|app|tests|bench|tools)/(?!window/StbImageWrite\.cpp).*\.cpp$" \
         > build/clang-tidy.log 2>&1 || { grep -E "(warning|error):" build/clang-tidy.log | sort -u; echo "lint: clang-tidy found the above" >&2; exit 1; }
     echo "lint: clang-tidy clean"
 fi

@@ -21,12 +21,11 @@ namespace sr {
 template <class T, class... Args, class... Values>
 EventDef CallEvent(float time, const std::string& name, void (T::*op)(Args...), Values... values) {
     static_assert(sizeof...(Args) == sizeof...(Values), "one value per argument of the operation");
-    std::string label = name;
     return EventDef{
         .time = time,
-        .name = std::move(name),
+        .name = name,
         .call =
-            [op, label, args = std::make_tuple(values...)](Object& object) {
+            [op, label = name, args = std::make_tuple(values...)](Object& object) {
                 T* receiver = object.GetComponent<T>();
                 if (!receiver) {
                     Log::Write("animation event '" + label + "' on '" + object.Name() + "' has no receiver");

@@ -14,8 +14,8 @@ uint64_t g_hierarchyEpoch = 0;
 
 /// The very same bits: setting them again changes nothing (a move of zero, a turn of none).
 template <class T> bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) ==
-           0; // NOLINT(bugprone-suspicious-memory-comparison): bits on purpose
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are what is compared
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {

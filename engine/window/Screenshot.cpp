@@ -2,7 +2,6 @@
 
 #include "engine/render/gl/GlApi.hpp"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #include <stb/stb_image_write.h>
 

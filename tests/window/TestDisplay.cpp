@@ -17,8 +17,8 @@ extern char** environ;
 // checker takes its suppressions from tests/window/lsan.supp, which lists only such library
 // allocations; read here, as AddressSanitizer would parse and reject a `suppressions` flag in
 // LSAN_OPTIONS.
-extern "C" const char*
-__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's hook
+extern "C" const char* __lsan_default_suppressions() {
     static char text[8192];
     int fd = open(SR_SOURCE_DIR "/tests/window/lsan.supp", O_RDONLY);
     if (fd < 0) return "";
@@ -37,8 +37,8 @@ __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier): the san
 // Without the interceptor the leak check is the same: none of our code has dynamic TLS, and
 // glibc's blocks stay reachable from the thread's own table. The environment's ASAN_OPTIONS are
 // read after this and can still set it.
-extern "C" const char*
-__asan_default_options() { // NOLINT(bugprone-reserved-identifier): the sanitizer's hook
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's hook
+extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 

@@ -22,7 +22,8 @@ namespace {
 
 // Byte offsets into buffers, as the GL API takes them.
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets so
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
+    return reinterpret_cast<const void*>(bytes);
 }
 
 /// The six planes of the view volume of `viewProjection`, each normalised (Gribb and Hartmann).

@@ -12,7 +12,8 @@ namespace sr::gl {
 namespace {
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): GL takes offsets so
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers
+    return reinterpret_cast<const void*>(bytes);
 }
 
 GLuint UploadTexture(GLint internalFormat, GLenum format, int width, int height, const void* texels) {
