@@ -53,8 +53,11 @@ void GoblinHud::OnPhysicsStep() {
     if (throwing) {
         if (bombIndicatorImg && cam && goblinTr)
             if (auto* ui = GetWorld().GetSystem<sr::ui::UiSystem>()) {
-                sr::Vec3 pixel = cam->WorldToScreenPoint(goblinTr->Position() + offset);
-                ui->PlaceAtScreenPoint(bombIndicatorImg->GetObject(), {pixel.x, pixel.y});
+                const sr::ui::Vec2 screen = ui->ScreenSize();
+                const sr::Vec3 p = cam->WorldToScreenPoint(
+                    goblinTr->Position() + offset, static_cast<int>(screen.x), static_cast<int>(screen.y));
+                // The projection counts from the bottom left; the HUD from the top left.
+                ui->PlaceAtScreenPoint(bombIndicatorImg->GetObject(), {p.x, screen.y - p.y});
             }
         timer += GetWorld().GetTime().DeltaTime();
         if (timer > warningTime) {

@@ -217,7 +217,21 @@ TEST(LevelScene, TheChaseDisplayWarnsOfEachBombWithABombForLongEnoughAndLabelsTh
         bomb = bomb || image->sprite == "bomb";
     EXPECT_TRUE(bomb);
     t.Click("start");
-    t.Frames(400); // past the bomber shot, which brings the distance in
+    t.Frames(220); // past the bomber shot
+    // The warning stands over the bomber: the projection's bottom-left pixel turned into the HUD's
+    // top-left one (a mirrored warning would hang in the street below him).
+    chase.ThrowingBomb();
+    t.Frames(3);
+    ASSERT_TRUE(chase.throwing);
+    sr::ui::UiSystem& ui = *t.world.GetSystem<sr::ui::UiSystem>();
+    const sr::ui::Vec2 screen = ui.ScreenSize();
+    const sr::Vec3 over = chase.cam->WorldToScreenPoint(
+        chase.goblinTr->Position() + chase.offset, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const auto rect = ui.PixelRect(warning);
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_NEAR(rect->x + rect->width * 0.5f, over.x, rect->width);
+    EXPECT_NEAR(rect->y + rect->height * 0.5f, screen.y - over.y, rect->height);
+    t.Frames(177); // the distance comes in after the bomber shot
     ASSERT_TRUE(chase.finishDisO->ActiveSelf());
     EXPECT_NE(chase.finishT->text.find(" to the finish"), std::string::npos) << chase.finishT->text;
     // A restart from the pause panel clears it at once; the new run's chase brings it back.
