@@ -167,6 +167,11 @@ sr::Result<> WriteSettings(const Settings& settings, const std::filesystem::path
         if (!aside.Value().empty())
             sr::Log::Write("settings: the unreadable file was kept as " + aside.Value().filename().string());
     }
+    // Settings have no lock: a write another game is making now is seconds old at most, so only
+    // what killed writes left long ago goes.
+    if (int removed = sr::files::RemoveLeftoverTemporaryFiles(file, kLeftoverAge); removed > 0)
+        sr::Log::Write("settings: removed " + std::to_string(removed) +
+                       " temporary files that interrupted writes left");
     const std::string text = SettingsText(settings);
     return sr::files::WriteFileAtomically(file, std::vector<uint8_t>(text.begin(), text.end()));
 }

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ struct Settings {
 
 /// The largest settings file read; the real one is under 100 bytes.
 inline constexpr size_t kMaxSettingsBytes = 64 * 1024;
+/// How old a temporary file beside the settings must be before a write takes it for one a killed
+/// write left (a write takes well under a second).
+inline constexpr std::chrono::seconds kLeftoverAge{60};
 
 /// $XDG_CONFIG_HOME/strandrunner/settings.json (an absolute XDG_CONFIG_HOME only), else
 /// ~/.config/strandrunner/settings.json; empty when neither is known.

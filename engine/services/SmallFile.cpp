@@ -246,7 +246,7 @@ std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned loose
     return folder.string() + " was open to others (" + was + "); it is now its user's alone (0700)";
 }
 
-int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target, std::chrono::seconds olderThan) {
     const std::string prefix = target.filename().string() + ".tmp-";
     int removed = 0;
     std::error_code ec;
@@ -257,6 +257,7 @@ int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
         struct stat info {};
         if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
             continue;
+        if (::time(nullptr) - info.st_mtime < olderThan.count()) continue;
         if (::unlink(entry.path().c_str()) == 0) ++removed;
     }
     return removed;

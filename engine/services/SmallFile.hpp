@@ -7,6 +7,7 @@
 
 #include "engine/core/Result.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -74,8 +75,10 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
 std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned looseBits = 077);
 
 /// Removes the temporary files that writers of `target` left when they were killed before their
-/// rename ("<name>.tmp-XXXXXX" beside it). Only call while no other writer of `target` runs (the
-/// folder's lock held). Returns how many went.
-int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);
+/// rename ("<name>.tmp-XXXXXX" beside it), those last changed at least `olderThan` ago. With no
+/// age, only call while no other writer of `target` runs (the folder's lock held); without a lock,
+/// an age longer than any write takes leaves a running writer's file alone. Returns how many went.
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target,
+                                 std::chrono::seconds olderThan = std::chrono::seconds{0});
 
 } // namespace sr::files

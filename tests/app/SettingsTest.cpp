@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -247,6 +248,21 @@ TEST_F(SettingsFolder, WrittenNeverThroughALinkAndForItsUserAlone) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u) << "an older version's open folder is made private";
+}
+
+TEST_F(SettingsFolder, AWriteClearsWhatKilledWritesLeftButNotAWriteUnderWay) {
+    fs::create_directories(file.parent_path());
+    const fs::path killed = file.string() + ".tmp-Ab12Cd", running = file.string() + ".tmp-Ef34Gh",
+                   other = file.string() + ".tmp-notours";
+    for (const fs::path& p : {killed, running, other})
+        std::ofstream(p) << "{";
+    fs::last_write_time(killed, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::last_write_time(other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(app::WriteSettings(app::Settings{}, file));
+    EXPECT_FALSE(fs::exists(killed)) << "an hour old: a killed write's";
+    EXPECT_TRUE(fs::exists(running)) << "just written: another game's write may be under way";
+    EXPECT_TRUE(fs::exists(other)) << "not a name our writes make";
+    EXPECT_TRUE(sr::Log::Contains("settings: removed 1 temporary files that interrupted writes left"));
 }
 
 TEST_F(SettingsFolder, UnwritableFolderIsAnErrorNotACrash) {
