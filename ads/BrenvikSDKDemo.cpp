@@ -1,12 +1,12 @@
 #include "ads/BrenvikSDKDemo.hpp"
 
 #include "engine/core/Log.hpp"
-#include "engine/core/Numbers.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Controls.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "level/Hud.hpp"
 #include "menu/Upgrades.hpp"
@@ -96,7 +96,7 @@ void BrenvikSDKDemo::IncreaseGolds(int32_t num, const std::string& reason) {
     if (Hud* hud = GetWorld().FindFirst<Hud>()) {
         hud->RewardEarn(num);
     } else if (manager) {
-        manager->coins = sr::SaturatingAdd(manager->coins, kMenuReward);
+        GrantCoins(*manager, kVideoCoins);
         // A shop that is not open shows the new balance from its next refresh.
         if (Upgrades* shop = GetWorld().FindFirst<Upgrades>()) shop->ShowCurrentCoins();
     }

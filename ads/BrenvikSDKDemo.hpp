@@ -4,8 +4,8 @@
 /// changes and initialises the service; once the service has answered it shows the banner, or,
 /// when adverts are disabled, hides the advert buttons. The HUD and the main menu ask it for
 /// interstitials and rewarded videos; a video watched to the end grants its reward (a continue of
-/// the failed run where a HUD is up, 4 coins in the main menu), then the game is saved. Every frame
-/// it hands the back key to the service's own exit dialog where the service wants one.
+/// the failed run where a HUD is up, `kVideoCoins` in the main menu), then the game is saved.
+/// Every frame it hands the back key to the service's own exit dialog where the service wants one.
 ///
 /// Fields keep the names of the game's rules. A world without an advertising service keeps the
 /// bridge idle: requests are logged and dropped.
@@ -27,8 +27,6 @@ class BrenvikSDKDemo : public sr::Component {
 public:
     /// The bridge every caller uses: the newest one created; empty once it is destroyed.
     static inline sr::Ref<BrenvikSDKDemo> Instance;
-    /// Coins a watched video grants where no HUD is up (the main menu scene), whatever its number.
-    static constexpr int32_t kMenuReward = 4;
 
     /// The service's answer to the ads-enabled query after a successful initialisation.
     bool adsEnabled = false;
@@ -44,8 +42,8 @@ public:
     void InterstitialAd();
     /// Stores `rNum` and asks for a rewarded video, which grants IncreaseGolds(rewNum) when watched.
     void VideoAd(int32_t rNum);
-    /// The reward of a watched video: RewardEarn(num) of the HUD, or kMenuReward coins without one;
-    /// then a save. `reason` only describes the grant.
+    /// The reward of a watched video: RewardEarn(num) of the HUD, or kVideoCoins (game/Coins.hpp)
+    /// without one; then a save. `reason` only describes the grant.
     void IncreaseGolds(int32_t num, const std::string& reason);
     /// Applies `adsEnabled`: the banner, or "Ads is not enabled" and the advert buttons hidden.
     void HandleAds();

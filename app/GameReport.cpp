@@ -104,7 +104,8 @@ void AddGameState(const sr::World& world, nlohmann::json& report) {
                           {"hingeAngle", hero.hingeAngle}};
     }
     if (const game::Hud* hud = world.FindFirst<game::Hud>())
-        report["hud"] = {{"shields", hud->shields}, {"coils", hud->coils}, {"canSwi", hud->canSwi}};
+        report["hud"] = {
+            {"shields", hud->run.Shields()}, {"coils", hud->run.Coils()}, {"canSwi", hud->canSwi}};
     if (const game::ArcadeManager* arcade = world.FindFirst<game::ArcadeManager>()) {
         nlohmann::json& a = report["arcade"];
         a = {{"score", arcade->score},

@@ -43,7 +43,7 @@ void Activate(const sr::Ref<sr::Object>& object, bool on) {
 
 void Spider::FallZone() {
     sr::World& world = GetWorld();
-    if (!hud || hud->coils < 1) {
+    if (!hud || hud->run.Coils() < 1) {
         SpiderFail();
         isStart = false;
         if (rigid) rigid->SetKinematic(true);
@@ -61,12 +61,12 @@ void Spider::FallZone() {
     if (currentWeb) world.Destroy(*currentWeb);
     if (hinge) world.Destroy(*hinge);
     if (rigid) rigid->AddImpulse(kCoilBounce);
-    hud->InventoryCheck(0, -1);
+    hud->ChangeInventory(0, -1);
     if (hud->powerButton) hud->powerButton->coilDisable = true;
     Invoke(&Spider::EnableCoilSwing, kCoilSwingLock);
     EnableJump();
     EnableTricster();
-    sr::Trace::Event(world, "coil rescue", {{"coilsLeft", hud->coils}});
+    sr::Trace::Event(world, "coil rescue", {{"coilsLeft", hud->run.Coils()}});
 }
 
 void Spider::KnockedOutRest() {
@@ -87,13 +87,13 @@ void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
     // A hero out of play is hit no more: one knock-out ends the run, with one flash and sound.
     if (isFinish) return;
     sr::World& world = GetWorld();
-    const bool shielded = hud && hud->shields > 0;
+    const bool shielded = hud && hud->run.Shields() > 0;
     if (hud && hud->feedback) hud->feedback->Hit(!shielded);
     if (shielded) {
-        hud->InventoryCheck(-1, 0);
+        hud->ChangeInventory(-1, 0);
         if (hitedObs && obsO)
             if (auto* obstacle = obsO->GetComponent<Obstacle>()) obstacle->BreakObstacle();
-        sr::Trace::Event(world, "shield used", {{"obstacle", hitedObs}, {"shieldsLeft", hud->shields}});
+        sr::Trace::Event(world, "shield used", {{"obstacle", hitedObs}, {"shieldsLeft", hud->run.Shields()}});
         return;
     }
     if (currentWeb) currentWeb->SetActive(false);

@@ -2,7 +2,6 @@
 // the finish.
 
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Numbers.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/physics/Collider.hpp"
@@ -145,7 +144,6 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         world.Destroy(obj);
         OfferLesson(kCoinLesson, !manager || manager->coinTaken);
         if (audioM) audioM->PlayThisSound(kEffectCoin);
-        if (manager) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         if (hud) hud->CoinTaken();
         PickupEffect(obj);
         break;
@@ -173,14 +171,14 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
     case Triggerer::kShield:
         world.Destroy(obj);
         OfferLesson(kShieldLesson, !manager || manager->shieldTaken);
-        if (hud) hud->InventoryCheck(1, 0);
+        if (hud) hud->ChangeInventory(1, 0);
         PickupEffect(obj);
         break;
     case Triggerer::kCoil:
         world.Destroy(obj);
         OfferLesson(kCoilLesson, !manager || manager->coilSTaken);
         if (audioM) audioM->PlayThisSound(kEffectCoil);
-        if (hud) hud->InventoryCheck(0, 1);
+        if (hud) hud->ChangeInventory(0, 1);
         PickupEffect(obj);
         break;
     case Triggerer::kQuestionMark:
@@ -215,15 +213,14 @@ void Spider::QuestionMark(sr::Object& obj) {
         break;
     case QuesMark::kCoin:
         if (audioM) audioM->PlayThisSound(kEffectCoin);
-        if (GameManager* manager = Manager()) manager->coins = sr::SaturatingAdd(manager->coins, 1);
         if (hud) hud->CoinTaken();
         break;
     case QuesMark::kShield:
-        if (hud) hud->InventoryCheck(1, 0);
+        if (hud) hud->ChangeInventory(1, 0);
         break;
     case QuesMark::kCoil:
         if (audioM) audioM->PlayThisSound(kEffectCoil);
-        if (hud) hud->InventoryCheck(0, 1);
+        if (hud) hud->ChangeInventory(0, 1);
         break;
     default:
         break;

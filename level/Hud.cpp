@@ -3,7 +3,6 @@
 #include "ads/BrenvikSDKDemo.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Numbers.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
@@ -11,6 +10,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/AudioManager.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "game/Playing.hpp"
 #include "game/Scenes.hpp"
@@ -19,12 +19,9 @@
 #include "level/FlyControlBut.hpp"
 #include "level/PlayManager.hpp"
 #include "level/PowerButton.hpp"
-#include "level/StageProgress.hpp"
 #include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace game {
@@ -35,10 +32,6 @@ constexpr float kDegreesPerPower = 4.0f;
 // Stars of the arcade parts: earned gold (255, 235, 4) and empty grey.
 constexpr sr::ui::Color kStarGold{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr sr::ui::Color kStarGrey{0.5f, 0.5f, 0.5f, 1.0f};
-// A finished stage from the count of finished stages on asks for the rating prompt.
-constexpr int32_t kRatingFromCount = 2;
-// Coins for a finished endless stage.
-constexpr int32_t kStageCoins = 2;
 // The finished-stage panel's next button comes in this long (scaled seconds) after the panel.
 constexpr float kNextButtonDelay = 0.8f;
 
@@ -71,8 +64,8 @@ void Hud::OnStart() {
     GameManager& manager = *shared;
     Show(soundImg, manager.fxOn);
     Show(musicImg, manager.musicOn);
-    InventoryCheck(manager.shields, manager.coils);
-    coinsAtStart_ = manager.coins;
+    run.Begin(manager);
+    ShowInventory();
     // The first stage, on the tutorial street, runs alongside the swing lesson.
     if (!manager.tutoDone) TutorialStart(kSwingLesson);
     // On the endless street the pause button comes with the end of the bomber shot.
@@ -153,7 +146,7 @@ void Hud::StartGame() {
         Activate(levelFail, false);
     }
     isContinued = false;
-    runCoins = 0;
+    run.Restart();
     Write(coinsT, "0");
     Activate(coinsP, false);
     Activate(nextPanel, false);
@@ -220,23 +213,26 @@ void Hud::FlyTimeSliderValues(float max) {
     if (flyTimeSli) flyTimeSli->SetMaxValue(max);
 }
 
-void Hud::InventoryCheck(int32_t shieldV, int32_t coilV) {
-    shields = sr::SaturatingAdd(shields, shieldV);
-    coils = sr::SaturatingAdd(coils, coilV);
-    if (shields <= 0 && coils <= 0) {
+void Hud::ChangeInventory(int32_t shieldV, int32_t coilV) {
+    run.ChangeInventory(shieldV, coilV);
+    ShowInventory();
+}
+
+void Hud::ShowInventory() {
+    if (!run.Carries()) {
         Activate(inv, false);
         return;
     }
     Activate(inv, true);
-    Activate(shieldP, shields > 0);
-    Activate(coilP, coils > 0);
-    Write(shieldT, std::to_string(shields));
-    Write(coilT, std::to_string(coils));
+    Activate(shieldP, run.Shields() > 0);
+    Activate(coilP, run.Coils() > 0);
+    Write(shieldT, std::to_string(run.Shields()));
+    Write(coilT, std::to_string(run.Coils()));
 }
 
 void Hud::CoinTaken() {
-    runCoins = sr::SaturatingAdd(runCoins, 1);
-    Write(coinsT, std::to_string(runCoins));
+    run.TakeCoin(GameManager::manager.Get());
+    Write(coinsT, std::to_string(run.Coins()));
 }
 
 void Hud::MinimapValues(float min, float max) {
@@ -331,40 +327,21 @@ void Hud::ShowNextPanel() {
     GameManager* shared = GameManager::Shared("Hud::ShowNextPanel");
     if (!shared) return;
     GameManager& manager = *shared;
-    manager.shields = shields;
-    manager.coils = coils;
     nextpanelShowed = true;
-    // The count before this stage decides the prompt.
-    if (!manager.isRated && manager.endlessDoneCount >= kRatingFromCount && rateUsPAndroid)
-        GetWorld().Instantiate(rateUsPAndroid);
-    bool endless = manager.tutoDone;
-    std::string level = "Level 0";
-    if (endless) {
-        // A count at its largest (a save file edited by hand) stays there.
-        if (manager.endlessDoneCount < std::numeric_limits<int32_t>::max())
-            ++manager.endlessDoneCount;
-        else
-            sr::Log::Write("ShowNextPanel: endlessDoneCount stays at its largest value");
-        // Stage N is level N of the overview: it opens the next level and keeps its stars.
-        const auto taken = static_cast<int32_t>(std::clamp<int64_t>(int64_t{manager.coins} - coinsAtStart_, 0,
-                                                                    std::numeric_limits<int32_t>::max()));
-        stageStars_ = StageStars(taken, playManager ? playManager->finishDis : 0);
-        BookLevel(manager, manager.endlessDoneCount, stageStars_);
-        manager.coins = sr::SaturatingAdd(manager.coins, kStageCoins);
-        level = "Level " + std::to_string(manager.endlessDoneCount);
-        ShowInter();
-    }
+    const StageBooking booking = run.BookStage(manager, playManager ? playManager->finishDis : 0);
+    if (booking.askRating && rateUsPAndroid) GetWorld().Instantiate(rateUsPAndroid);
+    const std::string level = "Level " + std::to_string(booking.level);
+    if (booking.endless) ShowInter();
     Write(levelText2, level);
     Write(finishCoinsT,
-          "Coins this run: " + std::to_string(runCoins) +
-              (endless ? " + " + std::to_string(kStageCoins) + " for the stage" : std::string()));
-    manager.tutoDone = true;
+          "Coins this run: " + std::to_string(run.Coins()) +
+              (booking.endless ? " + " + std::to_string(kStageCoins) + " for the stage" : std::string()));
     sr::Trace::Event(GetWorld(), "stage booked",
                      {{"level", level},
-                      {"tutorial", !endless},
+                      {"tutorial", !booking.endless},
                       {"endlessDoneCount", manager.endlessDoneCount},
                       {"lastLevel", manager.lastLevel},
-                      {"stars", stageStars_},
+                      {"stars", booking.stars},
                       {"coins", manager.coins},
                       {"shields", manager.shields},
                       {"coils", manager.coils}});
@@ -446,7 +423,7 @@ void Hud::RewardEarn(int32_t num) {
     // The hero traces the continue itself, with where he comes back.
     sr::Trace::Event(GetWorld(), "reward earned", {{"num", num}});
     if (spider) spider->RewardContinue();
-    InventoryCheck(0, 0);
+    ShowInventory();
     if (num == kArcadeContinue) Activate(arcFail, false);
     if (num == kLevelContinue) Activate(levelFail, false);
 }

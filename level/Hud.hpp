@@ -1,6 +1,7 @@
 #pragma once
 /// The HUD: the screen overlay of the level scene and of the arcade scene. It owns the play
-/// controls, the in-run displays, the run's shield and coil counts, and the panels that end a run.
+/// controls, the in-run displays and the panels that end a run, and shows the run's state (its
+/// shields, coils and coins, kept in `run`, level/RunState.hpp), which changes through its operations.
 ///
 /// Fields keep the names and order of the game's rules. References are set by the scene's designer
 /// data (content/); the rest at run time.
@@ -9,6 +10,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "level/RunState.hpp"
 
 #include <cstdint>
 #include <string>
@@ -87,7 +89,6 @@ public:
     sr::Ref<ArcadeManager> arcadeManager;
     sr::Ref<sr::Animator> animator;
     std::vector<sr::Ref<FlyControlBut>> flyControl; ///< element 0 up, element 1 down
-    int32_t coils = 0, shields = 0;
     sr::Ref<AudioManager> audioManager;
     bool nextpanelShowed = false;
     /// designer: how opaque the touch buttons stand over the street while a finger or the mouse
@@ -102,9 +103,10 @@ public:
     sr::ui::Color kickReady{1, 0.6f, 0, 1}, kickBusy{0.5f, 0.5f, 0.5f, 1};
     RunEnd runEnd = RunEnd::kFall;    ///< set by the hero when his run ends
     sr::Ref<sr::ui::Text> failTitleT; ///< the failure panel's title, which says how the run ended
-    int32_t runCoins = 0;             ///< coins taken in this run
     sr::Ref<sr::Object> coinsP;       ///< the run's coin display, shown once the run starts
     sr::Ref<sr::ui::Text> coinsT, finishCoinsT;
+    /// The run's shields, coils and coins, and the booking of its stage.
+    RunState run;
 
     // Set-up and registration.
     void FindSpider(Spider& spi);
@@ -134,8 +136,11 @@ public:
     void FlyTimeSliderValues(float max);
 
     // Inventory.
-    void InventoryCheck(int32_t shieldV, int32_t coilV);
-    /// One more coin in this run's count.
+    /// Adds to the run's shields and coils (a negative number uses some up) and shows them.
+    void ChangeInventory(int32_t shieldV, int32_t coilV);
+    /// The inventory panel as the run's counts stand: hidden while it holds nothing.
+    void ShowInventory();
+    /// A coin taken: one more in the player's coins and in this run's count, shown.
     void CoinTaken();
 
     // Arcade displays.
@@ -189,9 +194,6 @@ private:
     /// On the endless street: the pause button has been brought in (ShowHudButtons) and not
     /// taken away since. It is shown only while play runs or the player's pause holds.
     bool pauseOffered_ = false;
-    /// The player's coins when the stage began: what the stage added decides its stars.
-    int32_t coinsAtStart_ = 0;
-    int32_t stageStars_ = 0;
 };
 
 } // namespace game

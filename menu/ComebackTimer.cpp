@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/device/Device.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "menu/Shown.hpp"
 
@@ -69,10 +70,10 @@ void ComebackTimer::OnUpdate() {
     if (!shared) return;
     GameManager& manager = *shared;
     manager.comeBackGeted = true;
-    manager.coins = Clamped(int64_t{manager.coins} + kReward);
+    GrantCoins(manager, kComebackCoins);
     manager.Save();
     // Said over every screen (the loading picture too), so the coins never arrive unseen.
-    manager.ShowSystemMessage("Come back gift: +" + std::to_string(kReward) + " coins");
+    manager.ShowSystemMessage("Come back gift: +" + std::to_string(kComebackCoins) + " coins");
     SetShown(comeBackTimerPanel, false);
     calculate = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 /// The comeback reward: a 24-hour countdown on a panel of the main menu, counted from the first
-/// opening of the game, after which the player gets 50 coins once.
+/// opening of the game, after which the player gets `kComebackCoins` (game/Coins.hpp) once.
 ///
 /// Until the first run is finished every start of the timer restarts the countdown (the opening
 /// that counts is the last one before the tutorial street was finished); from then on it counts
@@ -29,7 +29,6 @@ namespace game {
 class ComebackTimer : public sr::Component {
 public:
     static constexpr int32_t kCountdownSeconds = 86400;
-    static constexpr int32_t kReward = 50;
 
     sr::Ref<sr::ui::Text> remainingTimeT; ///< the countdown text
     DateTime saveDate;                    ///< when the countdown started (local time)

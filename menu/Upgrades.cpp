@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "menu/Shown.hpp"
 
@@ -62,12 +63,12 @@ void Upgrades::BuyButton() {
     GameManager* shared = GameManager::Shared("Upgrades::BuyButton");
     if (!shared) return;
     GameManager& manager = *shared;
-    if (manager.coins < kSkinPrice) {
+    if (!CanPay(manager, kSkinPrice)) {
         SetShown(noCoinO, true);
         return;
     }
     if (tempSkin < 0 || static_cast<size_t>(tempSkin) >= characters.size()) return;
-    manager.coins -= kSkinPrice;
+    if (!Pay(manager, kSkinPrice)) return;
     // A save file may list fewer skins than the shop has.
     std::vector<bool>& skins = manager.skins ? *manager.skins : manager.skins.emplace();
     if (skins.size() <= static_cast<size_t>(tempSkin)) skins.resize(static_cast<size_t>(tempSkin) + 1, false);

@@ -1,6 +1,7 @@
 #pragma once
 /// The upgrades shop of the main menu scene: a preview model per skin, a button per skin, the buy
-/// bar while the previewed skin is not owned, and the coin balance. Every skin costs 30 coins.
+/// bar while the previewed skin is not owned, and the coin balance. Every skin costs `kSkinPrice`
+/// (game/Coins.hpp).
 ///
 /// Previewing a skin that is owned selects it at once (it is saved with the next save); a skin that
 /// is not owned only shows, and leaving the shop keeps the last owned selection, which is the
@@ -25,8 +26,6 @@ namespace game {
 
 class Upgrades : public SkinPreview {
 public:
-    static constexpr int32_t kSkinPrice = 30;
-
     std::vector<sr::Ref<sr::Object>> characters; ///< preview models; the index is the skin number
     sr::Ref<sr::Object> bottomO;                 ///< the buy bar
     sr::Ref<sr::Object> noCoinO;                 ///< the notice of too few coins

@@ -103,7 +103,7 @@ void ArcadeManager::StartArcade() {
         hud->canSwi = false;
         if (spider && spider->webAngleObj) hud->FindWebAngleObj(*spider->webAngleObj);
         hud->ShowPowerSli(false);
-        hud->InventoryCheck(0, 0);
+        hud->ShowInventory();
         hud->endOverShowed = false;
         hud->StarsLevel(kFirstPart);
     }

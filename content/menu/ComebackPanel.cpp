@@ -3,6 +3,7 @@
 #include "content/ui/Layout.hpp"
 #include "content/ui/Palette.hpp"
 #include "content/ui/ScreenBuilder.hpp"
+#include "game/Coins.hpp"
 #include "menu/ComebackTimer.hpp"
 
 #include <string>
@@ -28,8 +29,8 @@ void BuildComebackPanel(sr::Object& mainPanel) {
     const TextStyle heading{.fontSize = 40, .color = kTitleColor, .alignment = TextAlignment::MiddleLeft};
     Text(panel, "Title", At(Corner::TopLeft, {30, 16}, {360, 60}), "COME BACK GIFT", heading);
     Box(panel, "Coin", At(Corner::TopRight, {120, 14}, {60, 60}), palette::kGold, "coin", false);
-    Text(panel, "Amount", At(Corner::TopRight, {30, 16}, {90, 60}),
-         std::to_string(game::ComebackTimer::kReward), {.fontSize = 44});
+    Text(panel, "Amount", At(Corner::TopRight, {30, 16}, {90, 60}), std::to_string(game::kComebackCoins),
+         {.fontSize = 44});
     Text(panel, "In", At(Corner::BottomLeft, {30, 18}, {120, 70}), "IN", heading);
     auto& timer = timerObject.AddComponent<game::ComebackTimer>();
     timer.remainingTimeT = &Text(panel, "remainingTime", At(Corner::BottomLeft, {110, 14}, {420, 76}),

@@ -7,6 +7,7 @@
 #include "content/ui/Palette.hpp"
 #include "content/ui/ScreenBuilder.hpp"
 #include "engine/core/World.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "menu/CustomChar.hpp"
 #include "menu/FamilyOutfit.hpp"
@@ -134,8 +135,8 @@ void BuildSkinButtons(sr::Object& shop, game::Upgrades& upgrades, ShopMarks& mar
              {.fontSize = kSmallFont, .color = Readable(look.suit)});
         sr::Object& tag = Group(button, "Price");
         Box(tag, "Coin", At(Corner::TopRight, {52, 6}, {34, 34}), palette::kGold, "coin", false);
-        Text(tag, "Amount", At(Corner::TopRight, {6, 6}, {46, 34}),
-             std::to_string(game::Upgrades::kSkinPrice), {.fontSize = 28, .color = Readable(look.suit)});
+        Text(tag, "Amount", At(Corner::TopRight, {6, 6}, {46, 34}), std::to_string(game::kSkinPrice),
+             {.fontSize = 28, .color = Readable(look.suit)});
         marks.priceTags.emplace_back(&tag);
         marks.rings.emplace_back(&ring);
     }
@@ -170,7 +171,7 @@ sr::Object& BuildNoCoinsNotice(sr::Object& shop) {
     sr::Object& notice = Button(shop, "no-coins", Centred({0, 60}, kNoticeSize), kNoticeColor, "", kLabel);
     Text(notice, "Title", Centred({0, -60}, {kNoticeSize.x, 80}), "NOT ENOUGH COINS", {.fontSize = 56});
     Text(notice, "Text", Centred({0, 40}, {kNoticeSize.x - 40, 120}),
-         "A skin costs " + std::to_string(game::Upgrades::kSkinPrice) +
+         "A skin costs " + std::to_string(game::kSkinPrice) +
              " coins. FREE COINS on the main panel gives more.",
          {.fontSize = kSmallFont});
     ToggleOnClick(notice, notice, false);
@@ -210,7 +211,7 @@ void BuildShopScreen(sr::Object& canvas, game::MainMenu& menu, sr::Object& mainP
     BuildFamilyChoice(shop, customChar, marks);
 
     sr::Object& buy = Button(shop, "skin-buy", At(Corner::BottomLeft, {40, kBottomFromBottom}, kBottomSize),
-                             palette::kAccent, "BUY " + std::to_string(game::Upgrades::kSkinPrice),
+                             palette::kAccent, "BUY " + std::to_string(game::kSkinPrice),
                              {.fontSize = kLabel.fontSize, .color = palette::kDark});
     OnClick(buy, upgrades, &game::Upgrades::BuyButton);
     Box(buy, "Coin", At(Corner::TopRight, {22, 33}, {44, 44}), palette::kGold, "coin", false);

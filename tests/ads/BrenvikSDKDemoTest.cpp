@@ -2,6 +2,7 @@
 
 #include "engine/ui/Controls.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/Coins.hpp"
 #include "menu/MainMenu.hpp"
 #include "menu/Upgrades.hpp"
 
@@ -79,7 +80,7 @@ TEST(AdvertBridge, AVideoWatchedInTheMenuGrantsFourCoinsWhateverItsNumberAndSave
         sr::Log::Clear();
         t.ads->Watch(t.ads->videos.size() - 1);
         EXPECT_EQ(AdsWorld::LoggedTimes("onAdsLoad"), 1u);
-        EXPECT_EQ(manager.coins, coins + BrenvikSDKDemo::kMenuReward);
+        EXPECT_EQ(manager.coins, coins + kVideoCoins);
         EXPECT_EQ(AdsWorld::Saves(), saves + 1);
     };
     t.Menu().CloseLoading();

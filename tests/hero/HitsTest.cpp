@@ -9,7 +9,7 @@ namespace {
 TEST(FallZone, OneCoilBouncesTheHeroBackAndBlocksSwingsForASecondThenNoCoilFails) {
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
-    t.hud->InventoryCheck(0, 1);
+    t.hud->ChangeInventory(0, 1);
     hero.Jump();
     t.Steps(1);
     hero.rigid->SetVelocity({0, -20, 3});
@@ -19,7 +19,7 @@ TEST(FallZone, OneCoilBouncesTheHeroBackAndBlocksSwingsForASecondThenNoCoilFails
     EXPECT_TRUE(t.powerButton->coilDisable);
     t.Steps(1);
     EXPECT_NEAR(hero.rigid->Velocity().y, -20 + 600, 1e-3);
-    EXPECT_EQ(t.hud->coils, 0);
+    EXPECT_EQ(t.hud->run.Coils(), 0);
     EXPECT_TRUE(hero.isStart);
     t.Seconds(0.96f);
     EXPECT_TRUE(t.powerButton->coilDisable);
@@ -40,11 +40,11 @@ TEST(FallZone, OneCoilBouncesTheHeroBackAndBlocksSwingsForASecondThenNoCoilFails
 TEST(FallZone, AKnockedOutHeroFailsAndKeepsHisCoils) {
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
-    t.hud->InventoryCheck(0, 2);
+    t.hud->ChangeInventory(0, 2);
     hero.TakeBombDamage(false, nullptr);
     ASSERT_TRUE(hero.isFinish);
     hero.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));
-    EXPECT_EQ(t.hud->coils, 2);
+    EXPECT_EQ(t.hud->run.Coils(), 2);
     EXPECT_FALSE(hero.isStart);
     EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
     EXPECT_EQ(t.world.GetTime().timeScale, 0.0f);
@@ -69,7 +69,7 @@ TEST(KnockOut, TheHeroIsOutOfPlayNoPickupsNoFlightsNoSecondKnockOut) {
     }
     hero.TakeBombDamage(false, nullptr); // a later bomb
     EXPECT_EQ(t.manager->coins, coins);
-    EXPECT_EQ(t.hud->shields + t.hud->coils, 0);
+    EXPECT_EQ(t.hud->run.Shields() + t.hud->run.Coils(), 0);
     EXPECT_FALSE(hero.flyMod);
     EXPECT_EQ(t.device.vibrations, 1) << "one knock-out, one shake";
     EXPECT_EQ(sr::Trace::EventsNamed("knock-out").size(), 1u);
@@ -79,7 +79,7 @@ TEST(KnockOut, TheHeroIsOutOfPlayNoPickupsNoFlightsNoSecondKnockOut) {
 TEST(FallZone, AKnockedOutHeroWhoComesToRestFailsThere) {
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
-    t.hud->InventoryCheck(0, 2);
+    t.hud->ChangeInventory(0, 2);
     hero.TakeBombDamage(false, nullptr);
     ASSERT_TRUE(hero.isFinish);
     // Thrown back and falling, he is still on his way to the fall zone.
@@ -95,7 +95,7 @@ TEST(FallZone, AKnockedOutHeroWhoComesToRestFailsThere) {
     t.Seconds(0.2f);
     EXPECT_FALSE(hero.isStart);
     EXPECT_TRUE(t.hud->levelFail->ActiveSelf());
-    EXPECT_EQ(t.hud->coils, 2);
+    EXPECT_EQ(t.hud->run.Coils(), 2);
     EXPECT_EQ(sr::Trace::EventsNamed("knocked out at rest").size(), 1u);
 }
 
@@ -115,7 +115,7 @@ TEST_P(Hit, CostsAShieldBreaksTheObstacleOrKnocksTheHeroOut) {
     const HitCase& c = GetParam();
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
-    t.hud->InventoryCheck(c.shields, 0);
+    t.hud->ChangeInventory(c.shields, 0);
     if (c.fighting) hero.Fight();
     if (c.flying) hero.Flying(3);
     hero.rigid->SetVelocity({0, 2, 10});
@@ -126,7 +126,7 @@ TEST_P(Hit, CostsAShieldBreaksTheObstacleOrKnocksTheHeroOut) {
         hero.TakeBombDamage(false, nullptr);
     EXPECT_EQ(obstacle->GetComponent<Obstacle>()->obsBreaked, c.broken);
     EXPECT_EQ(hero.isFinish, c.knockedOut);
-    EXPECT_EQ(t.hud->shields, c.shieldsAfter);
+    EXPECT_EQ(t.hud->run.Shields(), c.shieldsAfter);
     EXPECT_EQ(t.device.vibrations, c.knockedOut ? 1 : 0);
     if (c.knockedOut) {
         EXPECT_EQ(t.hud->runEnd, c.obstacle ? RunEnd::kObstacle : RunEnd::kBomb);

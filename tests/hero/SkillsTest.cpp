@@ -91,7 +91,7 @@ TEST_P(SkillsReturn, AfterTheirMoment) {
     const ReturnCase& c = GetParam();
     HeroPlayWorld t;
     Spider& hero = t.MakePlayingHero();
-    t.hud->InventoryCheck(0, 1);
+    t.hud->ChangeInventory(0, 1);
     hero.CreateWeb();
     ASSERT_TRUE(hero.isJumped && hero.isTricster);
     c.event(t, hero);

@@ -10,7 +10,6 @@
 #include "game/SaveFile.hpp"
 #include "hero/Spider.hpp"
 #include "level/Hud.hpp"
-#include "level/StageProgress.hpp"
 #include "street/ArcadeManager.hpp"
 
 #include <gtest/gtest.h>
@@ -90,8 +89,7 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
         t.manager.endlessDoneCount = c.count;
         t.manager.isRated = c.isRated;
         t.manager.coins = 10;
-        t.hud->shields = 3;
-        t.hud->coils = 1;
+        t.hud->ChangeInventory(3, 1);
         t.hud->ShowNextPanel();
 
         EXPECT_EQ(t.hud->levelText2->text, c.level);
@@ -117,8 +115,6 @@ TEST(StageBooking, CountsCoinsLineInterstitialAndPromptByStreetCountAndRating) {
     }
 }
 
-// Stage N of the endless street is level N of the overview: booking it opens level N + 1 there,
-// and a save that counted fewer (older versions never raised it) catches up at once.
 TEST(StageBooking, TheRunsCoinsShowInPlayAndOnTheFinishPanelAndARestartCountsAgain) {
     for (bool endless : {false, true}) {
         SCOPED_TRACE(endless ? "endless street" : "tutorial street");
@@ -137,51 +133,10 @@ TEST(StageBooking, TheRunsCoinsShowInPlayAndOnTheFinishPanelAndARestartCountsAga
     }
 }
 
-TEST(StageBooking, RaisesLastLevelToTheStagesFinished) {
-    struct Case {
-        bool tutoDone;
-        int32_t count, lastLevel, lastLevelAfter;
-    };
-    for (const Case& c :
-         {Case{true, 0, 0, 1}, Case{true, 6, 0, 7}, Case{true, 6, 12, 12}, Case{false, 0, 0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.count) + " " + std::to_string(c.lastLevel));
-        ResultsFixture t(c.tutoDone);
-        t.manager.endlessDoneCount = c.count;
-        t.manager.lastLevel = c.lastLevel;
-        t.hud->ShowNextPanel();
-        EXPECT_EQ(t.manager.lastLevel, c.lastLevelAfter);
-        sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
-        ASSERT_TRUE(saved) << saved.GetError().message;
-        EXPECT_EQ(saved.Value().data.lastLevel, c.lastLevelAfter);
-    }
-}
-
-TEST(StageBooking, StarsComeFromTheCoinsTakenPerHundredMetresAndTheBestIsKept) {
-    struct Case {
-        int32_t coins, metres, stars;
-    };
-    for (const Case& c :
-         {Case{0, 500, 0}, Case{4, 500, 0}, Case{5, 500, 1}, Case{9, 500, 1}, Case{10, 500, 2},
-          Case{400, 500, 2}, Case{3, 250, 1}, Case{5, 0, 0}, Case{-3, 500, 0}, Case{INT32_MAX, INT32_MAX, 2}})
-        EXPECT_EQ(StageStars(c.coins, c.metres), c.stars) << c.coins << " coins on " << c.metres << " m";
-    PlayerData data;
-    BookLevel(data, 3, 1);
-    ASSERT_TRUE(data.coinStars);
-    EXPECT_EQ(*data.coinStars, (std::vector<int32_t>{0, 0, 1}));
-    BookLevel(data, 3, 0); // a poorer run keeps the stars earned
-    BookLevel(data, 2, 7); // at most two
-    EXPECT_EQ(*data.coinStars, (std::vector<int32_t>{0, 2, 1}));
-    EXPECT_EQ(data.lastLevel, 3);
-    BookLevel(data, 0, 2);
-    BookLevel(data, INT32_MAX, 2); // a count edited by hand opens levels but grows no huge array
-    EXPECT_EQ(data.lastLevel, INT32_MAX);
-    EXPECT_EQ(data.coinStars->size(), 3u);
-}
-
 TEST(StageBooking, TheLargestCoinCountStaysAndIsSavedAsSuch) {
     ResultsFixture t(true);
     t.manager.coins = INT32_MAX;
-    t.hud->shields = INT32_MAX;
+    t.hud->ChangeInventory(INT32_MAX, 0);
     t.hud->ShowNextPanel();
     EXPECT_EQ(t.manager.coins, INT32_MAX);
     sr::Result<LoadedSave> saved = ReadSaveFile(t.folder.Path());
@@ -229,7 +184,7 @@ TEST(Failure, ThePanelSaysHowTheRunEndedAndTheInventoryMakesWayForItsTitle) {
           Case{RunEnd::kBomb, "A bomb knocked you out"}}) {
         SCOPED_TRACE(c.title);
         ResultsFixture t;
-        t.hud->InventoryCheck(1, 1);
+        t.hud->ChangeInventory(1, 1);
         ASSERT_TRUE(t.hud->inv->ActiveSelf());
         t.hud->runEnd = c.end;
         t.hud->ShowFail();

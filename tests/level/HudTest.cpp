@@ -51,11 +51,11 @@ TEST(HudInventory, ShowsOnlyWhatThereIs) {
     };
     for (const Case& c : cases) {
         HudFixture t(c.startShields, c.startCoils);
-        t.hud->InventoryCheck(c.addShields, c.addCoils);
+        t.hud->ChangeInventory(c.addShields, c.addCoils);
         std::string label = std::to_string(c.startShields) + "/" + std::to_string(c.startCoils) + " + " +
                             std::to_string(c.addShields) + "/" + std::to_string(c.addCoils);
-        EXPECT_EQ(t.hud->shields, c.startShields + c.addShields) << label;
-        EXPECT_EQ(t.hud->coils, c.startCoils + c.addCoils) << label;
+        EXPECT_EQ(t.hud->run.Shields(), c.startShields + c.addShields) << label;
+        EXPECT_EQ(t.hud->run.Coils(), c.startCoils + c.addCoils) << label;
         EXPECT_EQ(t.hud->inv->ActiveSelf(), c.inv) << label;
         EXPECT_EQ(t.hud->shieldP->ActiveSelf(), c.shieldIcon) << label;
         EXPECT_EQ(t.hud->coilP->ActiveSelf(), c.coilIcon) << label;
@@ -64,11 +64,11 @@ TEST(HudInventory, ShowsOnlyWhatThereIs) {
     }
 }
 
-TEST(HudInventory, RunCountsStartFromTheGameManagersAndStayInTheHud) {
+TEST(HudInventory, RunCountsStartFromTheGameManagersAndStayInTheRun) {
     HudFixture t(2, 3);
-    EXPECT_EQ(t.hud->shields, 2);
-    EXPECT_EQ(t.hud->coils, 3);
-    t.hud->InventoryCheck(1, -1);
+    EXPECT_EQ(t.hud->run.Shields(), 2);
+    EXPECT_EQ(t.hud->run.Coils(), 3);
+    t.hud->ChangeInventory(1, -1);
     EXPECT_EQ(t.manager.shields, 2);
     EXPECT_EQ(t.manager.coils, 3);
 }

@@ -24,7 +24,7 @@ TEST(AdvertScenario, AFailedRunContinuesOnlyAfterTheWholeVideo) {
     });
     ASSERT_NE(run.hud, nullptr);
     ASSERT_TRUE(run.Ui().Click("start"));
-    ASSERT_EQ(run.hud->coils, 0);
+    ASSERT_EQ(run.hud->run.Coils(), 0);
     // No presses: the hero drops from his leap into the fall zone.
     for (int i = 0; i < 60 * 20 && sr::Trace::EventsNamed("failure panel shown").empty(); ++i)
         run.Frames(1);

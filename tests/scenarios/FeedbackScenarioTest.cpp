@@ -105,9 +105,9 @@ TEST(FeedbackScenario, AHitShakesTheCameraAndFlashesOnlyInADrawnPicture) {
     const auto placeNow = [&] { return camera.target->Position() + camera.offset; };
 
     // Headless: nothing shakes or flashes. A shield takes this hit, so play goes on.
-    run.hud->shields = 1;
+    run.hud->ChangeInventory(1 - run.hud->run.Shields(), 0);
     run.Hero().TakeBombDamage(false, nullptr);
-    ASSERT_EQ(run.hud->shields, 0);
+    ASSERT_EQ(run.hud->run.Shields(), 0);
     run.Frames(2);
     EXPECT_EQ(camera.GetTransform().Position(), placeNow());
     EXPECT_FALSE(screen.flash->Shown());

@@ -144,7 +144,7 @@ TEST(TutorialStreetScenario, AFallWithoutCoilsSpawnsANewHeroAtOnceWithNoPanelAnd
     ASSERT_NE(run.playManager, nullptr);
     ASSERT_TRUE(run.Ui().Click("start"));
     run.Frames(45);
-    ASSERT_EQ(run.hud->coils, 0);
+    ASSERT_EQ(run.hud->run.Coils(), 0);
     game::Spider* first = run.playManager->spider.Get();
     ASSERT_NE(first, nullptr);
     // No presses: the hero drops from his leap into the fall zone under the street.
