@@ -6,10 +6,9 @@
 #include "engine/device/Device.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/ui/Controls.hpp"
-#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
-#include "level/Hud.hpp"
-#include "menu/Upgrades.hpp"
+
+#include <utility>
 
 namespace game {
 namespace {
@@ -76,8 +75,9 @@ void BrenvikSDKDemo::InterstitialAd() {
     if (sr::AdService* ads = Service()) ads->ShowInterstitial();
 }
 
-void BrenvikSDKDemo::VideoAd(int32_t rNum) {
+void BrenvikSDKDemo::VideoAd(int32_t rNum, Reward reward) {
     rewNum = rNum;
+    reward_ = std::move(reward);
     sr::AdService* ads = Service();
     if (!ads) return;
     sr::Ref<BrenvikSDKDemo> self(this);
@@ -92,15 +92,8 @@ void BrenvikSDKDemo::VideoAd(int32_t rNum) {
 
 void BrenvikSDKDemo::IncreaseGolds(int32_t num, const std::string& reason) {
     sr::Log::Write("IncreaseGolds " + std::to_string(num) + ": " + reason);
-    GameManager* manager = GameManager::manager.Get();
-    if (Hud* hud = GetWorld().FindFirst<Hud>()) {
-        hud->RewardEarn(num);
-    } else if (manager) {
-        GrantCoins(*manager, kVideoCoins);
-        // A shop that is not open shows the new balance from its next refresh.
-        if (Upgrades* shop = GetWorld().FindFirst<Upgrades>()) shop->ShowCurrentCoins();
-    }
-    if (manager) manager->Save();
+    if (reward_) reward_(num);
+    if (GameManager* manager = GameManager::manager.Get()) manager->Save();
 }
 
 void BrenvikSDKDemo::PrivacyPolicyButton() {

@@ -1,6 +1,5 @@
 #include "level/Hud.hpp"
 
-#include "ads/BrenvikSDKDemo.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Trace.hpp"
@@ -9,6 +8,7 @@
 #include "engine/services/Services.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/Adverts.hpp"
 #include "game/AudioManager.hpp"
 #include "game/Coins.hpp"
 #include "game/GameManager.hpp"
@@ -360,7 +360,7 @@ void Hud::ShowNextButton() {
 }
 
 void Hud::ShowInter() {
-    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
+    if (Adverts* ads = Adverts::Instance.Get())
         ads->InterstitialAd();
     else
         sr::Log::Write("ShowInter: no advertising bridge");
@@ -410,9 +410,11 @@ void Hud::ShowFail() {
 }
 
 void Hud::AdsButtons(int32_t num) {
-    // A video watched to the end comes back as RewardEarn(num).
-    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
-        ads->VideoAd(num);
+    // A video watched to the end comes back as RewardEarn(num), while this HUD is up.
+    if (Adverts* ads = Adverts::Instance.Get())
+        ads->VideoAd(num, [hud = sr::Ref<Hud>(this)](int32_t watched) {
+            if (Hud* h = hud.Get()) h->RewardEarn(watched);
+        });
     else
         sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
 }

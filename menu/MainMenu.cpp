@@ -1,14 +1,16 @@
 #include "menu/MainMenu.hpp"
 
-#include "ads/BrenvikSDKDemo.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/World.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "game/Adverts.hpp"
+#include "game/Coins.hpp"
 #include "game/GameManager.hpp"
 #include "game/Playing.hpp"
 #include "menu/SceneLoad.hpp"
 #include "menu/Shown.hpp"
+#include "menu/Upgrades.hpp"
 
 #include <string>
 
@@ -17,6 +19,15 @@ namespace {
 
 void Show(const sr::Ref<sr::ui::Image>& image, bool on) {
     if (sr::ui::Image* i = image.Get()) i->SetShown(on);
+}
+
+/// The menu's reward for a watched video.
+void GrantVideoCoins() {
+    GameManager* manager = GameManager::manager.Get();
+    if (!manager) return;
+    GrantCoins(*manager, kVideoCoins);
+    // A shop that is not open shows the new balance from its next refresh.
+    if (Upgrades* shop = manager->GetWorld().FindFirst<Upgrades>()) shop->ShowCurrentCoins();
 }
 
 } // namespace
@@ -106,9 +117,9 @@ void MainMenu::GetCustomizeSpider() {
 }
 
 void MainMenu::AdsButtons(int32_t num) {
-    // With no HUD in this scene a watched video grants the menu's coins, whatever `num` is.
-    if (BrenvikSDKDemo* ads = BrenvikSDKDemo::Instance.Get())
-        ads->VideoAd(num);
+    // A video watched in the menu grants its coins, whatever `num` is.
+    if (Adverts* ads = Adverts::Instance.Get())
+        ads->VideoAd(num, [](int32_t) { GrantVideoCoins(); });
     else
         sr::Log::Write("AdsButtons " + std::to_string(num) + ": no advertising bridge");
 }

@@ -66,7 +66,7 @@ public:
     void GetMainSpiders();
     /// Only the first menu hero, as in the shop.
     void GetCustomizeSpider();
-    /// A rewarded video of the advertising bridge (4 coins in the menu whatever `num` is).
+    /// A rewarded video (game/Adverts.hpp): watched, it grants kVideoCoins whatever `num` is.
     void AdsButtons(int32_t num);
     /// Hides the loading picture (6 seconds after the start).
     void CloseLoading();

@@ -1,6 +1,5 @@
 #include "content/menu/MainMenuScene.hpp"
 
-#include "ads/BrenvikSDKDemo.hpp"
 #include "content/game/SoundPlayers.hpp"
 #include "content/menu/ComebackPanel.hpp"
 #include "content/menu/LevelScreens.hpp"
@@ -17,6 +16,7 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Listener.hpp"
 #include "engine/ui/ScreenRect.hpp"
+#include "game/Adverts.hpp"
 #include "game/GameManager.hpp"
 #include "game/RandomMusic.hpp"
 #include "game/Scenes.hpp"
@@ -157,9 +157,8 @@ void BuildArcadeButton(MenuBuilder& b, const game::GameManager* manager) {
 /// The advertising bridge lives across scenes: the first visit of the menu has the game manager
 /// make it, every visit hands it this menu's video button.
 void PlaceAdvertBridge(game::GameManager* manager, sr::ui::Button& video) {
-    if (!game::BrenvikSDKDemo::Instance && manager) manager->CreateAdMob();
-    if (game::BrenvikSDKDemo* bridge = game::BrenvikSDKDemo::Instance.Get())
-        bridge->SetAdButtons(nullptr, &video);
+    if (!game::Adverts::Instance && manager) manager->CreateAdMob();
+    if (game::Adverts* bridge = game::Adverts::Instance.Get()) bridge->SetAdButtons(nullptr, &video);
 }
 
 void BuildLoadingPicture(MenuBuilder& b) {

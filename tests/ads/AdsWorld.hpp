@@ -36,7 +36,7 @@ struct AdsWorld : DataFolder, sr::test::TestWorld {
     AdsWorld(const AdsWorld&) = delete;
     AdsWorld& operator=(const AdsWorld&) = delete;
 
-    BrenvikSDKDemo& Bridge() { return *BrenvikSDKDemo::Instance; }
+    BrenvikSDKDemo& Bridge() { return *world.FindFirst<BrenvikSDKDemo>(); }
     GameManager& Manager() { return *GameManager::manager; }
     MainMenu& Menu() { return *world.FindFirst<MainMenu>(); }
     sr::ui::UiSystem& Ui() { return *world.GetSystem<sr::ui::UiSystem>(); }
