@@ -87,6 +87,8 @@ struct DesktopRun::State {
     double maxSeconds = -1;
     int vibrations = 0;
     bool running = false;
+    /// The host's length of the previous frame, when it tells one (DesktopRun::Frame).
+    std::optional<double> hostFrameMs;
 
     /// One frame; false when the run ends before it.
     bool Step();
@@ -140,8 +142,14 @@ sr::World& DesktopRun::World() {
     return s_->world;
 }
 
-bool DesktopRun::Frame() {
+double HostFrameCost(double intervalMs, double targetMs) {
+    if (intervalMs > targetMs && intervalMs <= targetMs * kOnTimeSlack) return targetMs;
+    return intervalMs;
+}
+
+bool DesktopRun::Frame(std::optional<double> hostFrameMs) {
     if (!s_->running) return false;
+    s_->hostFrameMs = hostFrameMs;
     s_->running = s_->Step();
     return s_->running;
 }
@@ -194,11 +202,19 @@ bool DesktopRun::State::Step() {
     const auto swapped = std::chrono::steady_clock::now();
     workMs.push_back(std::chrono::duration<double, std::milli>(swapped - workStart).count());
     if (frame > 0) {
-        frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
-        // The scale follows the work, which tells how much room is left in a paced frame;
-        // without a limit, too slow still means slower than the game's own rate.
         const int wanted = options.fps.value_or(0) > 0 ? *options.fps : device.TargetFrameRate();
-        render.Scale().NoteFrame(workMs.back(), 1000.0 / std::max(1, wanted));
+        const double targetMs = 1000.0 / std::max(1, wanted);
+        if (hostFrameMs) {
+            // A browser draws after the frame returns: only its own frame interval tells
+            // what the picture cost.
+            frameMs.push_back(*hostFrameMs);
+            render.Scale().NoteFrame(HostFrameCost(*hostFrameMs, targetMs), targetMs);
+        } else {
+            frameMs.push_back(std::chrono::duration<double, std::milli>(swapped - lastSwap).count());
+            // The scale follows the work, which tells how much room is left in a paced frame;
+            // without a limit, too slow still means slower than the game's own rate.
+            render.Scale().NoteFrame(workMs.back(), targetMs);
+        }
     }
     // How soon the player sees the window's first picture after launching the game.
     if (frame == 0) {

@@ -47,8 +47,11 @@ public:
     DesktopRun(const DesktopRun&) = delete;
     DesktopRun& operator=(const DesktopRun&) = delete;
 
-    /// Runs one frame; false once the run is over (then no frame ran).
-    bool Frame();
+    /// Runs one frame; false once the run is over (then no frame ran). A host that paces the
+    /// frames may tell how long the previous frame took as the player saw it (a browser's
+    /// interval between animation frames, which includes its drawing after the frame returns):
+    /// the frame times and the render scale then follow that rather than the work up to the swap.
+    bool Frame(std::optional<double> hostFrameMs = std::nullopt);
     /// Ends the run: closes the context and the sound device, and returns the summary.
     RunSummary Finish();
     /// The run's world, for a host that shows what is on the screen.
@@ -58,6 +61,14 @@ private:
     struct State;
     std::unique_ptr<State> s_;
 };
+
+/// What a host-paced frame of `intervalMs` cost, as the render scale judges it against the frame
+/// time wanted. A frame on time at the display's rate reads a little either side of the target
+/// (the browser's clock is coarse, and a display's period is not exactly 1000/60 ms): up to
+/// kOnTimeSlack times the target, it counts as the target itself, which neither lowers the scale
+/// nor raises it. Shorter intervals (a faster display) and late frames count as they are.
+inline constexpr double kOnTimeSlack = 1.25;
+double HostFrameCost(double intervalMs, double targetMs);
 
 /// Builds the world with the game's scenes and the render system, opens the window and runs
 /// until the window is closed, the game quits, or `--frames` / `--seconds` are used up. With a

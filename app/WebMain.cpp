@@ -34,16 +34,22 @@ void EndRun(const app::RunSummary& run) {
     sr::web::RunEnded(run.exitCode);
 }
 
-void WindowFrame(void* context) {
+// One frame per animation frame. `time` is the animation frame's own time stamp: the interval
+// between two is what a frame cost the browser, its drawing after the frame function included.
+EM_BOOL WindowFrame(double time, void* context) {
     auto* run = static_cast<app::DesktopRun*>(context);
-    if (run->Frame()) {
+    static std::optional<double> lastTime;
+    std::optional<double> interval;
+    if (lastTime) interval = time - *lastTime;
+    lastTime = time;
+    if (run->Frame(interval)) {
         sr::web::FirstFrameShown();
-        return;
+        return EM_TRUE;
     }
-    emscripten_cancel_main_loop();
     g_run = nullptr;
     EndRun(run->Finish());
     delete run;
+    return EM_FALSE;
 }
 
 } // namespace
@@ -109,6 +115,6 @@ int main() {
                                         .fullscreen = false,
                                         .hostPaced = true});
     g_run = run;
-    emscripten_set_main_loop_arg(WindowFrame, run, 0, false);
+    emscripten_request_animation_frame_loop(WindowFrame, run);
     return 0;
 }
