@@ -4,11 +4,15 @@
 #include "app/DesktopRunner.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/PageAddress.hpp"
+#include "app/SaveImport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/SafeText.hpp"
 #include "engine/core/World.hpp"
+#include "engine/device/DesktopDevice.hpp"
+#include "engine/services/SmallFile.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/web/Browser.hpp"
+#include "game/SaveFile.hpp"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -24,6 +28,8 @@ namespace {
 bool g_reportToConsole = false;
 app::DesktopRun* g_run = nullptr;
 std::string g_answer;
+// Once a save is brought in, no frame runs (none may save over it) until the page loads again.
+bool g_holding = false;
 
 void EndRun(const app::RunSummary& run) {
     if (g_reportToConsole)
@@ -38,6 +44,7 @@ void EndRun(const app::RunSummary& run) {
 // between two is what a frame cost the browser, its drawing after the frame function included.
 EM_BOOL WindowFrame(double time, void* context) {
     auto* run = static_cast<app::DesktopRun*>(context);
+    if (g_holding) return EM_TRUE;
     static std::optional<double> lastTime;
     std::optional<double> interval;
     if (lastTime) interval = time - *lastTime;
@@ -84,6 +91,35 @@ EMSCRIPTEN_KEEPALIVE const char* sr_control_rect(const char* name) {
                                   {"width", r->width / ratio},
                                   {"height", r->height / ratio}}
                        .dump();
+    }
+    return g_answer.c_str();
+}
+
+/// Where the page's save file is, for the page's "save to a file".
+EMSCRIPTEN_KEEPALIVE const char* sr_save_file() {
+    g_answer = game::SaveFilePath(sr::DesktopDevice::DefaultDataDir()).string();
+    return g_answer.c_str();
+}
+
+/// Puts the save file the player chose (written by the page at `file`) in place of the page's
+/// save: "" when done (the page then loads again, to start from it), else one line saying why it
+/// was refused, the old save kept.
+EMSCRIPTEN_KEEPALIVE const char* sr_import_save(const char* file) {
+    g_answer.clear();
+    sr::Result<> imported = sr::Error{"not loaded: another tab of the game is using the save"};
+    if (sr::web::SaveLockHeld()) {
+        sr::Result<std::vector<uint8_t>> bytes =
+            sr::files::ReadSmallFile(file ? file : "", game::kMaxSaveFileBytes + 1, "a save file");
+        imported = bytes ? app::ImportSave(bytes.Value(), sr::DesktopDevice::DefaultDataDir())
+                         : sr::Result<>(bytes.GetError());
+    }
+    if (!imported) {
+        g_answer = imported.GetError().message;
+        sr::Log::Write("save file " + g_answer);
+    } else {
+        g_holding = true;
+        sr::Log::Write("save file loaded from outside the page");
+        sr::web::FlushFiles();
     }
     return g_answer.c_str();
 }

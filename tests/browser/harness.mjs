@@ -10,6 +10,8 @@ import { chromium } from "playwright-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, "../..");
 export const site = process.env.SR_WEB_SITE || path.join(root, "build-web/site");
+/// The desktop build (./scripts/build.sh), which reads and writes the same save files.
+export const desktopGame = path.join(root, "build/strandrunner");
 
 function freePort() {
     return new Promise((resolve, reject) => {
@@ -113,6 +115,18 @@ export async function state(page) {
 /// Waits until the page's files are in the browser's storage.
 export async function stored(page) {
     await page.waitForFunction(() => window.Module?.sr && !window.Module.sr.storing(), null, { timeout: 10000 });
+}
+
+/// The desktop build's `save show` of a data folder: the save as JSON.
+export function desktopSave(folder) {
+    if (!existsSync(desktopGame)) throw new Error(`no desktop build at ${desktopGame}: build it with ./scripts/build.sh`);
+    return JSON.parse(execFileSync(desktopGame, ["save", "show", "--data-dir", folder], { encoding: "utf8" }));
+}
+
+/// The desktop build's `save edit` in a new data folder; returns the folder.
+export function desktopSaveWith(folder, ...fields) {
+    execFileSync(desktopGame, ["save", "edit", ...fields, "--data-dir", folder]);
+    return folder;
 }
 
 /// Resolves to `promise`, or fails after `ms` naming what did not come.
