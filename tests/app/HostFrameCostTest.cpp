@@ -10,11 +10,11 @@ TEST(HostFrameCost, OnTimeFramesCountAsTheTargetAndLateOnesAsTheyAre) {
     struct Case {
         double intervalMs, cost;
     } cases[] = {
-        {16.7, target},  // on time, read on a coarse clock: no step down for that
-        {20.0, target},  // on time within the slack
+        {16.7, target}, // on time, read on a coarse clock: no step down for that
+        {20.0, target}, // on time within the slack
         {target * app::kOnTimeSlack + 0.01, target * app::kOnTimeSlack + 0.01},
-        {33.3, 33.3},    // every other display frame: late, and the scale must see it
-        {8.3, 8.3},      // a 120 Hz display: room to spare
+        {33.3, 33.3}, // every other display frame: late, and the scale must see it
+        {8.3, 8.3},   // a 120 Hz display: room to spare
         {16.6, 16.6},
     };
     for (const Case& c : cases)
