@@ -31,15 +31,14 @@ constexpr int kRumbleMilliseconds = 400;
 // picture is up: finding a device can take a tenth of a second (a sound server that does not
 // answer, then the next driver), and the first frame plays nothing a frame later would not.
 void OpenSound(sr::AudioSystem& audio, nlohmann::json& r) {
-    std::string error;
-    if (auto sound = sr::SdlAudioBackend::Open({}, error)) {
-        r["sound"] = sound->Driver();
-        audio.SetBackend(std::move(sound));
+    if (auto sound = sr::SdlAudioBackend::Open({})) {
+        r["sound"] = sound.Value()->Driver();
+        audio.SetBackend(std::move(sound.Value()));
         // Heard from now on: the music is synthesised here, not in a track's first frame.
         for (const sr::ClipRef& track : content::MusicTracks())
             track->Samples();
     } else {
-        sr::Log::Write(error + "; the game runs silent");
+        sr::Log::Write(sound.GetError().message + "; the game runs silent");
         r["sound"] = "none";
     }
 }
@@ -90,34 +89,41 @@ struct DesktopRun::State {
     /// The host's length of the previous frame, when it tells one (DesktopRun::Frame).
     std::optional<double> hostFrameMs;
 
+    /// Opens the window and starts drawing into it.
+    sr::Result<> OpenWindow();
     /// One frame; false when the run ends before it.
     bool Step();
 };
 
+sr::Result<> DesktopRun::State::OpenWindow() {
+    // Nothing would be seen: say so rather than play on where nobody can watch.
+    if (sr::Result<> display = sr::Window::DisplayAvailable(); !display)
+        return sr::Error{display.GetError().message + "; run with --headless to play without a window"};
+    auto opened = sr::Window::Open({.width = desktop.width,
+                                    .height = desktop.height,
+                                    .fullscreen = desktop.fullscreen,
+                                    .windowClass = STRANDRUNNER_APP_ID});
+    if (!opened) return opened.GetError();
+    window = std::move(opened.Value());
+    if (sr::Result<> drawing = render.AttachContext(window->DrawableWidth(), window->DrawableHeight());
+        !drawing)
+        return sr::Error{"cannot draw: " + drawing.GetError().message};
+    return {};
+}
+
 DesktopRun::DesktopRun(const Options& options, const DesktopOptions& desktop)
     : s_(std::make_unique<State>(options, desktop)) {
     State& s = *s_;
-    std::string error;
     if (!s.session.Start().empty()) {
         s.summary.exitCode = s.session.ExitCode();
-    } else if (!sr::Window::DisplayAvailable(error)) {
-        // Nothing would be seen: say so rather than play on where nobody can watch.
-        sr::Log::Write(error + "; run with --headless to play without a window");
-        s.summary.exitCode = 2;
-    } else if (s.window = sr::Window::Open({.width = desktop.width,
-                                            .height = desktop.height,
-                                            .fullscreen = desktop.fullscreen,
-                                            .windowClass = STRANDRUNNER_APP_ID},
-                                           error);
-               !s.window) {
-        // Without a window the run cannot start: the same exit as any other such run.
-        sr::Log::Write(error);
-        s.summary.exitCode = 2;
-    } else if (!s.render.AttachContext(s.window->DrawableWidth(), s.window->DrawableHeight(), error)) {
-        sr::Log::Write("cannot draw: " + error);
-        s.summary.exitCode = 2;
+        return;
     }
-    if (s.summary.exitCode != 0) return;
+    if (sr::Result<> opened = s.OpenWindow(); !opened) {
+        // Without a window the run cannot start: the same exit as any other such run.
+        sr::Log::Write(opened.GetError().message);
+        s.summary.exitCode = 2;
+        return;
+    }
 
     s.device.SetScreenSize(s.window->DrawableWidth(), s.window->DrawableHeight());
     if (s.ui) s.ui->SetScreenSize(float(s.window->DrawableWidth()), float(s.window->DrawableHeight()));

@@ -58,8 +58,7 @@ void WindowHabits::Follow(const sr::PumpResult& events, sr::World& world) {
             sr::Log::Write("window left during a freeze: the game pauses as it ends");
     }
     if (events.toggleFullscreen) {
-        std::string error;
-        if (window_.SetFullscreen(!window_.Fullscreen(), error)) {
+        if (sr::Result<> switched = window_.SetFullscreen(!window_.Fullscreen())) {
             changed_ = true;
             // The options screen shows the switch as it is now.
             game::PlayerOptions o = game::Options();
@@ -67,7 +66,7 @@ void WindowHabits::Follow(const sr::PumpResult& events, sr::World& world) {
             game::ChangeOptions(o);
             optionsSeen_ = game::OptionsRevision();
         } else {
-            sr::Log::Write(error);
+            sr::Log::Write(switched.GetError().message);
         }
     }
     if (events.resized) changed_ = true;
@@ -87,8 +86,8 @@ void WindowHabits::FollowOptions(sr::World& world, sr::RenderSystem& render) {
     optionsSeen_ = game::OptionsRevision();
     const game::PlayerOptions& o = game::Options();
     if (o.fullscreen != window_.Fullscreen()) {
-        std::string error;
-        if (!window_.SetFullscreen(o.fullscreen, error)) sr::Log::Write(error);
+        if (sr::Result<> switched = window_.SetFullscreen(o.fullscreen); !switched)
+            sr::Log::Write(switched.GetError().message);
     }
     render.Scale().SetChosen(o.renderScale);
     if (auto* bindings = world.GetSystem<sr::ui::ControlBindings>())

@@ -85,9 +85,8 @@ void LoadFont(benchmark::State& state, bool takeBuilt) {
         state.SkipWithError("no UI font on this machine");
         return;
     }
-    std::string error;
     for (auto _ : state)
-        benchmark::DoNotOptimize(sr::uidraw::Font::Load(*path, error, std::nullopt, takeBuilt).get());
+        benchmark::DoNotOptimize(sr::uidraw::Font::Load(path.Value(), std::nullopt, takeBuilt).Ok());
 }
 
 void BM_BakeFont(benchmark::State& state) {

@@ -41,6 +41,10 @@ public:
     void EnableWaitPass();
 
     bool IsNight() const { return levelColorsNums == 0; }
+
+protected:
+    /// Names each missing designer reference once.
+    void OnStart() override;
 };
 
 } // namespace game

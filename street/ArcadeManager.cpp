@@ -9,6 +9,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "game/AudioManager.hpp"
+#include "game/DesignerData.hpp"
 #include "game/GameManager.hpp"
 #include "game/Playing.hpp"
 #include "hero/AISpider.hpp"
@@ -57,6 +58,16 @@ bool PointZ(const std::vector<sr::Ref<sr::Transform>>& points, int32_t index, fl
 } // namespace
 
 void ArcadeManager::OnStart() {
+    const bool allPoints = points.size() >= size_t(kLastPart - 1) &&
+                           std::ranges::all_of(points, [](const auto& p) { return bool(p); });
+    CheckDesignerRefs("ArcadeManager", {{"hero template (spiderTemplates)", !spiderTemplates.empty()},
+                                        {"spawn point (born)", bool(born)},
+                                        {"first street segment (end1)", MovableSegment(end1)},
+                                        {"second street segment (end2)", MovableSegment(end2)},
+                                        {"part colours (endlessColors)", bool(endlessColors)},
+                                        {"ends of parts 1 to 5 (points)", allPoints},
+                                        {"HUD (hud)", bool(hud)},
+                                        {"camera (cam)", bool(cam)}});
     StartArcade();
 }
 
@@ -87,10 +98,7 @@ void ArcadeManager::StartArcade() {
         sr::Log::Write("StartArcade: no hero template " + std::to_string(character) + ", using 0");
         character = 0;
     }
-    if (spiderTemplates.empty() || !born) {
-        sr::Log::Write("StartArcade: the arcade scene has no hero template or spawn point");
-        return;
-    }
+    if (spiderTemplates.empty() || !born) return; // named once at the start
     sr::Object& hero = world.Instantiate(spiderTemplates[static_cast<size_t>(character)], born->Position(),
                                          sr::Quat::Identity());
     tempspider = &hero;
@@ -209,10 +217,7 @@ void ArcadeManager::EndContinue(bool firstOne) {
     // The moved segment takes its row of buildings along; the pickups and obstacles the hero has
     // passed go with the move, so the street holds two passes' worth however long a run lasts.
     EndlessPart* segment = MoveSegmentAhead(firstOne ? end2 : end1, firstOne ? end1 : end2, false);
-    if (!segment) {
-        sr::Log::Write("ArcadeManager: no segment to move ahead");
-        return;
-    }
+    if (!segment) return; // named once at the start
     segment->ClearTakes();
     LayPass(*segment);
     waitForMidPass = true;

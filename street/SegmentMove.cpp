@@ -7,6 +7,10 @@
 
 namespace game {
 
+bool MovableSegment(const sr::Ref<sr::Object>& segment) {
+    return segment && segment->GetComponent<EndlessPart>() && segment->GetTransform().GetChild(0);
+}
+
 EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed,
                               bool clear) {
     EndlessPart* segment = moving ? moving->GetComponent<EndlessPart>() : nullptr;

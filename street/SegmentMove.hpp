@@ -17,5 +17,8 @@ class EndlessPart;
 /// its EndlessPart, or null, moving nothing, when either segment lacks what the move needs.
 EndlessPart* MoveSegmentAhead(const sr::Ref<sr::Object>& moving, const sr::Ref<sr::Object>& passed,
                               bool clear);
+/// Whether `segment` has what the move needs of it, moving or passed: an EndlessPart, and a first
+/// child where the street goes on.
+bool MovableSegment(const sr::Ref<sr::Object>& segment);
 
 } // namespace game

@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
             std::filesystem::temp_directory_path() / ("strandrunner-font-bake-" + std::to_string(getpid()));
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
-        std::string error;
-        if (sr::uidraw::Font::Load(*font, error, folder))
+        if (const auto loaded = sr::uidraw::Font::Load(font.Value(), folder))
             for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
                 std::ifstream in(entry.path(), std::ios::binary);
                 name = entry.path().filename().string();
                 stored.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
             }
         else
-            std::fprintf(stderr, "bake_font: %s; the game bakes its font at start\n", error.c_str());
+            std::fprintf(stderr, "bake_font: %s; the game bakes its font at start\n",
+                         loaded.GetError().message.c_str());
         std::filesystem::remove_all(folder, ec);
     } else {
         std::fprintf(stderr, "bake_font: no UI font on this machine; the game bakes its font at start\n");

@@ -59,18 +59,18 @@ int main(int argc, char** argv) {
     const int frames = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 600;
 
     // The game's own window and program code: the same GL version, buffers and swap interval.
-    std::string error;
-    std::unique_ptr<sr::Window> window =
-        sr::Window::Open({.width = width, .height = height, .fullscreen = false, .vsync = false}, error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    auto opened = sr::Window::Open({.width = width, .height = height, .fullscreen = false, .vsync = false});
+    if (!opened) {
+        std::fprintf(stderr, "%s\n", opened.GetError().message.c_str());
         return 1;
     }
-    const GLuint program = sr::gl::LinkProgram(kVertex, kFragment, error);
-    if (!program) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const std::unique_ptr<sr::Window> window = std::move(opened.Value());
+    const auto linked = sr::gl::LinkProgram(kVertex, kFragment);
+    if (!linked) {
+        std::fprintf(stderr, "%s\n", linked.GetError().message.c_str());
         return 1;
     }
+    const GLuint program = linked.Value();
     GLuint vao = 0;
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kBytesPerFrame = 2 * sizeof(float);
 }
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioSettings& settings, std::string& error) {
+Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::Open(const SdlAudioSettings& settings) {
     // The driver hint is read when the audio subsystem starts; it is put back at once, so it
     // chooses for this opening only.
     if (!settings.driver.empty())
@@ -17,8 +17,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioSettings& s
     int started = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!settings.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (started != 0) {
-        error = std::string("no audio driver: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("no audio driver: ") + SDL_GetError()};
     }
     SDL_AudioSpec want{}, have{};
     want.freq = settings.sampleRate > 0 ? settings.sampleRate : 48000;
@@ -29,9 +28,9 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioSettings& s
     SDL_AudioDeviceID device =
         SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        error = std::string("no sound device: ") + SDL_GetError();
+        Error error{std::string("no sound device: ") + SDL_GetError()};
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return error;
     }
     std::unique_ptr<SdlAudioBackend> b(new SdlAudioBackend());
     b->device_ = device;

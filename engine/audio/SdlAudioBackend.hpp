@@ -7,6 +7,7 @@
 /// Without a sound device Open fails and the game stays on the silent back end.
 
 #include "engine/audio/AudioBackend.hpp"
+#include "engine/core/Result.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,9 @@ struct SdlAudioSettings {
 
 class SdlAudioBackend : public AudioBackend {
 public:
-    /// Opens the default output device for stereo float frames and starts it. Null with `error`
-    /// set when SDL has no audio driver or no device can be opened.
-    static std::unique_ptr<SdlAudioBackend> Open(const SdlAudioSettings& settings, std::string& error);
+    /// Opens the default output device for stereo float frames and starts it; an error when SDL
+    /// has no audio driver or no device can be opened.
+    static Result<std::unique_ptr<SdlAudioBackend>> Open(const SdlAudioSettings& settings);
     /// Stops and closes the device; call before SDL_Quit.
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;

@@ -20,19 +20,17 @@ struct RenderSystem::UiPass {
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() = default;
 
-bool RenderSystem::AttachContext(int width, int height, std::string& error) {
-    if (!gl::ContextUsable(error)) return false;
-    gl_ = gl::GlRenderer::Create(error);
-    if (!gl_) return false;
+Result<> RenderSystem::AttachContext(int width, int height) {
+    if (Result<> usable = gl::ContextUsable(); !usable) return usable;
+    auto scene = gl::GlRenderer::Create();
+    if (!scene) return scene.GetError();
     const uidraw::UiArt& art = uidraw::SharedUiArt();
-    auto uiGl = gl::UiRenderer::Create(art.sprites, art.font.get(), error);
-    if (!uiGl) {
-        gl_.reset();
-        return false;
-    }
-    ui_.reset(new UiPass{std::move(uiGl), uidraw::UiDrawBuilder(art.sprites, art.font.get()), {}});
+    auto uiGl = gl::UiRenderer::Create(art.sprites, art.font.get());
+    if (!uiGl) return uiGl.GetError();
+    gl_ = std::move(scene.Value());
+    ui_.reset(new UiPass{std::move(uiGl.Value()), uidraw::UiDrawBuilder(art.sprites, art.font.get()), {}});
     SetDrawableSize(width, height);
-    return true;
+    return {};
 }
 
 void RenderSystem::DetachContext() {

@@ -8,13 +8,13 @@
 /// `AttachContext` once its OpenGL 3.3 core context is current, `SetDrawableSize` when the window
 /// changes size, and `DetachContext` before the context goes away.
 
+#include "engine/core/Result.hpp"
 #include "engine/core/System.hpp"
 #include "engine/render/FrameStats.hpp"
 #include "engine/render/RenderScale.hpp"
 #include "engine/render/RenderSettings.hpp"
 
 #include <memory>
-#include <string>
 
 namespace sr {
 
@@ -32,8 +32,8 @@ public:
     const RenderSettings& Settings() const { return settings_; }
 
     /// Starts drawing into the current OpenGL context (3.3 core or later) with a drawable of
-    /// `width` x `height` pixels. False with `error` set when the context cannot be used.
-    bool AttachContext(int width, int height, std::string& error);
+    /// `width` x `height` pixels; an error when the context cannot be used.
+    Result<> AttachContext(int width, int height);
     /// Frees the GL objects; call while the context is still current.
     void DetachContext();
     bool HasContext() const { return gl_ != nullptr; }

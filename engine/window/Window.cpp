@@ -9,10 +9,9 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
 }
 
-bool Window::DisplayAvailable(std::string& error) {
+Result<> Window::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display to open the window on (") + SDL_GetError() + ")";
-        return false;
+        return Error{std::string("no display to open the window on (") + SDL_GetError() + ")"};
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
@@ -20,13 +19,12 @@ bool Window::DisplayAvailable(std::string& error) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // A driver that draws nowhere is a display only when it was asked for by name.
     if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
-        error = "no display to open the window on (SDL found only its " + name + " driver)";
-        return false;
+        return Error{"no display to open the window on (SDL found only its " + name + " driver)"};
     }
-    return true;
+    return {};
 }
 
-std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     // Read by SDL's X11 and Wayland drivers as the window is made; a value the user set stays.
     if (!settings.windowClass.empty()) {
         setenv("SDL_VIDEO_X11_WMCLASS", settings.windowClass.c_str(), 0);
@@ -37,8 +35,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
     }
     std::unique_ptr<Window> w(new Window());
 #ifdef __EMSCRIPTEN__
@@ -63,13 +60,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
                                   settings.width > 0 ? settings.width : 1280,
                                   settings.height > 0 ? settings.height : 720, flags);
     if (!w->window_) {
-        error = std::string("cannot open the window: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("cannot open the window: ") + SDL_GetError()};
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("cannot create an OpenGL context: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("cannot create an OpenGL context: ") + SDL_GetError()};
     }
     w->windowedWidth_ = settings.width > 0 ? settings.width : 1280;
     w->windowedHeight_ = settings.height > 0 ? settings.height : 720;
@@ -118,16 +113,15 @@ bool Window::Fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
-bool Window::SetFullscreen(bool on, std::string& error) {
-    if (on == Fullscreen()) return true;
+Result<> Window::SetFullscreen(bool on) {
+    if (on == Fullscreen()) return {};
     if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        error = std::string("cannot switch fullscreen: ") + SDL_GetError();
-        return false;
+        return Error{std::string("cannot switch fullscreen: ") + SDL_GetError()};
     }
     // Some window systems forget the windowed size on the way back.
     if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-    return true;
+    return {};
 }
 
 int Window::WindowedWidth() const {

@@ -6,6 +6,8 @@
 /// not wait for the display (no vsync): the frame pacer holds the game's own target frame rate,
 /// which need not match the display's refresh, and a virtual display has no refresh at all.
 
+#include "engine/core/Result.hpp"
+
 #include <memory>
 #include <string>
 
@@ -29,12 +31,12 @@ struct WindowSettings {
 
 class Window {
 public:
-    /// Opens the window and its context. Null with `error` set when there is no display or no
-    /// OpenGL 3.3 core context to be had.
-    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
-    /// False with `error` set when no display can show a window: SDL found none (or only its
-    /// offscreen or dummy driver, which shows nothing) and SDL_VIDEODRIVER did not ask for one.
-    static bool DisplayAvailable(std::string& error);
+    /// Opens the window and its context; an error when there is no display or no OpenGL 3.3 core
+    /// context to be had.
+    static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings);
+    /// An error when no display can show a window: SDL found none (or only its offscreen or dummy
+    /// driver, which shows nothing) and SDL_VIDEODRIVER did not ask for one.
+    static Result<> DisplayAvailable();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -50,8 +52,8 @@ public:
     void Swap();
 
     /// Fullscreen at the desktop's resolution, or back to the window at its last windowed size.
-    /// False with `error` set when the system refuses.
-    bool SetFullscreen(bool on, std::string& error);
+    /// An error when the system refuses.
+    Result<> SetFullscreen(bool on);
     bool Fullscreen() const;
     /// The client area's size in screen points the last time the window was not fullscreen (its
     /// size now while it is not).

@@ -108,6 +108,27 @@ TEST(GoblinEndless, EachMiddleMarkerMovesTheOtherSegmentAheadOnceInTwoSeconds) {
     EXPECT_EQ(moved[1]["segment"], "EndlessPart");
 }
 
+// Without its second segment and day sky the chase names each once, at its start; restarts and
+// markers say nothing more.
+TEST(GoblinEndless, EachMissingDesignerReferenceIsNamedOnceAtTheStart) {
+    ChaseWorld t(1);
+    t.chase.end2 = {};
+    t.chase.otoJms = {};
+    const uint64_t mark = sr::Log::Written();
+    t.Frames(1);
+    for (int restart = 0; restart < 2; ++restart) {
+        t.chase.StartArcade(t.hero);
+        t.chase.EndContinue(true);
+        t.chase.EndContinue(false);
+        t.Frames(1);
+    }
+    const std::string tail = "; what needs it is skipped";
+    EXPECT_EQ(sr::test::LogLinesSince(mark, "GoblinEndless:"),
+              (std::vector<std::string>{
+                  "GoblinEndless: the scene's data has no second street segment (end2)" + tail,
+                  "GoblinEndless: the scene's data has no day sky (otoJms)" + tail}));
+}
+
 TEST(GoblinEndless, TheFirstLayingOfTheSecondSegmentCarriesNoObstacles) {
     ChaseWorld t(1);
     t.part1.obsCount = t.part2.obsCount = 4;

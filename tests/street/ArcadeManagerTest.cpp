@@ -257,3 +257,29 @@ TEST(ArcadeRun, TheStreetHoldsTwoPassesHoweverManyAreLaid) {
         EXPECT_EQ(sr::Trace::EventsNamed("segment moved").size(), static_cast<size_t>(passes));
     }
 }
+
+// A run manager without its second segment, HUD and camera names each once, at its start; the
+// restarts and markers that need them say nothing more.
+TEST(ArcadeRun, EachMissingDesignerReferenceIsNamedOnceAtTheStart) {
+    ArcadeWorld t;
+    const uint64_t mark = sr::Log::Written();
+    auto& bare = t.world.CreateObject("Bare").AddComponent<ArcadeManager>();
+    bare.spiderTemplates = t.arcade->spiderTemplates;
+    bare.born = t.arcade->born;
+    bare.end1 = t.arcade->end1;
+    bare.points = t.arcade->points;
+    bare.endlessColors = t.arcade->endlessColors;
+    t.Steps(1);
+    for (int restart = 0; restart < 2; ++restart) {
+        bare.StartArcade();
+        bare.EndContinue(true);
+        bare.EndContinue(false);
+        t.Steps(1);
+    }
+    const std::string tail = "; what needs it is skipped";
+    EXPECT_EQ(sr::test::LogLinesSince(mark, "ArcadeManager:"),
+              (std::vector<std::string>{
+                  "ArcadeManager: the scene's data has no second street segment (end2)" + tail,
+                  "ArcadeManager: the scene's data has no HUD (hud)" + tail,
+                  "ArcadeManager: the scene's data has no camera (cam)" + tail}));
+}

@@ -1,8 +1,9 @@
 #pragma once
 // What the tests' worlds share: a headless world on a test device, the ways of running it (frames
 // of 1/60 s, frames of one physics step, a span of seconds in steps) and the switch that keeps the
-// trace in memory while a test runs.
+// trace in memory while a test runs; the log lines of one component.
 
+#include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/core/World.hpp"
@@ -10,7 +11,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sr::test {
 
@@ -31,6 +34,14 @@ public:
     TraceRecording(const TraceRecording&) = delete;
     TraceRecording& operator=(const TraceRecording&) = delete;
 };
+
+/// The log lines written since `mark` (a `Log::Written()`) that begin with `prefix`.
+inline std::vector<std::string> LogLinesSince(uint64_t mark, std::string_view prefix) {
+    std::vector<std::string> lines;
+    for (const std::string& line : Log::LinesSince(mark))
+        if (line.starts_with(prefix)) lines.push_back(line);
+    return lines;
+}
 
 struct TestWorld {
     TestDevice device;

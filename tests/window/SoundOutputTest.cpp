@@ -27,9 +27,9 @@ TEST(SdlAudioBackend, KeepsItsQueueTopUpAheadOfTheDevice) {
     // A whole second of latency: the device drains its queue in 1024-frame pulls on its own thread,
     // and on a loaded machine several pulls may pass between two lines here, so the checks leave
     // room for a few of them rather than racing the device.
-    std::string error;
-    auto backend = SdlAudioBackend::Open({.sampleRate = 48000, .latency = 1.0, .driver = "dummy"}, error);
-    ASSERT_TRUE(backend) << error;
+    auto opened = SdlAudioBackend::Open({.sampleRate = 48000, .latency = 1.0, .driver = "dummy"});
+    ASSERT_TRUE(opened) << opened.GetError().message;
+    std::unique_ptr<SdlAudioBackend> backend = std::move(opened.Value());
     EXPECT_EQ(backend->Driver(), "dummy");
     ASSERT_EQ(backend->SampleRate(), 48000);
     EXPECT_EQ(backend->FramesWanted(1.0 / 60), 48000u) << "an empty queue wants the whole latency";
@@ -60,18 +60,18 @@ TEST(SdlAudioBackend, KeepsItsQueueTopUpAheadOfTheDevice) {
 }
 
 TEST(SdlAudioBackend, WithoutADriverOrADeviceOpeningFailsAndSaysWhy) {
-    std::string error;
-    EXPECT_FALSE(SdlAudioBackend::Open({.driver = "no-such-driver"}, error));
-    EXPECT_FALSE(error.empty());
+    const auto refused = SdlAudioBackend::Open({.driver = "no-such-driver"});
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.GetError().message.empty());
     // The failed attempt leaves SDL able to open the next one.
-    error.clear();
-    EXPECT_TRUE(SdlAudioBackend::Open({.driver = "dummy"}, error)) << error;
+    const auto opened = SdlAudioBackend::Open({.driver = "dummy"});
+    EXPECT_TRUE(opened) << opened.GetError().message;
 }
 
 TEST(SdlAudioBackend, TheMachinesOwnDeviceOpensWhenThereIsOne) {
-    std::string error;
-    auto backend = SdlAudioBackend::Open({}, error);
-    if (!backend) GTEST_SKIP() << "no sound device here: " << error;
+    auto opened = SdlAudioBackend::Open({});
+    if (!opened) GTEST_SKIP() << "no sound device here: " << opened.GetError().message;
+    const auto& backend = opened.Value();
     EXPECT_GT(backend->SampleRate(), 0);
     EXPECT_FALSE(backend->Driver().empty());
     EXPECT_GT(backend->FramesWanted(1.0 / 60), 0u);

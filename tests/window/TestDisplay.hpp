@@ -27,10 +27,11 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!DisplayAvailable()) GTEST_SKIP() << "no display for the window tests: " << DisplayProblem();
-        std::string error;
-        window = Window::Open({}, error);
-        ASSERT_TRUE(window) << error;
-        ASSERT_TRUE(render.AttachContext(window->DrawableWidth(), window->DrawableHeight(), error)) << error;
+        auto opened = Window::Open({});
+        ASSERT_TRUE(opened) << opened.GetError().message;
+        window = std::move(opened.Value());
+        const Result<> drawing = render.AttachContext(window->DrawableWidth(), window->DrawableHeight());
+        ASSERT_TRUE(drawing) << drawing.GetError().message;
         device.width = window->DrawableWidth();
         device.height = window->DrawableHeight();
     }

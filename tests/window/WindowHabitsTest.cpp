@@ -24,9 +24,9 @@ struct HabitsWindow : ::testing::Test {
     void SetUp() override {
         if (!sr::test::DisplayAvailable()) GTEST_SKIP() << sr::test::DisplayProblem();
         fs::remove_all(dir);
-        std::string error;
-        window = sr::Window::Open({.width = 800, .height = 600}, error);
-        ASSERT_TRUE(window) << error;
+        auto opened = sr::Window::Open({.width = 800, .height = 600});
+        ASSERT_TRUE(opened) << opened.GetError().message;
+        window = std::move(opened.Value());
     }
     void TearDown() override { fs::remove_all(dir); }
     /// A stage on the endless street (a player past the tutorial, whose lessons would cover the

@@ -7,18 +7,15 @@ namespace {
 constexpr const char* kDesktopVersion = "#version 330 core\n";
 }
 
-bool ContextUsable(std::string& error) {
+Result<> ContextUsable() {
 #ifdef __EMSCRIPTEN__
     // The page asks for WebGL2 only; a context at all is an ES 3.0 one.
-    (void)error;
-    return true;
+    return {};
 #else
-    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is needed; the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                std::to_string(epoxy_gl_version() % 10);
-        return false;
-    }
-    return true;
+    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33)
+        return Error{"OpenGL 3.3 is needed; the context offers " + std::to_string(epoxy_gl_version() / 10) +
+                     "." + std::to_string(epoxy_gl_version() % 10)};
+    return {};
 #endif
 }
 

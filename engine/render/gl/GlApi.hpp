@@ -9,12 +9,14 @@
 #include <epoxy/gl.h>
 #endif
 
+#include "engine/core/Result.hpp"
+
 #include <string>
 
 namespace sr::gl {
 
-/// False with `error` set when the current context is older than the renderer needs.
-bool ContextUsable(std::string& error);
+/// An error when the current context is older than the renderer needs.
+Result<> ContextUsable();
 
 /// A shader source written for GLSL 3.30 core, with its first line made this platform's: on
 /// OpenGL ES, GLSL ES 3.00 and the default precisions a fragment shader lacks.

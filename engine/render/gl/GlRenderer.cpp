@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 
 namespace sr::gl {
 namespace {
@@ -49,17 +50,19 @@ void SetFog(GLint mode, GLint color, GLint params, const RenderSettings& s) {
 
 } // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create() {
     std::unique_ptr<GlRenderer> r(new GlRenderer());
-    if (!r->Init(error)) return nullptr;
+    if (Result<> made = r->Init(); !made) return made.GetError();
     return r;
 }
 
-bool GlRenderer::Init(std::string& error) {
-    mesh_.id = LinkProgram(kMeshVertex, kMeshFragment, error);
-    if (!mesh_.id) return false;
-    effect_.id = LinkProgram(kEffectVertex, kEffectFragment, error);
-    if (!effect_.id) return false;
+Result<> GlRenderer::Init() {
+    for (auto [program, vertex, fragment] : {std::tuple{&mesh_, kMeshVertex, kMeshFragment},
+                                             std::tuple{&effect_, kEffectVertex, kEffectFragment}}) {
+        Result<GLuint> linked = LinkProgram(vertex, fragment);
+        if (!linked) return linked.GetError();
+        program->id = linked.Value();
+    }
     for (Program* p : {&mesh_, &effect_}) {
         p->view = glGetUniformLocation(p->id, "uView");
         p->projection = glGetUniformLocation(p->id, "uProjection");
@@ -84,11 +87,9 @@ bool GlRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex),
                           Offset(offsetof(EffectVertex, color)));
     glBindVertexArray(0);
-    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
-        error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
-        return false;
-    }
-    return true;
+    if (GLenum e = glGetError(); e != GL_NO_ERROR)
+        return Error{"OpenGL error " + std::to_string(e) + " while setting up the renderer"};
+    return {};
 }
 
 bool GlRenderer::BindOffscreen(int width, int height) {

@@ -2,6 +2,7 @@
 // Draws a world into the current OpenGL 3.3 core context. Internal to the render system.
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Result.hpp"
 #include "engine/render/FrameStats.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Occlusion.hpp"
@@ -27,8 +28,8 @@ namespace gl {
 
 class GlRenderer {
 public:
-    /// Compiles the programs; the context must be current. Null with `error` set on failure.
-    static std::unique_ptr<GlRenderer> Create(std::string& error);
+    /// Compiles the programs; the context must be current.
+    static Result<std::unique_ptr<GlRenderer>> Create();
     /// Deletes every GL object; the context must still be current.
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
@@ -58,7 +59,7 @@ private:
         GLint unlit = -1, toLight = -1, lightColor = -1, ambient = -1;
     };
 
-    bool Init(std::string& error);
+    Result<> Init();
     GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
     void DropUnusedMeshes();
     /// Visible instances of one batch, drawn in one call: a stretch of `visible_`, and the cells

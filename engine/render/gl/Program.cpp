@@ -3,7 +3,7 @@
 namespace sr::gl {
 namespace {
 
-GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
+Result<GLuint> CompileShader(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
     const std::string text = ForThisPlatform(source);
     const char* chars = text.c_str();
@@ -14,37 +14,35 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& error) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        error = std::string("shader does not compile: ") + log;
         glDeleteShader(s);
-        return 0;
+        return Error{std::string("shader does not compile: ") + log};
     }
     return s;
 }
 
 } // namespace
 
-GLuint LinkProgram(const char* vertexSource, const char* fragmentSource, std::string& error) {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vs) return 0;
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, error);
+Result<GLuint> LinkProgram(const char* vertexSource, const char* fragmentSource) {
+    Result<GLuint> vs = CompileShader(GL_VERTEX_SHADER, vertexSource);
+    if (!vs) return vs;
+    Result<GLuint> fs = CompileShader(GL_FRAGMENT_SHADER, fragmentSource);
     if (!fs) {
-        glDeleteShader(vs);
-        return 0;
+        glDeleteShader(vs.Value());
+        return fs;
     }
     GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
+    glAttachShader(p, vs.Value());
+    glAttachShader(p, fs.Value());
     glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    glDeleteShader(vs.Value());
+    glDeleteShader(fs.Value());
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        error = std::string("shader program does not link: ") + log;
         glDeleteProgram(p);
-        return 0;
+        return Error{std::string("shader program does not link: ") + log};
     }
     return p;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace sr::gl {
 namespace {
@@ -33,20 +34,21 @@ GLuint UploadTexture(GLint internalFormat, GLenum format, int width, int height,
 
 } // namespace
 
-std::unique_ptr<UiRenderer> UiRenderer::Create(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font,
-                                               std::string& error) {
+Result<std::unique_ptr<UiRenderer>> UiRenderer::Create(const uidraw::SpriteAtlas& sprites,
+                                                       const uidraw::Font* font) {
     std::unique_ptr<UiRenderer> r(new UiRenderer());
-    if (!r->Init(sprites, font, error)) return nullptr;
+    if (Result<> made = r->Init(sprites, font); !made) return made.GetError();
     return r;
 }
 
-bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font, std::string& error) {
-    spriteProgram_ = LinkProgram(kUiVertex, kUiSpriteFragment, error);
-    if (!spriteProgram_) return false;
-    glyphProgram_ = LinkProgram(kUiVertex, kUiGlyphFragment, error);
-    if (!glyphProgram_) return false;
-    solidProgram_ = LinkProgram(kUiVertex, kUiSolidFragment, error);
-    if (!solidProgram_) return false;
+Result<> UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font) {
+    for (auto [program, fragment] :
+         {std::pair{&spriteProgram_, kUiSpriteFragment}, std::pair{&glyphProgram_, kUiGlyphFragment},
+          std::pair{&solidProgram_, kUiSolidFragment}}) {
+        Result<GLuint> linked = LinkProgram(kUiVertex, fragment);
+        if (!linked) return linked.GetError();
+        *program = linked.Value();
+    }
     spriteScreen_ = glGetUniformLocation(spriteProgram_, "uScreen");
     glyphScreen_ = glGetUniformLocation(glyphProgram_, "uScreen");
     solidScreen_ = glGetUniformLocation(solidProgram_, "uScreen");
@@ -78,11 +80,9 @@ bool UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* fo
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, r)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBindVertexArray(0);
-    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
-        error = "OpenGL error " + std::to_string(e) + " while setting up the UI renderer";
-        return false;
-    }
-    return true;
+    if (GLenum e = glGetError(); e != GL_NO_ERROR)
+        return Error{"OpenGL error " + std::to_string(e) + " while setting up the UI renderer"};
+    return {};
 }
 
 UiRenderer::~UiRenderer() {

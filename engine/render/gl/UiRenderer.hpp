@@ -3,6 +3,7 @@
 // OpenGL 3.3 core context: both atlases uploaded once, every quad in one call. Internal to the
 // render system.
 
+#include "engine/core/Result.hpp"
 #include "engine/render/ui/UiDrawList.hpp"
 
 #include "engine/render/gl/GlApi.hpp"
@@ -16,10 +17,9 @@ namespace sr::gl {
 
 class UiRenderer {
 public:
-    /// Compiles the program and uploads the atlases; `font` may be null (no texts). Null with
-    /// `error` set on failure.
-    static std::unique_ptr<UiRenderer> Create(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font,
-                                              std::string& error);
+    /// Compiles the programs and uploads the atlases; `font` may be null (no texts).
+    static Result<std::unique_ptr<UiRenderer>> Create(const uidraw::SpriteAtlas& sprites,
+                                                      const uidraw::Font* font);
     /// Deletes every GL object; the context must still be current.
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
@@ -33,7 +33,7 @@ public:
 
 private:
     UiRenderer() = default;
-    bool Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font, std::string& error);
+    Result<> Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font);
 
     struct Vertex {
         float x, y, u, v;

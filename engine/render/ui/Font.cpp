@@ -57,51 +57,48 @@ const std::vector<std::filesystem::path>& Font::UiFontCandidates() {
     return paths;
 }
 
-std::optional<std::filesystem::path> Font::FindUiFont() {
+Result<std::filesystem::path> Font::FindUiFont() {
+    std::string looked = "looked for";
     for (const auto& p : UiFontCandidates()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) return p;
+        looked += " " + p.string();
     }
-    return std::nullopt;
+    return Error{looked, true};
 }
 
-std::unique_ptr<Font> Font::Load(const std::filesystem::path& path, std::string& error,
-                                 const std::optional<std::filesystem::path>& cacheFolder, bool takeBuilt) {
+Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path,
+                                         const std::optional<std::filesystem::path>& cacheFolder,
+                                         bool takeBuilt) {
     std::unique_ptr<Font> font(new Font());
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = "cannot read " + path.string();
-        return nullptr;
-    }
+    if (!in) return Error{"cannot read " + path.string()};
     // In one read: a character at a time, the face's bytes took milliseconds of every start.
     Face& f = *font->face_;
     const std::streamoff size = in.tellg();
     f.data.resize(size > 0 ? size_t(size) : 0);
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(f.data.data()), std::streamsize(f.data.size()))) {
-        error = "cannot read " + path.string();
-        return nullptr;
-    }
+    if (!in.read(reinterpret_cast<char*>(f.data.data()), std::streamsize(f.data.size())))
+        return Error{"cannot read " + path.string()};
     int offset = f.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(f.data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f.info, f.data.data(), offset)) {
-        error = path.string() + " is not a TrueType font";
-        return nullptr;
-    }
+    if (offset < 0 || !stbtt_InitFont(&f.info, f.data.data(), offset))
+        return Error{path.string() + " is not a TrueType font"};
     f.scale = stbtt_ScaleForPixelHeight(&f.info, kBakePixels);
     // The build's own bake, when it was made from these very bytes by this very code.
     if (const BuiltFontFields built = BuiltFont();
         takeBuilt && !built.name.empty() && built.name == FontCacheName(f.data))
-        if (std::optional<BakedFont> stored = ParseFontCache(built.stored);
-            stored && font->Adopt(std::move(*stored)))
+        if (Result<BakedFont> stored = ParseFontCache(built.stored);
+            stored && font->Adopt(std::move(stored.Value())))
             return font;
     std::optional<std::filesystem::path> cache;
     if (cacheFolder) cache = FontCacheFile(*cacheFolder, f.data);
     if (cache)
-        if (std::optional<BakedFont> stored = ReadFontCache(*cache);
-            stored && font->Adopt(std::move(*stored)))
+        if (Result<BakedFont> stored = ReadFontCache(*cache);
+            stored && font->Adopt(std::move(stored.Value())))
             return font;
-    if (!font->Bake(error)) return nullptr;
-    if (cache) WriteFontCache(*cache, font->Baked());
+    if (Result<> baked = font->Bake(); !baked) return baked.GetError();
+    // A cache that cannot be written only costs the next start another bake.
+    if (cache) (void)WriteFontCache(*cache, font->Baked());
     return font;
 }
 
@@ -113,8 +110,7 @@ bool Font::Adopt(BakedFont&& baked) {
     width_ = baked.width;
     height_ = baked.height;
     texels_ = std::move(baked.texels);
-    std::string ignored;
-    return glyphs_.size() == baked.glyphs.size() && FindFallback(ignored);
+    return glyphs_.size() == baked.glyphs.size() && FindFallback().Ok();
 }
 
 BakedFont Font::Baked() const {
@@ -124,17 +120,14 @@ BakedFont Font::Baked() const {
     return b;
 }
 
-bool Font::FindFallback(std::string& error) {
+Result<> Font::FindFallback() {
     fallback_ = Find(kReplacementCharacter);
     if (!fallback_) fallback_ = Find(U'?');
-    if (!fallback_) {
-        error = "the font has neither U+FFFD nor a question mark";
-        return false;
-    }
-    return true;
+    if (!fallback_) return Error{"the font has neither U+FFFD nor a question mark"};
+    return {};
 }
 
-bool Font::Bake(std::string& error) {
+Result<> Font::Bake() {
     Face& f = *face_;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &gap);
@@ -187,7 +180,7 @@ bool Font::Bake(std::string& error) {
         baked[i]->uv = TexelRect(b.x, b.y, b.w, b.h, width_, height_);
         stbtt_FreeSDF(b.pixels, nullptr);
     }
-    return FindFallback(error);
+    return FindFallback();
 }
 
 const Glyph* Font::Find(char32_t c) const {

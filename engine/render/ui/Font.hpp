@@ -8,6 +8,7 @@
 /// stars, a check mark and U+FFFD. Other characters are drawn as U+FFFD (or "?" when the face has
 /// none).
 
+#include "engine/core/Result.hpp"
 #include "engine/render/ui/Atlas.hpp"
 
 #include <cstdint>
@@ -41,18 +42,18 @@ public:
     static constexpr int kPadding = 6;
 
     /// The UI font on this machine: DejaVu Sans where the distributions put it, then its bold face.
-    /// Nothing when none of the usual places holds one.
-    static std::optional<std::filesystem::path> FindUiFont();
+    /// A missing error naming the places looked at when none of them holds one.
+    static Result<std::filesystem::path> FindUiFont();
     /// The places FindUiFont looks, in order.
     static const std::vector<std::filesystem::path>& UiFontCandidates();
 
-    /// Reads and bakes a TrueType file. Null with `error` set when it cannot be read or parsed.
+    /// Reads and bakes a TrueType file; an error when it cannot be read or parsed.
     /// The build's own bake of the same font by the same code is taken instead (BuiltFont.hpp)
     /// unless `takeBuilt` is false; else, with a cache folder, a bake stored there is read, and a
     /// new bake is stored there (FontCache.hpp).
-    static std::unique_ptr<Font> Load(const std::filesystem::path& path, std::string& error,
-                                      const std::optional<std::filesystem::path>& cacheFolder = std::nullopt,
-                                      bool takeBuilt = true);
+    static Result<std::unique_ptr<Font>>
+    Load(const std::filesystem::path& path,
+         const std::optional<std::filesystem::path>& cacheFolder = std::nullopt, bool takeBuilt = true);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -75,11 +76,11 @@ public:
 private:
     struct Face;
     Font();
-    bool Bake(std::string& error);
+    Result<> Bake();
     /// Takes a stored bake; false when it does not fit this face.
     bool Adopt(struct BakedFont&& baked);
     struct BakedFont Baked() const;
-    bool FindFallback(std::string& error);
+    Result<> FindFallback();
 
     std::unique_ptr<Face> face_;
     float ascent_ = 0;

@@ -54,12 +54,12 @@ struct Reader {
 
 } // namespace
 
-std::optional<std::filesystem::path> FontCacheFolder() {
+Result<std::filesystem::path> FontCacheFolder() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "strandrunner";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".cache" / "strandrunner";
-    return std::nullopt;
+    return Error{"neither XDG_CACHE_HOME nor HOME is set", true};
 }
 
 std::string FontCacheName(const std::vector<unsigned char>& fontBytes) {
@@ -77,25 +77,29 @@ std::filesystem::path FontCacheFile(const std::filesystem::path& folder,
     return folder / FontCacheName(fontBytes);
 }
 
-std::optional<BakedFont> ReadFontCache(const std::filesystem::path& file) {
+Result<BakedFont> ReadFontCache(const std::filesystem::path& file) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > size_t(kMaxSide) * kMaxSide + size_t(kMaxGlyphs) * sizeof(Glyph) + 64)
-        return std::nullopt;
+    if (ec)
+        return Error{"cannot read " + file.string() + ": " + ec.message(),
+                     ec == std::errc::no_such_file_or_directory};
+    if (size > size_t(kMaxSide) * kMaxSide + size_t(kMaxGlyphs) * sizeof(Glyph) + 64)
+        return Error{file.string() + " is larger than a stored bake can be"};
     std::ifstream f(file, std::ios::binary);
-    if (!f) return std::nullopt;
+    if (!f) return Error{"cannot read " + file.string()};
     const std::string in((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     return ParseFontCache(in);
 }
 
-std::optional<BakedFont> ParseFontCache(std::string_view in) {
-    if (in.size() < sizeof kMagic || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0) return std::nullopt;
+Result<BakedFont> ParseFontCache(std::string_view in) {
+    if (in.size() < sizeof kMagic || std::memcmp(in.data(), kMagic, sizeof kMagic) != 0)
+        return Error{"not a stored bake"};
     Reader r{in, sizeof kMagic};
     BakedFont b;
     b.ascent = r.Get<float>();
     const auto width = r.Get<uint32_t>(), height = r.Get<uint32_t>(), count = r.Get<uint32_t>();
     if (!r.ok || width == 0 || width > kMaxSide || height > kMaxSide || count == 0 || count > kMaxGlyphs)
-        return std::nullopt;
+        return Error{"a stored bake with a short or impossible header"};
     b.width = int(width);
     b.height = int(height);
     b.glyphs.reserve(count);
@@ -111,16 +115,17 @@ std::optional<BakedFont> ParseFontCache(std::string_view in) {
         g.uv = r.Get<UvRect>();
         g.visible = r.Get<uint8_t>() != 0;
         for (float v : {g.advance, g.x0, g.y0, g.x1, g.y1, g.uv.u0, g.uv.v0, g.uv.u1, g.uv.v1})
-            if (!std::isfinite(v)) return std::nullopt;
+            if (!std::isfinite(v)) return Error{"a stored bake with a glyph that is not finite"};
         b.glyphs.push_back(g);
     }
     const size_t texels = size_t(width) * height;
-    if (!r.ok || in.size() - r.at != texels) return std::nullopt;
+    if (!r.ok || in.size() - r.at != texels)
+        return Error{"a stored bake whose size does not match its header"};
     b.texels.assign(in.begin() + std::ptrdiff_t(r.at), in.end());
     return b;
 }
 
-bool WriteFontCache(const std::filesystem::path& file, const BakedFont& b) {
+Result<> WriteFontCache(const std::filesystem::path& file, const BakedFont& b) {
     std::string out(kMagic, sizeof kMagic);
     Put(out, b.ascent);
     Put(out, uint32_t(b.width));
@@ -148,13 +153,14 @@ bool WriteFontCache(const std::filesystem::path& file, const BakedFont& b) {
         if (!f.write(out.data(), std::streamsize(out.size())) || !f.flush()) {
             f.close();
             std::filesystem::remove(temp, ec);
-            return false;
+            return Error{"cannot write " + temp.string()};
         }
     }
     std::filesystem::rename(temp, file, ec);
-    if (!ec) return true;
+    if (!ec) return {};
+    Error error{"cannot rename " + temp.string() + " to " + file.filename().string() + ": " + ec.message()};
     std::filesystem::remove(temp, ec);
-    return false;
+    return error;
 }
 
 } // namespace sr::uidraw

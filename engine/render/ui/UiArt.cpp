@@ -7,17 +7,21 @@
 namespace sr::uidraw {
 namespace {
 
+Result<std::unique_ptr<Font>> LoadUiFont() {
+    const Result<std::filesystem::path> path = Font::FindUiFont();
+    if (!path) return path.GetError();
+    const Result<std::filesystem::path> cache = FontCacheFolder();
+    return Font::Load(path.Value(), cache ? std::optional(cache.Value()) : std::nullopt);
+}
+
 UiArt Make() {
     UiArt art{SpriteAtlas::FromDrawn(BuiltSpriteTexels()), nullptr};
-    std::string error;
-    if (auto path = Font::FindUiFont()) {
-        art.font = Font::Load(*path, error, FontCacheFolder());
-    } else {
-        error = "looked for";
-        for (const auto& p : Font::UiFontCandidates())
-            error += " " + p.string();
-    }
-    if (!art.font) Log::Write("no UI font (" + error + "): texts are not drawn; install fonts-dejavu-core");
+    Result<std::unique_ptr<Font>> font = LoadUiFont();
+    if (font)
+        art.font = std::move(font.Value());
+    else
+        Log::Write("no UI font (" + font.GetError().message +
+                   "): texts are not drawn; install fonts-dejavu-core");
     return art;
 }
 

@@ -46,53 +46,53 @@ void ExpectSameBake(const Font& a, const Font& b) {
 }
 
 TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
-    const auto path = Font::FindUiFont();
-    if (!path) GTEST_SKIP() << "no UI font on this machine";
+    const auto found = Font::FindUiFont();
+    if (!found) GTEST_SKIP() << "no UI font on this machine: " << found.GetError().message;
+    const fs::path& path = found.Value();
     TempFolder cache;
-    std::string error;
-    auto baked = Font::Load(*path, error, std::nullopt, false);
-    ASSERT_TRUE(baked) << error;
+    auto baked = Font::Load(path, std::nullopt, false);
+    ASSERT_TRUE(baked) << baked.GetError().message;
 
-    auto first = Font::Load(*path, error, cache.path, false);
-    ASSERT_TRUE(first) << error;
-    std::ifstream in(*path, std::ios::binary);
+    auto first = Font::Load(path, cache.path, false);
+    ASSERT_TRUE(first) << first.GetError().message;
+    std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
     const fs::path file = FontCacheFile(cache.path, bytes);
     ASSERT_TRUE(fs::exists(file)) << "the first load stores its bake";
-    ASSERT_TRUE(ReadFontCache(file).has_value());
+    ASSERT_TRUE(ReadFontCache(file));
 
-    auto second = Font::Load(*path, error, cache.path, false);
-    ASSERT_TRUE(second) << error;
-    ExpectSameBake(*baked, *second);
+    auto second = Font::Load(path, cache.path, false);
+    ASSERT_TRUE(second) << second.GetError().message;
+    ExpectSameBake(*baked.Value(), *second.Value());
 
     for (size_t keep : {size_t(0), size_t(20), size_t(fs::file_size(file) - 1)}) {
         SCOPED_TRACE("file cut to " + std::to_string(keep) + " bytes");
         fs::resize_file(file, keep);
-        EXPECT_FALSE(ReadFontCache(file).has_value());
-        auto again = Font::Load(*path, error, cache.path, false);
-        ASSERT_TRUE(again) << error;
-        ExpectSameBake(*baked, *again);
-        EXPECT_TRUE(ReadFontCache(file).has_value()) << "stored anew";
+        EXPECT_FALSE(ReadFontCache(file));
+        auto again = Font::Load(path, cache.path, false);
+        ASSERT_TRUE(again) << again.GetError().message;
+        ExpectSameBake(*baked.Value(), *again.Value());
+        EXPECT_TRUE(ReadFontCache(file)) << "stored anew";
     }
 }
 
 // The build bakes this machine's font: a load takes that bake, which must be what a bake gives now,
 // and never stores it or reads the cache; a load told not to take it bakes.
 TEST(FontCache, TheBuildsBakeIsTheBakeOfThisMachinesFont) {
-    const auto path = Font::FindUiFont();
-    if (!path) GTEST_SKIP() << "no UI font on this machine";
-    std::ifstream in(*path, std::ios::binary);
+    const auto found = Font::FindUiFont();
+    if (!found) GTEST_SKIP() << "no UI font on this machine: " << found.GetError().message;
+    const fs::path& path = found.Value();
+    std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
     ASSERT_EQ(BuiltFont().name, FontCacheName(bytes)) << "the build baked another font or none";
     TempFolder cache;
-    std::string error;
-    auto fresh = Font::Load(*path, error, std::nullopt, false);
-    ASSERT_TRUE(fresh) << error;
-    auto built = Font::Load(*path, error, cache.path);
-    ASSERT_TRUE(built) << error;
-    ExpectSameBake(*fresh, *built);
+    auto fresh = Font::Load(path, std::nullopt, false);
+    ASSERT_TRUE(fresh) << fresh.GetError().message;
+    auto built = Font::Load(path, cache.path);
+    ASSERT_TRUE(built) << built.GetError().message;
+    ExpectSameBake(*fresh.Value(), *built.Value());
     EXPECT_FALSE(fs::exists(FontCacheFile(cache.path, bytes))) << "the build's bake is stored nowhere";
 }
 
