@@ -7,9 +7,9 @@
 #include "game/GameManager.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
-#include "street/ArcadeManager.hpp"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/street/EndlessStreet.hpp"
 #include "engine/core/World.hpp"
 #include "engine/device/TestDevice.hpp"
-#include "goblin/GoblinEndless.hpp"
+#include "level/GoblinEndless.hpp"
 #include "street/EndlessPart.hpp"
 
 #include <benchmark/benchmark.h>

@@ -14,9 +14,9 @@
 #include "game/GameManager.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/WebStrand.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
-#include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
 #include <string>

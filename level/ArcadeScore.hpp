@@ -4,7 +4,7 @@
 /// services, is reported to the arcade leaderboard (the build's leaderboard identifier), its result
 /// ignored; then the panel's lines read "Score : " and "High Score : " with both numbers.
 ///
-/// The score is the arcade run manager's (street/ArcadeManager), read by the HUD.
+/// The score is the arcade run manager's (level/ArcadeManager), read by the HUD.
 
 #include <cstdint>
 

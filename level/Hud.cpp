@@ -15,11 +15,11 @@
 #include "game/Playing.hpp"
 #include "game/Scenes.hpp"
 #include "hero/Spider.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/ArcadeScore.hpp"
 #include "level/FlyControlBut.hpp"
 #include "level/PlayManager.hpp"
 #include "level/PowerButton.hpp"
-#include "street/ArcadeManager.hpp"
 #include "tutorial/TutorialSc.hpp"
 
 #include <string>

@@ -7,8 +7,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "hero/AISpider.hpp"
-#include "hero/RivalRace.hpp"
 #include "hero/Spider.hpp"
+#include "level/RivalRace.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The designer's numbers of the arcade scene.
 
 #include "engine/render/Color.hpp"
-#include "street/ArcadeManager.hpp"
+#include "level/ArcadeManager.hpp"
 
 #include <array>
 

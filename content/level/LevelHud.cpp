@@ -20,11 +20,11 @@
 #include "game/AudioManager.hpp"
 #include "game/GameManager.hpp"
 #include "game/PlayerOptions.hpp"
-#include "hero/RivalRace.hpp"
 #include "level/FlyControlBut.hpp"
 #include "level/Hud.hpp"
 #include "level/PowerButton.hpp"
 #include "level/RaceDisplay.hpp"
+#include "level/RivalRace.hpp"
 
 #include <memory>
 #include <string>

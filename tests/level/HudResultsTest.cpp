@@ -9,8 +9,8 @@
 #include "engine/ui/UiSystem.hpp"
 #include "game/SaveFile.hpp"
 #include "hero/Spider.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/Hud.hpp"
-#include "street/ArcadeManager.hpp"
 
 #include <gtest/gtest.h>
 

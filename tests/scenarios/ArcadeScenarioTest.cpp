@@ -12,8 +12,8 @@
 #include "game/Scenes.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/RaceDisplay.hpp"
-#include "street/ArcadeManager.hpp"
 #include "street/Elevator.hpp"
 #include "tests/scenarios/LevelRun.hpp"
 

@@ -1,7 +1,7 @@
 // The chase street's run manager (colours, the first segment, the leapfrog at the middle markers)
 // and the chase display's distance.
 
-#include "goblin/GoblinEndless.hpp"
+#include "level/GoblinEndless.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/ui/Graphic.hpp"

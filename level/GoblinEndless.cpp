@@ -1,4 +1,4 @@
-#include "goblin/GoblinEndless.hpp"
+#include "level/GoblinEndless.hpp"
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Trace.hpp"

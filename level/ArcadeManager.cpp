@@ -1,4 +1,4 @@
-#include "street/ArcadeManager.hpp"
+#include "level/ArcadeManager.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Numbers.hpp"

@@ -8,8 +8,8 @@
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/Slider.hpp"
 #include "hero/HeroPlayWorld.hpp"
+#include "level/ArcadeManager.hpp"
 #include "level/FollowTarget.hpp"
-#include "street/ArcadeManager.hpp"
 #include "street/EndlessColors.hpp"
 #include "street/EndlessPart.hpp"
 

@@ -1,4 +1,4 @@
-#include "hero/RivalRace.hpp"
+#include "level/RivalRace.hpp"
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
@@ -6,7 +6,7 @@
 #include "engine/core/World.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/Spider.hpp"
-#include "street/ArcadeManager.hpp"
+#include "level/ArcadeManager.hpp"
 #include "street/Elevator1.hpp"
 
 #include <algorithm>
