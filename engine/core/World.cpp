@@ -4,6 +4,7 @@
 #include "engine/core/Log.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace sr {
@@ -44,8 +45,7 @@ void World::RegisterComponent(Component& c) {
     index_.Added(c, c.object_->ActiveInHierarchy());
     for (int k = 0; k < kHookLists; ++k) {
         c.hookSlot_[k] = static_cast<uint32_t>(hooks_[k].items.size());
-        hooks_[k].items.push_back(&c);
-        hooks_[k].live.push_back(c.live_);
+        hooks_[k].Push(&c, c.live_);
     }
     pendingStart_.push_back(&c);
     startsDue_ = true;
@@ -173,23 +173,9 @@ void World::Compact() {
     needsCompact_ = false;
     auto gone = [](Component* c) { return c == nullptr || c->destroyed_; };
     std::erase_if(components_, gone);
-    for (int k = 0; k < kHookLists; ++k) {
-        HookList& list = hooks_[k];
-        size_t kept = 0;
-        for (size_t i = 0; i < list.items.size(); ++i) {
-            Component* c = list.items[i];
-            // A live component is not destroyed: only the others are read.
-            if (!list.live[i] && gone(c)) continue;
-            if (kept != i) {
-                list.items[kept] = c;
-                list.live[kept] = list.live[i];
-                c->hookSlot_[k] = static_cast<uint32_t>(kept);
-            }
-            ++kept;
-        }
-        list.items.resize(kept);
-        list.live.resize(kept);
-    }
+    // A live component is not destroyed: only the others are read.
+    for (int k = 0; k < kHookLists; ++k)
+        CloseUp(k, [&](const HookList& list, size_t i) { return !list.Live(i) && list.items[i]->destroyed_; });
     std::erase_if(pendingStart_, gone);
     // Components destroyed on their own, on objects that live on (only those objects are looked
     // at: a scene holds thousands that never lose one).
@@ -338,52 +324,68 @@ void World::ChangeScene() {
 
 // ---- the frame -------------------------------------------------------------------------------
 
+void World::HookList::Push(Component* c, bool on) {
+    if (items.size() % 64 == 0) live.push_back(0);
+    items.push_back(c);
+    SetLive(items.size() - 1, on);
+}
+
+void World::HookList::SetLive(size_t slot, bool on) {
+    const uint64_t bit = uint64_t{1} << (slot & 63);
+    live[slot >> 6] = on ? live[slot >> 6] | bit : live[slot >> 6] & ~bit;
+}
+
 void World::LiveChanged(Component& c) {
     for (int k = 0; k < kHookLists; ++k)
-        if (c.hookSlot_[k] != Component::kNoSlot) hooks_[k].live[c.hookSlot_[k]] = c.live_;
+        if (c.hookSlot_[k] != Component::kNoSlot) hooks_[k].SetLive(c.hookSlot_[k], c.live_);
     if (c.live_) startsDue_ = true;
 }
 
-void World::CloseUp(int k, size_t from, size_t kept) {
-    // Entries [kept, from) are gone; those from `from` on move down, and their places with them.
+template <class Drop> void World::CloseUp(int k, Drop&& drop) {
     HookList& list = hooks_[k];
-    if (kept == from) return;
-    for (size_t i = from; i < list.items.size(); ++i) {
-        const size_t to = i - (from - kept);
-        list.items[to] = list.items[i];
-        list.live[to] = list.live[i];
-        list.items[to]->hookSlot_[k] = static_cast<uint32_t>(to);
+    size_t kept = 0;
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (!c || drop(list, i)) continue;
+        const bool on = list.Live(i);
+        list.items[kept] = c;
+        if (kept != i) c->hookSlot_[k] = static_cast<uint32_t>(kept);
+        // Bits are written in order, so the bit at `kept` is never one still to be read.
+        list.SetLive(kept, on);
+        ++kept;
     }
-    list.items.resize(list.items.size() - (from - kept));
-    list.live.resize(list.items.size());
+    list.items.resize(kept);
+    list.live.resize((kept + 63) / 64);
+    if (kept % 64) list.live.back() &= (uint64_t{1} << (kept % 64)) - 1;
+    list.holes = 0;
 }
 
 template <class Fn> void World::ForEachLive(int k, uint8_t idleBit, Fn&& fn) {
-    // Components added during the loop wait for their OnStart next frame; the list is closed up
-    // behind those found to have no such hook, keeping the order. A component's live flag is
-    // read at its turn, so one switched on or off by an earlier hook of the loop counts as it
-    // stands then.
+    // Components added during the loop wait for their OnStart next frame. A component's live bit
+    // is read at its turn (the word is read again after every call), so one switched on or off by
+    // an earlier hook of the loop counts as it stands then.
     HookList& list = hooks_[k];
     const size_t n = list.items.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n;) {
+        const uint64_t ahead = list.live[i >> 6] >> (i & 63);
+        if (!ahead) {
+            i = (i | 63) + 1;
+            continue;
+        }
+        i += static_cast<size_t>(std::countr_zero(ahead));
+        if (i >= n) break;
         Component* c = list.items[i];
-        if (list.live[i]) {
-            if (c->started_) fn(*c);
-            // Only a call finds a hook idle.
-            if (c->idleHooks_ & idleBit) {
-                c->hookSlot_[k] = Component::kNoSlot;
-                continue;
-            }
+        if (c->started_) fn(*c);
+        // Only a call finds a hook idle; the component leaves the list.
+        if (c->idleHooks_ & idleBit) {
+            c->hookSlot_[k] = Component::kNoSlot;
+            list.items[i] = nullptr;
+            list.SetLive(i, false);
+            ++list.holes;
         }
-        if (kept != i) {
-            list.items[kept] = c;
-            list.live[kept] = list.live[i];
-            c->hookSlot_[k] = static_cast<uint32_t>(kept);
-        }
-        ++kept;
+        ++i;
     }
-    CloseUp(k, n, kept);
+    if (list.holes * 2 > list.items.size()) CloseUp(k, [](const HookList&, size_t) { return false; });
 }
 
 void World::RunStarts() {

@@ -174,16 +174,22 @@ private:
     std::vector<Component*> components_; // creation order; null where destroyed until compacted
     mutable TypeIndex index_;            // lookups by type; reads are const, the lists made on demand
     // Per-frame hooks, in creation order: every component until its class shows it has no such
-    // hook (a scene's thousands of drawn boxes then cost nothing per frame). Beside each, whether
-    // it is live, so that the frame's loops pass over the rest (pooled and switched-off objects
-    // are most of a list) without reading them.
+    // hook (a scene's thousands of drawn boxes then cost nothing per frame). Beside them, a bit for
+    // each that is live, so that the frame's loops skip the rest (pooled and switched-off objects
+    // are most of a list) 64 at a time without reading them. A component found without the hook
+    // leaves a hole, closed up once holes are half the list.
     struct HookList {
-        std::vector<Component*> items;
-        std::vector<uint8_t> live;
+        std::vector<Component*> items; // null: a hole
+        std::vector<uint64_t> live;
+        size_t holes = 0;
+        void Push(Component* c, bool on);
+        void SetLive(size_t slot, bool on);
+        bool Live(size_t slot) const { return (live[slot >> 6] >> (slot & 63)) & 1; }
     };
     static constexpr int kHookLists = 3;
     HookList hooks_[kHookLists]; // OnUpdate, OnPhysicsStep, OnLateUpdate
-    void CloseUp(int list, size_t from, size_t kept);
+    /// Drops the list's holes and the entries `drop` names, keeping the order and the places.
+    template <class Drop> void CloseUp(int list, Drop&& drop);
     // Objects that had a component destroyed on its own since the last compaction.
     std::vector<Ref<Object>> lostComponents_;
     std::vector<Component*> pendingStart_;

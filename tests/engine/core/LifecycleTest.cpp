@@ -88,6 +88,59 @@ TEST(Lifecycle, ComponentAddedDuringUpdateWaitsForItsStart) {
     EXPECT_EQ(s.spawned->updates, 1);
 }
 
+TEST(Lifecycle, UpdatesFollowCreationOrderWhileHooksSwitchOthersAndHooklessOnesLeave) {
+    // Hundreds of components (the lists' live bits span several words), three in four without an
+    // update of their own (they leave the list, which then closes up), and one that switches an
+    // earlier and a later one on and off each frame: each frame's calls must be the live ones with
+    // the hook, in creation order, as they stand at their turn.
+    CoreTestWorld t;
+    struct Counted : Component {
+        std::vector<int>* calls = nullptr;
+        int id = 0;
+        void OnUpdate() override { calls->push_back(id); }
+    };
+    struct Hookless : Component {};
+    struct Switcher : Counted {
+        Component* earlier = nullptr;
+        Component* later = nullptr;
+        void OnUpdate() override {
+            Counted::OnUpdate();
+            earlier->SetEnabled(!earlier->Enabled());
+            later->SetEnabled(!later->Enabled());
+        }
+    };
+    std::vector<int> calls;
+    std::vector<Counted*> counted;
+    for (int i = 0; i < 300; ++i) {
+        Object& o = t.world.CreateObject("o" + std::to_string(i));
+        if (i % 4 != 0) {
+            o.AddComponent<Hookless>();
+            continue;
+        }
+        Counted& c = i == 152 ? o.AddComponent<Switcher>() : o.AddComponent<Counted>();
+        c.calls = &calls;
+        c.id = i;
+        counted.push_back(&c);
+        if (i % 7 == 0) c.SetEnabled(false);
+    }
+    auto& switcher = static_cast<Switcher&>(**std::find_if(counted.begin(), counted.end(),
+                                                           [](Counted* c) { return c->id == 152; }));
+    switcher.earlier = counted[5]; // id 20, before the switcher
+    switcher.later = counted[45];  // id 180, after it
+    for (int frame = 0; frame < 4; ++frame) {
+        // Before the frame: the later one's state at its turn is what the switcher leaves it.
+        std::vector<int> expected;
+        const bool laterAtItsTurn = !switcher.later->Enabled();
+        for (Counted* c : counted) {
+            const bool on = c == switcher.later ? laterAtItsTurn : c->Enabled();
+            if (on) expected.push_back(c->id);
+        }
+        calls.clear();
+        t.Frames(1);
+        EXPECT_EQ(calls, expected) << "frame " << frame;
+    }
+}
+
 TEST(Destroy, TakesEffectAtEndOfFrameAndTakesChildren) {
     CoreTestWorld t;
     auto& journal = t.journal;
