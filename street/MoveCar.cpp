@@ -20,6 +20,7 @@ void MoveCar::OnUpdate() {
     const float dt = GetWorld().GetTime().DeltaTime();
     if (const uint64_t turn = self.WorldTurnStamp(); turn != turnSeen_) {
         turn_ = self.Rotation();
+        parentsPlain_ = self.ParentsPlain();
         turnSeen_ = turn;
         stepTime_ = -1;
     }
@@ -27,7 +28,10 @@ void MoveCar::OnUpdate() {
         step_ = turn_ * sr::Vec3{-kSpeed * dt, 0, 0};
         stepTime_ = dt;
     }
-    self.Translate(step_);
+    if (parentsPlain_)
+        self.SetLocalPosition(self.LocalPosition() + step_);
+    else
+        self.Translate(step_);
 }
 
 void MoveCar::OnTriggerEnter(sr::Collider& other) {

@@ -36,9 +36,11 @@ protected:
     void OnTriggerEnter(sr::Collider& other) override;
 
 private:
-    // Its world rotation, worked out again only when a turn on its chain changes it, and the
-    // frame's move along it, again only when the rotation or the frame's time changes.
+    // Its world rotation and whether its parents are plain (a move is then a local one), worked
+    // out again only when a turn on its chain changes them, and the frame's move along it, again
+    // only when the rotation or the frame's time changes.
     sr::Quat turn_{};
+    bool parentsPlain_ = false;
     uint64_t turnSeen_ = UINT64_MAX;
     float stepTime_ = -1;
     sr::Vec3 step_{};

@@ -93,14 +93,17 @@ Vec3 Transform::Position() const {
     return parent_->TransformPoint(localPosition_);
 }
 
-void Transform::Translate(Vec3 delta) {
-    // Under parents that neither turn nor scale, a move in the world is the same move locally.
+bool Transform::ParentsPlain() const {
     for (const Transform* t = parent_; t; t = t->parent_)
-        if (!t->plain_) {
-            SetPosition(Position() + delta);
-            return;
-        }
-    SetLocalPosition(localPosition_ + delta);
+        if (!t->plain_) return false;
+    return true;
+}
+
+void Transform::Translate(Vec3 delta) {
+    if (ParentsPlain())
+        SetLocalPosition(localPosition_ + delta);
+    else
+        SetPosition(Position() + delta);
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -128,8 +131,7 @@ Vec3 Transform::LossyScale() const {
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 p = local;
     for (const Transform* t = this; t; t = t->parent_)
-        p = t->plain_ ? t->localPosition_ + p
-                      : t->localPosition_ + t->localRotation_ * Scale(t->localScale_, p);
+        p = t->localPosition_ + t->TurnAndScale(p);
     return p;
 }
 

@@ -58,10 +58,18 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+    /// TransformPoint in two parts, for a caller that keeps the first while the transform's own
+    /// rotation and scale stay: TransformPoint(p) is ParentToWorld(LocalPosition() + TurnAndScale(p)),
+    /// to the bit.
+    Vec3 TurnAndScale(Vec3 local) const { return plain_ ? local : localRotation_ * Scale(localScale_, local); }
+    Vec3 ParentToWorld(Vec3 p) const { return parent_ ? parent_->TransformPoint(p) : p; }
     Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
 
     /// Moves by `delta` in world space.
     void Translate(Vec3 delta);
+    /// No parent on the chain turns or scales: a move in the world is the same move locally. It
+    /// holds for as long as WorldTurnStamp stays the same.
+    bool ParentsPlain() const;
     /// Turns by Euler angles about world axes (z, x, then y), applied after the current rotation.
     void RotateWorld(Vec3 degrees) { SetRotation(Quat::Euler(degrees) * Rotation()); }
     /// Turns by Euler angles about the object's own axes.

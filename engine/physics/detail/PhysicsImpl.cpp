@@ -475,8 +475,9 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t
     const Transform& transform = collider.GetTransform();
     bool reshaped = false;
     if (!shapeChanged && turn == c.turnSeen) {
-        // Only moved (the traffic, drifting obstacles): shape and rotation stay as they were.
-        c.world.setOrigin(ToBt(transform.TransformPoint(collider.Center())));
+        // Only moved (the traffic, drifting obstacles): shape, rotation and the turned centre
+        // stay as they were.
+        c.world.setOrigin(ToBt(transform.ParentToWorld(transform.LocalPosition() + c.centerTurned)));
         c.previous = c.world;
     } else {
         const WorldShape dims = collider.CurrentWorldShape();
@@ -485,6 +486,7 @@ void PhysicsImpl::RefreshCollider(ColliderRecord& c, bool shapeChanged, uint64_t
         c.world = c.previous = ColliderFrame(collider);
         c.reachKnown = false;
         c.turnSeen = turn;
+        c.centerTurned = transform.TurnAndScale(collider.Center());
     }
     // A collider on its body's own object belongs to that body for as long as both exist; any
     // other keeps the body it was last found to ride with (or none) until a parent changes or a

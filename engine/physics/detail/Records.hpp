@@ -90,8 +90,10 @@ struct ColliderRecord {
     btVector3 reach{0, 0, 0};
     bool reachKnown = false;
     uint64_t stampSeen = 0;
-    /// The transform's turn stamp when `dims` and the rotation of `world` were last worked out.
+    /// The transform's turn stamp when `dims` and the rotation of `world` were last worked out,
+    /// and the centre turned and scaled by the transform's own rotation and scale then.
     uint64_t turnSeen = UINT64_MAX;
+    Vec3 centerTurned{};
     bool shapeDirty = false;
     /// Its transform or one above it changed, or its shape did: looked at in the next step.
     bool queued = false;
