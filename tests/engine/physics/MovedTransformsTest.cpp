@@ -3,6 +3,8 @@
 // set to the value they already had.
 #include "PhysicsTestWorld.hpp"
 
+#include "engine/physics/PhysicsCensus.hpp"
+
 #include <functional>
 
 using namespace sr;
@@ -108,6 +110,37 @@ TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
         EXPECT_EQ(s.t.physics.LastStepCounts().bodiesPushed, c.pushed);
         s.t.Steps();
         EXPECT_EQ(s.t.physics.LastStepCounts().collidersRefreshed, 0u) << "the change is read once";
+    }
+}
+
+TEST(MovedTransforms, AMovedColliderStandsWhereTheWalkUpItsChainPutsIt) {
+    // A collider that only moved keeps its centre turned by its own rotation and scale; after every
+    // move, turn and rescale of it or of those above it, it must stand exactly where its centre
+    // comes out through the whole chain now.
+    Scene s;
+    Transform& child = s.child.GetTransform();
+    child.SetLocalEulerAngles({10, 20, 0});
+    child.SetLocalScale({1.5f, 0.5f, 2});
+    s.box->SetCenter({0.3f, 1.1f, -0.7f});
+    const std::function<void()> changes[] = {
+        [&] { child.Translate({0.1f, 0, 0.05f}); },
+        [&] { s.parent.GetTransform().Translate({0, 0.2f, 0}); },
+        [&] { child.RotateLocal({0, 15, 0}); },
+        [&] { child.Translate({0, 0, -0.3f}); },
+        [&] { child.SetLocalScale({1, 1, 1}); },
+        [&] { child.SetLocalRotation(Quat::Identity()); }, // plain now
+        [&] { child.Translate({0.4f, 0, 0}); },
+        [&] { s.parent.GetTransform().RotateLocal({0, -40, 0}); },
+        [&] { s.grand.GetTransform().Translate({3, 0, 0}); },
+        [&] { s.box->SetCenter({-1, 0, 0}); },
+        [&] { child.Translate({0, -0.2f, 0}); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        s.t.Steps();
+        const Vec3 at = s.t.physics.Census().colliders.at(0).position;
+        const Vec3 walk = child.TransformPoint(s.box->Center());
+        EXPECT_TRUE(at.x == walk.x && at.y == walk.y && at.z == walk.z) << "after change " << i;
     }
 }
 
