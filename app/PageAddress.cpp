@@ -6,8 +6,16 @@ namespace app {
 namespace {
 
 // Options that read or write a file of the player's: there is none in a page.
-constexpr std::array kFileOptions = {"--data-dir", "--report", "--script",    "--trace",
-                                     "--record",   "--replay", "--screenshot"};
+constexpr std::array kFileOptions = {"--data-dir", "--report", "--script", "--replay", "--screenshot"};
+
+// Written into the page's own files and handed out at the end: the option, its file, its name.
+struct PageFile {
+    const char* option;
+    const char* file;
+    const char* downloadName;
+};
+constexpr std::array kPageFiles = {PageFile{"--record", kPageRecording, "strandrunner.rec"},
+                                   PageFile{"--trace", kPageTrace, "strandrunner-trace.jsonl"}};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -68,6 +76,19 @@ PageOptions ParsePageQuery(const std::string& query) {
             page.reportToConsole = true;
             continue;
         }
+        bool pageFile = false;
+        for (const PageFile& f : kPageFiles) {
+            if (name != f.option) continue;
+            if (arg != name) {
+                page.parsed.error =
+                    std::string(f.option + 2) + ": takes no value (the page downloads it at the end)";
+                return page;
+            }
+            kept.push_back(name + "=" + f.file);
+            page.downloads.emplace_back(f.file, f.downloadName);
+            pageFile = true;
+        }
+        if (pageFile) continue;
         for (const char* option : kFileOptions)
             if (name == option) {
                 page.parsed.error =

@@ -26,6 +26,7 @@
 namespace {
 
 bool g_reportToConsole = false;
+std::vector<std::pair<std::string, std::string>> g_downloads;
 app::DesktopRun* g_run = nullptr;
 std::string g_answer;
 // Once a save is brought in, no frame runs (none may save over it) until the page loads again.
@@ -36,6 +37,8 @@ void EndRun(const app::RunSummary& run) {
         std::printf("report %s\n",
                     run.report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     std::fflush(stdout);
+    for (const auto& [file, name] : g_downloads)
+        sr::web::OfferDownload(file, name);
     sr::web::FlushFiles();
     sr::web::RunEnded(run.exitCode);
 }
@@ -141,6 +144,7 @@ int main() {
     }
     sr::Log::SetEcho(true);
     g_reportToConsole = page.reportToConsole;
+    g_downloads = page.downloads;
     if (o.headless) {
         EndRun(app::RunHeadless(o));
         return 0;

@@ -21,6 +21,7 @@ EM_JS(char*, sr_web_query, (), {
 EM_JS(int, sr_web_viewport_width, (), { return typeof window === "undefined" ? 1280 : window.innerWidth; });
 EM_JS(int, sr_web_viewport_height, (), { return typeof window === "undefined" ? 720 : window.innerHeight; });
 EM_JS(void, sr_web_first_frame, (), { Module.sr.firstFrame(); });
+EM_JS(void, sr_web_download, (const char* path, const char* name), { Module.sr.download(UTF8ToString(path), UTF8ToString(name)); });
 EM_JS(void, sr_web_run_ended, (int code), { Module.sr.ended(code); });
 // clang-format on
 
@@ -51,6 +52,9 @@ int ViewportWidth() {
 }
 int ViewportHeight() {
     return sr_web_viewport_height();
+}
+void OfferDownload(const std::string& path, const std::string& name) {
+    sr_web_download(path.c_str(), name.c_str());
 }
 void FirstFrameShown() {
     sr_web_first_frame();

@@ -26,6 +26,9 @@ std::string PageQuery();
 /// The page's inner size in CSS pixels.
 int ViewportWidth();
 int ViewportHeight();
+/// Hands the page's file at `path` to the player as a download named `name` (under node, to the
+/// host's onDownload, when it has one); nothing when the file is not there.
+void OfferDownload(const std::string& path, const std::string& name);
 /// Tells the page that the first picture is up (it takes its loading cover away).
 void FirstFrameShown();
 /// Tells the page that the run ended, with its exit code (the tests wait for it).

@@ -53,6 +53,23 @@ Module.sr = (function () {
         sr.firstFrameMs = typeof performance !== "undefined" ? performance.now() : 0;
         if (Module.onFirstFrame) Module.onFirstFrame();
     };
+    // A file the run wrote (a recording, a trace), handed out: a download in a page, the host's
+    // onDownload under node.
+    sr.download = function (path, name) {
+        if (!FS.analyzePath(path).exists) return;
+        const bytes = FS.readFile(path);
+        if (Module.onDownload) {
+            Module.onDownload(name, bytes);
+        } else if (inBrowser) {
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+            link.download = name;
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+        }
+    };
     sr.ended = function (code) {
         sr.exitCode = code;
         if (Module.onRunEnded) Module.onRunEnded(code);

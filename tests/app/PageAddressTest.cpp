@@ -26,6 +26,19 @@ TEST(PageAddress, TheQueryRunsAsTheCommandLine) {
     EXPECT_EQ(page.parsed.options.scene, 0);
 }
 
+TEST(PageAddress, ARecordingAndATraceAreWrittenInThePageAndHandedOut) {
+    app::PageOptions page = app::ParsePageQuery("autoplay&record&trace");
+    ASSERT_EQ(page.parsed.error, "");
+    EXPECT_EQ(page.parsed.options.recordPath, app::kPageRecording);
+    EXPECT_EQ(page.parsed.options.tracePath, app::kPageTrace);
+    ASSERT_EQ(page.downloads.size(), 2u);
+    EXPECT_EQ(page.downloads[0].first, app::kPageRecording);
+    EXPECT_EQ(page.downloads[0].second, "strandrunner.rec");
+    EXPECT_EQ(page.downloads[1].second, "strandrunner-trace.jsonl");
+    // A recording played back in the page would need a file of the player's: refused as before.
+    EXPECT_NE(app::ParsePageQuery("record&replay=x").parsed.error, "");
+}
+
 TEST(PageAddress, BadWordsAreRefusedAsOnTheCommandLine) {
     struct Case {
         const char* query;
@@ -45,6 +58,8 @@ TEST(PageAddress, BadWordsAreRefusedAsOnTheCommandLine) {
         {"report=out.json", "report: takes no value (the report goes to the console)"},
         {"data-dir=/tmp", "data-dir: names a file, which a page cannot read or write"},
         {"replay=run.rec", "replay: names a file, which a page cannot read or write"},
+        {"record=run.rec", "record: takes no value (the page downloads it at the end)"},
+        {"trace=/etc/passwd", "trace: takes no value (the page downloads it at the end)"},
         {"screenshot=a.png", "screenshot: names a file, which a page cannot read or write"},
     };
     for (const Case& c : cases)

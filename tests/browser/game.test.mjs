@@ -2,12 +2,12 @@
 // reload, the browser's network state and a second tab. Needs the site (./scripts/web.sh --build-only).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { serveSite, launchBrowser, phone, watchConsole, firstFrame, controlRect, tap, state, stored, until, within, root,
-         desktopSave, desktopSaveWith } from "./harness.mjs";
+         desktopSave, desktopSaveWith, desktopGame, keepDownloads } from "./harness.mjs";
 
 const shots = path.join(root, "build-web/test-shots");
 // The save format's reader of the platform it comes from (tests/interop, built by ./scripts/build.sh).
@@ -150,6 +150,23 @@ test("a save file chosen in the page replaces its save; a damaged one is refused
         const kept = await pageSave(page);
         assert.equal(kept.endlessDoneCount, 7, "the chosen save was played from, and the damaged one left it as it was");
         assert.equal(kept.tutoDone, true);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+        await context.close();
+    }
+});
+
+test("a recording made in the page replays on the desktop build to the same end", async () => {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const folder = mkdtempSync(path.join(tmpdir(), "sr-recording-"));
+    try {
+        const handedOut = keepDownloads(page, folder);
+        await page.goto(server.url + "index.html?scene=1&autoplay&seconds=5&record");
+        const recording = await within(handedOut.file("strandrunner.rec"), 60000, "the recording");
+        const replay = spawnSync(desktopGame, ["--replay", recording], { encoding: "utf8" });
+        assert.equal(replay.status, 0, replay.stderr);
+        assert.match(replay.stderr, /the recorded end was reached/);
     } finally {
         rmSync(folder, { recursive: true, force: true });
         await context.close();

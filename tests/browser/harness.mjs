@@ -85,6 +85,26 @@ export function watchConsole(page) {
     return { lines, report: () => report };
 }
 
+/// Keeps what the page hands out (its downloads) in `folder`: `file(name)` resolves to the kept
+/// file's path once it is whole.
+export function keepDownloads(page, folder) {
+    const files = new Map();
+    const entry = (name) => {
+        if (!files.has(name)) {
+            let resolve;
+            const kept = new Promise((r) => (resolve = r));
+            files.set(name, { kept, resolve });
+        }
+        return files.get(name);
+    };
+    page.on("download", async (download) => {
+        const to = path.join(folder, download.suggestedFilename());
+        await download.saveAs(to);
+        entry(download.suggestedFilename()).resolve(to);
+    });
+    return { file: (name) => entry(name).kept };
+}
+
 /// Waits for the game's first picture.
 export async function firstFrame(page, timeout = 30000) {
     await page.waitForFunction(() => window.Module?.sr?.firstFrameMs !== undefined, null, { timeout });
