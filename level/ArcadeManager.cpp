@@ -59,7 +59,7 @@ bool PointZ(const std::vector<sr::Ref<sr::Transform>>& points, int32_t index, fl
 
 void ArcadeManager::OnStart() {
     const bool allPoints = points.size() >= size_t(kLastPart - 1) &&
-                           std::ranges::all_of(points, [](const auto& p) { return bool(p); });
+                           std::all_of(points.begin(), points.end(), [](const auto& p) { return bool(p); });
     CheckDesignerRefs("ArcadeManager", {{"hero template (spiderTemplates)", !spiderTemplates.empty()},
                                         {"spawn point (born)", bool(born)},
                                         {"first street segment (end1)", MovableSegment(end1)},
