@@ -43,9 +43,11 @@ enum PairState : int {
 /// Proxies are this much larger than their collider on every side: a car moving 0.1 units a step
 /// is put back into the tree every few steps instead of every step.
 constexpr btScalar kFat = 0.5f;
-/// How many of its last moves a moved proxy reaches ahead, and at most how far.
-constexpr btScalar kLookAhead = 8;
-constexpr btScalar kMaxAhead = 6;
+/// How many of its last moves a moved proxy reaches ahead, and at most how far: a car is put back
+/// into the tree (about 2,500 instructions: the tree's update and its pairs found anew) every 150
+/// steps or so. Longer proxies only add pairs whose exact test fails, so what meets stays the same.
+constexpr btScalar kLookAhead = 32;
+constexpr btScalar kMaxAhead = 20;
 
 /// Shapes whose bounds are their origin plus and minus a reach that depends on the rotation only.
 bool Centred(const btConvexShape& shape) {
