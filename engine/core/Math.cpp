@@ -111,6 +111,8 @@ Quat Slerp(Quat a, Quat b, float t) {
 }
 
 float WrapDegrees(float degrees) {
+    // Already in range (a spinning pickup's angle, each frame): fmod would give it back as it is.
+    if (degrees >= 0.0f && degrees < 360.0f) return degrees;
     float r = std::fmod(degrees, 360.0f);
     if (r < 0) r += 360.0f;
     if (r >= 360.0f) r -= 360.0f; // fmod of a tiny negative can round up to 360

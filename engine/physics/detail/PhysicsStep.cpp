@@ -78,7 +78,13 @@ void PhysicsImpl::QueueMoved() {
     moves_->Take(changed_);
     auto queueMirror = [this](const Transform& n) {
         if (const TransformMirror* m = n.Mirror()) {
-            if (m->body) Queue(*m->body);
+            // One outside Bullet's world (a moving trigger: the traffic) only needs its pose for a
+            // joint holding on to it. Held by none, it waits until one is built or it joins the
+            // world.
+            if (BodyRecord* b = m->body; b && !b->inWorld && b->holds == 0)
+                b->poseStale = true;
+            else if (b)
+                Queue(*b);
             for (ColliderRecord* c : m->colliders)
                 Queue(*c);
         }
@@ -110,8 +116,7 @@ void PhysicsImpl::PushPoses() {
     queuedBodies_.TakeEach([this](size_t i) {
         BodyRecord* b = bodies_[i].get();
         b->queued = false;
-        // One outside Bullet's world (a moving trigger: the traffic) only needs its pose for a
-        // joint holding on to it. Held by none, it waits until one is built or it joins the world.
+        // Left out of the world and let go by its joints since it was queued: as above.
         if (!b->inWorld && b->holds == 0) {
             b->poseStale = true;
             return;
