@@ -13,37 +13,18 @@
 # JOBS=N runs N games at a time (default: one per core); BALANCE_DIR=DIR keeps every run's report,
 # trace and save.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${1:-$root/build/strandrunner}
-seeds=${2:-20}
+source "$(dirname "$0")/balance-common.sh" "$@"
 limit=${3:-600}
 bot=${BOT:-expert}
-first=${FIRST_SEED:-1}
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-if [ -n "${BALANCE_DIR:-}" ]; then
-    work=$BALANCE_DIR
-    mkdir -p "$work"
-else
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-fi
 
 run_one() { # seed
     local dir="$work/arcade-$bot-$1"
-    rm -rf "$dir" && mkdir -p "$dir"
-    "$bin" save edit tutoDone=true --data-dir "$dir/data" >/dev/null
-    "$bin" --headless --scene 2 --autoplay "$bot" --stop-at-stage-end --seed "$1" --seconds "$limit" \
-        --data-dir "$dir/data" --report "$dir/report.json" --trace "$dir/trace.jsonl" >/dev/null 2>&1
+    play_run "$dir" "$bot" "$1" "$limit" tutoDone=true --scene 2
     "$bin" save show --data-dir "$dir/data" >"$dir/save.json"
 }
 export -f run_one
-export bin work limit bot
-last=$((first + seeds - 1))
-seq "$first" "$last" | xargs -P "$jobs" -I{} bash -c "run_one {}"
-
-median() { sort -g | awk 'NF { v[n++] = $1 } END {
-    if (n == 0) print "-"; else if (n % 2) printf "%.1f", v[(n - 1) / 2];
-    else printf "%.1f", (v[n / 2 - 1] + v[n / 2]) / 2 }'; }
+export limit bot
+each_seed run_one
 
 lost=0 booked=0
 scores=() parts=() times=()

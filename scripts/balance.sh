@@ -10,21 +10,9 @@
 # $BALANCE_DIR (default: a temporary folder, removed at the end). PLAYER=novice (or person) has that
 # bot play (default: the expert); STAGES="tutorial 0 3 ..." names the stages (default: tutorial 0 3 9).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-bin=${1:-$root/build/strandrunner}
-seeds=${2:-20}
-first=${FIRST_SEED:-1}
-last=$((first + seeds - 1))
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+source "$(dirname "$0")/balance-common.sh" "$@"
 # The longest stage measured (13000 units) takes the bot under fifteen minutes of game time.
 limit=1200
-if [ -n "${BALANCE_DIR:-}" ]; then
-    work=$BALANCE_DIR
-    mkdir -p "$work"
-else
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-fi
 
 player=${PLAYER:-expert}
 # name, tutoDone, endlessDoneCount
@@ -34,21 +22,17 @@ for s in ${STAGES:-tutorial 0 3 9}; do
 done
 
 run_one() { # tag tutoDone count seed
-    local dir="$work/$1-$4"
-    rm -rf "$dir" && mkdir -p "$dir"
-    "$bin" save edit tutoDone="$2" endlessDoneCount="$3" --data-dir "$dir/data" >/dev/null
-    "$bin" --headless --autoplay "$player" --stop-at-stage-end --seed "$4" --seconds "$limit" --data-dir "$dir/data" \
-        --report "$dir/report.json" --trace "$dir/trace.jsonl" >/dev/null 2>&1
+    play_run "$work/$1-$4" "$player" "$4" "$limit" "tutoDone=$2 endlessDoneCount=$3"
 }
 export -f run_one
-export bin work limit player
+export limit player
 
 printf '| stage | save file | finished | median stage time (s) | continues |\n'
 printf '| --- | --- | --- | --- | --- |\n'
 for stage in "${stages[@]}"; do
     IFS='|' read -r name tuto count <<<"$stage"
     tag="t$tuto-n$count"
-    seq "$first" "$last" | xargs -P "$jobs" -I{} bash -c "run_one $tag $tuto $count {}"
+    each_seed run_one "$tag" "$tuto" "$count"
     finished=0
     times=()
     continues=0
@@ -60,9 +44,7 @@ for stage in "${stages[@]}"; do
         fi
         continues=$((continues + $(grep -c '"event":"reward earned"' "$dir/trace.jsonl" || true)))
     done
-    median=$(printf '%s\n' "${times[@]:-}" | sort -g | awk 'NF { v[n++] = $1 } END {
-        if (n == 0) print "-"; else if (n % 2) printf "%.1f", v[(n - 1) / 2];
-        else printf "%.1f", (v[n / 2 - 1] + v[n / 2]) / 2 }')
+    median=$(printf '%s\n' "${times[@]:-}" | median)
     printf '| %s | tutoDone=%s endlessDoneCount=%s | %d / %d | %s | %d |\n' \
         "$name" "$tuto" "$count" "$finished" "$seeds" "$median" "$continues"
 done

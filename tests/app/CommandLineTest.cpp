@@ -165,8 +165,7 @@ TEST(CommandLine, TheDefaultDataFolderFollowsXdgAndHelpNamesEveryFallBack) {
 
 TEST(HeadlessRunner, RunsTheMainMenuAndReports) {
     // The menu's play button is under the loading picture for its first six seconds.
-    const auto dir = std::filesystem::temp_directory_path() / "sr-runner-test";
-    std::filesystem::create_directories(dir);
+    const sr::test::TempFolder dir("sr-runner-test");
     const auto script = dir / "menu.txt";
     std::ofstream(script) << "1 click menu-play\n7 click menu-play\n";
     app::Options o;
@@ -192,10 +191,11 @@ TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --frames x 2>/dev/null").c_str())), 2);
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --help >/dev/null").c_str())), 0);
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --version | grep -qx 'strandrunner [0-9.]*'").c_str())), 0);
-    auto report = std::filesystem::temp_directory_path() / "sr-exe-report.json";
-    std::filesystem::remove(report);
-    EXPECT_EQ(WEXITSTATUS(std::system(
-                  (exe + " --headless --frames 10 --report " + report.string() + " 2>/dev/null").c_str())),
+    const sr::test::TempFolder dir("sr-exe-report");
+    const auto report = dir / "report.json";
+    EXPECT_EQ(WEXITSTATUS(std::system((exe + " --headless --frames 10 --data-dir " + (dir / "data").string() +
+                                       " --report " + report.string() + " 2>/dev/null")
+                                          .c_str())),
               0);
     std::ifstream in(report);
     auto j = nlohmann::json::parse(in, nullptr, false);
@@ -207,8 +207,7 @@ TEST(HeadlessRunner, ExecutableExitsWithTwoOnBadOptions) {
 // play on SDL's offscreen driver and exit 0); a headless run cannot take a picture either.
 TEST(HeadlessRunner, AWindowWithoutADisplayAndAHeadlessScreenshotAreRefused) {
     const std::string exe = std::string(SR_BINARY_DIR) + "/strandrunner";
-    const auto dir = std::filesystem::temp_directory_path() / "sr-no-display";
-    std::filesystem::create_directories(dir);
+    const sr::test::TempFolder dir("sr-no-display");
     const std::string err = (dir / "err.txt").string();
     const auto grep = [&](const std::string& text) {
         return std::system(("grep -q -e '" + text + "' " + err).c_str()) == 0;
@@ -220,7 +219,6 @@ TEST(HeadlessRunner, AWindowWithoutADisplayAndAHeadlessScreenshotAreRefused) {
     EXPECT_TRUE(grep("no display to open the window on")) << sr::test::ReadWhole(err);
     EXPECT_EQ(WEXITSTATUS(std::system((exe + " --headless --screenshot x.png 2>" + err).c_str())), 2);
     EXPECT_TRUE(grep("--screenshot: a headless run draws no picture")) << sr::test::ReadWhole(err);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // it goes back; only on the main panel is it the device's back key, the two-press quit.
 
 #include "app/HeadlessRunner.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@
 namespace {
 
 app::RunSummary RunScript(const std::string& lines, double seconds) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sr-menu-back-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    const std::filesystem::path dir = pattern;
+    const sr::test::TempFolder dir("sr-menu-back");
     const auto script = dir / "back.txt";
     std::ofstream(script) << lines;
     app::Options o;
@@ -25,9 +24,7 @@ app::RunSummary RunScript(const std::string& lines, double seconds) {
     o.seconds = seconds;
     o.dataDir = (dir / "data").string();
     o.scriptPath = script.string();
-    app::RunSummary r = app::RunHeadless(o);
-    std::filesystem::remove_all(dir);
-    return r;
+    return app::RunHeadless(o);
 }
 
 TEST(MenuBackKey, GoesBackFromAnOpenScreenAndOnlyThenArmsTheQuit) {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using sr::test::ReadWhole;
 using Phase = sr::PointerReport::Phase;
 
-using Folder = sr::test::TempDir;
+using Folder = sr::test::TempFolder;
 
 long long Count(const nlohmann::json& log, const std::string& line) {
     return std::count(log.begin(), log.end(), line);
@@ -41,7 +41,7 @@ std::string WithoutScriptEvents(const std::string& trace) {
 
 TEST(RecordedInput, EveryKindOfLineTheWriterWritesIsReadBack) {
     Folder f;
-    const fs::path file = f.dir / "run.rec";
+    const fs::path file = f.Path() / "run.rec";
     {
         app::RecordingWriter w;
         ASSERT_TRUE(w.Open(file, 7, 1, {{"a.dat", std::string("\x00\x01", 2)}}));
@@ -102,11 +102,11 @@ struct ScriptedRun : ::testing::Test {
     void SetUp() override {
         std::ostringstream out, err;
         ASSERT_EQ(
-            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err),
+            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.Path() / "a").string()}, out, err),
             0);
         // The stage's camera turns to the bomber for a while after the first swing: the pause
         // comes after it.
-        std::ofstream(f.dir / "script.txt")
+        std::ofstream(f.Path() / "script.txt")
             << "0 wait menu-levels\n0 click menu-levels\n0.3 click city-go\n"
                "0.6 key back\n0.9 key back\n1.2 key back\n1.5 click menu-play\n"
                "1.6 wait start\n1.6 click start\n2.2 press power\n2.5 release power\n"
@@ -115,22 +115,22 @@ struct ScriptedRun : ::testing::Test {
         o.headless = true;
         o.seed = 3;
         o.seconds = 14;
-        o.dataDir = (f.dir / "a").string();
-        o.scriptPath = (f.dir / "script.txt").string();
-        o.recordPath = (f.dir / "run.rec").string();
-        o.tracePath = (f.dir / "a.jsonl").string();
+        o.dataDir = (f.Path() / "a").string();
+        o.scriptPath = (f.Path() / "script.txt").string();
+        o.recordPath = (f.Path() / "run.rec").string();
+        o.tracePath = (f.Path() / "a.jsonl").string();
         recorded = app::RunHeadless(o);
         ASSERT_EQ(recorded.exitCode, 0) << recorded.report.dump(1);
         for (const auto& line : recorded.report["log"])
             ASSERT_EQ(line.get<std::string>().find("no control"), std::string::npos) << line;
-        recording = ReadWhole(f.dir / "run.rec");
+        recording = ReadWhole(f.Path() / "run.rec");
     }
     app::RunSummary Replay(const std::string& text, const std::string& name) {
-        std::ofstream(f.dir / name) << text;
+        std::ofstream(f.Path() / name) << text;
         app::Options o;
-        o.replayPath = (f.dir / name).string();
-        o.dataDir = (f.dir / ("data-" + name)).string();
-        o.tracePath = (f.dir / (name + ".jsonl")).string();
+        o.replayPath = (f.Path() / name).string();
+        o.dataDir = (f.Path() / ("data-" + name)).string();
+        o.tracePath = (f.Path() / (name + ".jsonl")).string();
         return app::RunReplay(o);
     }
 };
@@ -144,10 +144,10 @@ TEST_F(ScriptedRun, EveryKindOfInputIsRecordedAndTheReplayReachesTheSameEnd) {
     ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(1);
     EXPECT_TRUE(replay.report["replay"]["reached"].get<bool>());
     EXPECT_EQ(replay.report["hero"]["position"], recorded.report["hero"]["position"]);
-    EXPECT_EQ(ReadWhole(f.dir / "same.rec.jsonl"), WithoutScriptEvents(ReadWhole(f.dir / "a.jsonl")))
+    EXPECT_EQ(ReadWhole(f.Path() / "same.rec.jsonl"), WithoutScriptEvents(ReadWhole(f.Path() / "a.jsonl")))
         << "the same trace";
-    EXPECT_EQ(ReadWhole(f.dir / "data-same.rec" / "playerInfo.dat"),
-              ReadWhole(f.dir / "a" / "playerInfo.dat"));
+    EXPECT_EQ(ReadWhole(f.Path() / "data-same.rec" / "playerInfo.dat"),
+              ReadWhole(f.Path() / "a" / "playerInfo.dat"));
     // The device's back key reached the game as often in the replay as in the run.
     const std::string back = "Escape key was pressed.";
     EXPECT_EQ(Count(recorded.report["log"], back), 1);
@@ -236,9 +236,9 @@ TEST(RecordedInput, EachBoundOfARecordingHoldsAtItsValueAndOnePastIsRefused) {
     Folder f;
     auto sized = [&](std::uintmax_t size) {
         const std::string end = "\n1 end finished\n";
-        std::ofstream(f.dir / "sized.rec", std::ios::binary)
+        std::ofstream(f.Path() / "sized.rec", std::ios::binary)
             << head << "#" << std::string(size - head.size() - 1 - end.size(), 'c') << end;
-        return app::LoadRecording(f.dir / "sized.rec");
+        return app::LoadRecording(f.Path() / "sized.rec");
     };
     sr::Result<app::Recording> largest = sized(app::kLargestRecording);
     EXPECT_TRUE(largest) << largest.GetError().message;

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using sr::test::ReadWhole;
 
-using Folder = sr::test::TempDir;
+using Folder = sr::test::TempFolder;
 
 bool LogHas(const app::RunSummary& run, const std::string& start) {
     for (const auto& line : run.report["log"])
@@ -37,7 +37,7 @@ struct RecordedBotRun : ::testing::Test {
     void SetUp() override {
         std::ostringstream out, err;
         ASSERT_EQ(
-            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.dir / "a").string()}, out, err),
+            app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (f.Path() / "a").string()}, out, err),
             0);
         app::Options o;
         o.headless = true;
@@ -45,9 +45,9 @@ struct RecordedBotRun : ::testing::Test {
         o.stopAtStageEnd = true;
         o.seed = 5;
         o.seconds = 300;
-        o.dataDir = (f.dir / "a").string();
-        o.recordPath = (f.dir / "run.rec").string();
-        o.tracePath = (f.dir / "a.jsonl").string();
+        o.dataDir = (f.Path() / "a").string();
+        o.recordPath = (f.Path() / "run.rec").string();
+        o.tracePath = (f.Path() / "a.jsonl").string();
         recorded = app::RunHeadless(o);
         ASSERT_EQ(recorded.exitCode, 0);
         ASSERT_EQ(recorded.report["result"], "finished") << "the bot finishes endless stage 0 with seed 5";
@@ -56,20 +56,20 @@ struct RecordedBotRun : ::testing::Test {
         app::Options o;
         o.replayPath = recording;
         o.dataDir = dataDir;
-        o.tracePath = (f.dir / "b.jsonl").string();
+        o.tracePath = (f.Path() / "b.jsonl").string();
         return app::RunReplay(o);
     }
 };
 
 TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
-    app::RunSummary replay = Replay((f.dir / "run.rec").string(), (f.dir / "b").string());
+    app::RunSummary replay = Replay((f.Path() / "run.rec").string(), (f.Path() / "b").string());
     ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(2);
     EXPECT_TRUE(replay.report["replay"]["reached"].get<bool>());
     for (const char* field : {"result", "frames", "stageTime"})
         EXPECT_EQ(replay.report[field], recorded.report[field]) << field;
     EXPECT_EQ(replay.report["hero"]["position"], recorded.report["hero"]["position"]);
 
-    std::istringstream a(ReadWhole(f.dir / "a.jsonl")), b(ReadWhole(f.dir / "b.jsonl"));
+    std::istringstream a(ReadWhole(f.Path() / "a.jsonl")), b(ReadWhole(f.Path() / "b.jsonl"));
     std::string lineA, lineB;
     int lines = 0;
     while (std::getline(a, lineA)) {
@@ -79,20 +79,20 @@ TEST_F(RecordedBotRun, ReplayEndsTheSameWithTheSameTraceAndSave) {
     }
     EXPECT_FALSE(std::getline(b, lineB)) << "the replay's trace goes on: " << lineB;
     EXPECT_GT(lines, 50);
-    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), ReadWhole(f.dir / "a" / "playerInfo.dat"))
+    EXPECT_EQ(ReadWhole(f.Path() / "b" / "playerInfo.dat"), ReadWhole(f.Path() / "a" / "playerInfo.dat"))
         << "the same save";
 
     // Replayed into the same folder again: refused, the save there stays.
-    std::string before = ReadWhole(f.dir / "b" / "playerInfo.dat");
-    app::RunSummary again = Replay((f.dir / "run.rec").string(), (f.dir / "b").string());
+    std::string before = ReadWhole(f.Path() / "b" / "playerInfo.dat");
+    app::RunSummary again = Replay((f.Path() / "run.rec").string(), (f.Path() / "b").string());
     EXPECT_EQ(again.exitCode, 2);
     EXPECT_TRUE(LogHas(again, "replay: the data folder"));
-    EXPECT_EQ(ReadWhole(f.dir / "b" / "playerInfo.dat"), before);
+    EXPECT_EQ(ReadWhole(f.Path() / "b" / "playerInfo.dat"), before);
 }
 
 TEST_F(RecordedBotRun, AReplayThatEndsOtherwiseSaysSo) {
     // The first press of the power button a little later: the run goes elsewhere.
-    std::string text = ReadWhole(f.dir / "run.rec");
+    std::string text = ReadWhole(f.Path() / "run.rec");
     std::istringstream in(text);
     std::string out, line;
     bool moved = false;
@@ -107,8 +107,8 @@ TEST_F(RecordedBotRun, AReplayThatEndsOtherwiseSaysSo) {
         out += line + "\n";
     }
     ASSERT_TRUE(moved);
-    std::ofstream(f.dir / "late.rec") << out;
-    app::RunSummary replay = Replay((f.dir / "late.rec").string());
+    std::ofstream(f.Path() / "late.rec") << out;
+    app::RunSummary replay = Replay((f.Path() / "late.rec").string());
     EXPECT_EQ(replay.exitCode, 3) << replay.report.dump(2);
     EXPECT_FALSE(replay.report["replay"]["reached"].get<bool>());
     EXPECT_TRUE(LogHas(replay, "replay: the run ended otherwise: "));
@@ -178,12 +178,12 @@ TEST(Recording, FramesKeepTheTimesAndScreenInForce) {
 
 TEST_F(RecordedBotRun, AKilledRunsRecordingReplaysToItsLastWholeLineAndSaysWhereItStopped) {
     // Cut in the middle of a line, as a kill leaves it: no end line, the last line half written.
-    const std::string text = ReadWhole(f.dir / "run.rec");
+    const std::string text = ReadWhole(f.Path() / "run.rec");
     const size_t cut = text.find('\n', text.size() / 2) + 5;
-    std::ofstream(f.dir / "killed.rec") << text.substr(0, cut);
+    std::ofstream(f.Path() / "killed.rec") << text.substr(0, cut);
     const int wholeLines =
         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(cut), '\n'));
-    app::RunSummary replay = Replay((f.dir / "killed.rec").string());
+    app::RunSummary replay = Replay((f.Path() / "killed.rec").string());
     ASSERT_EQ(replay.exitCode, 0) << replay.report.dump(2);
     EXPECT_EQ(replay.report["replay"]["cutShortAtLine"], wholeLines);
     EXPECT_TRUE(LogHas(replay, "replay: the recording stops at line " + std::to_string(wholeLines)));
@@ -194,21 +194,21 @@ TEST_F(RecordedBotRun, AKilledRunsRecordingReplaysToItsLastWholeLineAndSaysWhere
 TEST(Recording, ALateFrameOrAFileThatIsNotRegularIsRefusedAtOnce) {
     Folder f;
     // 62 bytes claiming a frame near the cap: held as one frame, not as that many.
-    std::ofstream(f.dir / "late.rec") << "strandrunner recording 1\nseed 1\nscene 0\n600000 back\n";
-    sr::Result<app::Recording> late = app::LoadRecording(f.dir / "late.rec");
+    std::ofstream(f.Path() / "late.rec") << "strandrunner recording 1\nseed 1\nscene 0\n600000 back\n";
+    sr::Result<app::Recording> late = app::LoadRecording(f.Path() / "late.rec");
     ASSERT_TRUE(late) << late.GetError().message;
     EXPECT_EQ(late.Value().frames.size(), 1u);
     EXPECT_EQ(late.Value().frameCount, 600001);
-    ASSERT_EQ(::mkfifo((f.dir / "fifo.rec").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", f.dir / "zero.rec");
-    std::ofstream(f.dir / "big.rec") << "strandrunner recording 1\n";
-    fs::resize_file(f.dir / "big.rec", app::kLargestRecording + 1);
+    ASSERT_EQ(::mkfifo((f.Path() / "fifo.rec").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", f.Path() / "zero.rec");
+    std::ofstream(f.Path() / "big.rec") << "strandrunner recording 1\n";
+    fs::resize_file(f.Path() / "big.rec", app::kLargestRecording + 1);
     const std::pair<const char*, const char*> cases[] = {{"fifo.rec", "not a regular file"},
                                                          {"zero.rec", "not a regular file"},
                                                          {"big.rec", "MiB a recording may hold"}};
     for (const auto& [name, says] : cases) {
         app::Options o;
-        o.replayPath = (f.dir / name).string();
+        o.replayPath = (f.Path() / name).string();
         app::RunSummary run = app::RunReplay(o);
         EXPECT_EQ(run.exitCode, 2) << name;
         EXPECT_NE(run.report["error"].get<std::string>().find(says), std::string::npos)
@@ -218,8 +218,8 @@ TEST(Recording, ALateFrameOrAFileThatIsNotRegularIsRefusedAtOnce) {
     app::Options o;
     o.headless = true;
     o.frames = 5;
-    o.dataDir = (f.dir / "d").string();
-    o.recordPath = (f.dir / "fifo.rec").string();
+    o.dataDir = (f.Path() / "d").string();
+    o.recordPath = (f.Path() / "fifo.rec").string();
     app::RunSummary run = app::RunHeadless(o);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(LogHas(run, "--record: cannot write " + o.recordPath + ": not a regular file"));

@@ -14,13 +14,13 @@ std::vector<uint8_t> SaveBytes(int coins) {
 }
 
 TEST(SaveImport, AWholeSaveReplacesTheOldOneByteForByte) {
-    sr::test::TempDir folder;
-    ASSERT_TRUE(game::WriteSaveFile(folder.dir, game::PlayerData{}));
+    sr::test::TempFolder folder;
+    ASSERT_TRUE(game::WriteSaveFile(folder.Path(), game::PlayerData{}));
     const std::vector<uint8_t> brought = SaveBytes(1234);
-    ASSERT_TRUE(app::ImportSave(brought, folder.dir));
-    const std::string stored = sr::test::ReadWhole(game::SaveFilePath(folder.dir));
+    ASSERT_TRUE(app::ImportSave(brought, folder.Path()));
+    const std::string stored = sr::test::ReadWhole(game::SaveFilePath(folder.Path()));
     EXPECT_EQ(stored, std::string(brought.begin(), brought.end()));
-    sr::Result<game::LoadedSave> read = game::ReadSaveFile(folder.dir);
+    sr::Result<game::LoadedSave> read = game::ReadSaveFile(folder.Path());
     ASSERT_TRUE(read);
     EXPECT_EQ(read.Value().data.coins, 1234);
 }
@@ -42,14 +42,14 @@ TEST(SaveImport, ADamagedFileIsRefusedAndTheOldSaveKept) {
         {"too large", std::vector<uint8_t>(game::kMaxSaveFileBytes + 1, 0), "larger"},
     };
     for (const auto& c : cases) {
-        sr::test::TempDir folder;
-        ASSERT_TRUE(game::WriteSaveFile(folder.dir, game::PlayerData{}));
-        const std::string before = sr::test::ReadWhole(game::SaveFilePath(folder.dir));
-        sr::Result<> imported = app::ImportSave(c.bytes, folder.dir);
+        sr::test::TempFolder folder;
+        ASSERT_TRUE(game::WriteSaveFile(folder.Path(), game::PlayerData{}));
+        const std::string before = sr::test::ReadWhole(game::SaveFilePath(folder.Path()));
+        sr::Result<> imported = app::ImportSave(c.bytes, folder.Path());
         ASSERT_FALSE(imported) << c.what;
         EXPECT_NE(imported.GetError().message.find("the old save is kept"), std::string::npos) << c.what;
         EXPECT_NE(imported.GetError().message.find(c.says), std::string::npos) << imported.GetError().message;
-        EXPECT_EQ(sr::test::ReadWhole(game::SaveFilePath(folder.dir)), before) << c.what;
+        EXPECT_EQ(sr::test::ReadWhole(game::SaveFilePath(folder.Path())), before) << c.what;
     }
 }
 

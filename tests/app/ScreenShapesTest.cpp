@@ -2,6 +2,7 @@
 // each ending on one screen, whose report lists the shown controls with their rectangles.
 
 #include "app/HeadlessRunner.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,15 +37,11 @@ const Screen kScreens[] = {
 };
 
 struct ShapeRun {
-    std::filesystem::path dir;
+    sr::test::TempFolder dir{"sr-shapes"};
     nlohmann::json report;
-    ~ShapeRun() { std::filesystem::remove_all(dir); }
 };
 
 void RunScreen(const Screen& screen, const Shape& shape, ShapeRun& run) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sr-shapes-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    run.dir = pattern;
     const auto script = run.dir / "script.txt";
     std::ofstream(script) << screen.script;
     app::Options o;

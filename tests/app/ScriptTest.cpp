@@ -2,10 +2,10 @@
 #include "app/GameSession.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "tests/support/Files.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -71,8 +71,8 @@ TEST(Script, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
         EXPECT_EQ(r.GetError().message, c.error);
     }
     // The file: at the largest size read, a byte more refused unread.
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("sr-script-size-" + std::to_string(getpid()) + ".txt");
+    const sr::test::TempFolder folder("sr-script-size");
+    const std::filesystem::path file = folder / "script.txt";
     const std::string line = "0 click start\n";
     auto write = [&](size_t size) {
         std::string text(size, '#');
@@ -85,7 +85,6 @@ TEST(Script, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
     EXPECT_TRUE(largest) << largest.GetError().message;
     write(app::kMaxScriptBytes + 1);
     auto over = app::LoadScript(file.string());
-    std::filesystem::remove(file);
     ASSERT_FALSE(over);
     EXPECT_NE(over.GetError().message.find("more than a script can be"), std::string::npos)
         << over.GetError().message;
@@ -94,9 +93,8 @@ TEST(Script, EachBoundHoldsAtItsValueAndOnePastIsRefused) {
 // The menu's loading picture covers its buttons for 6 seconds: a press at 0.5 s would land on it.
 // Waiting for the button holds the script until it shows, and the press comes 0.5 s after that.
 TEST(Script, WaitHoldsLaterStepsUntilItsControlCanBePressed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sr-script-wait-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
+    const sr::test::TempFolder folder("sr-script-wait");
+    const std::filesystem::path& dir = folder.Path();
     const auto script = dir / "wait.txt";
     std::ofstream(script) << "0 wait menu-levels\n0.5 click menu-levels\n";
     app::Options o;
@@ -116,7 +114,6 @@ TEST(Script, WaitHoldsLaterStepsUntilItsControlCanBePressed) {
         if (ui->FindControl("city-go")) opened = session.World().GetTime().unscaledTime;
     }
     const auto waited = sr::Trace::EventsNamed("script waited");
-    std::filesystem::remove_all(dir);
     ASSERT_EQ(waited.size(), 1u);
     EXPECT_EQ(waited[0]["control"], "menu-levels");
     const double held = waited[0]["seconds"].get<double>();

@@ -3,6 +3,7 @@
 #include "app/Settings.hpp"
 #include "engine/core/Json.hpp"
 #include "engine/core/Log.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SettingsFolder : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("sr-settings-test-" + std::to_string(getpid()));
+    sr::test::TempFolder folder{"sr-settings-test"};
+    fs::path dir = folder.Path();
     fs::path file = dir / "strandrunner" / "settings.json";
-    void SetUp() override {
-        fs::remove_all(dir);
-        sr::Log::Clear();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { sr::Log::Clear(); }
     void Put(const std::string& text) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
@@ -211,7 +209,7 @@ TEST_F(SettingsFolder, AFileThatCannotBeReadIsRefusedAtOnceAndKeptAsideAtTheNext
          "nested deeper than 64"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(dir);
+        fs::remove_all(file.parent_path());
         fs::create_directories(file.parent_path());
         c.make(file);
         sr::Log::Clear();

@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.hpp"
 #include "app/SaveCommand.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,9 @@
 namespace {
 
 struct DataDir {
-    std::filesystem::path dir;
-    explicit DataDir(const std::string& name) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("sr-stage-end-" + name + "-XXXXXX")).string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    ~DataDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    sr::test::TempFolder folder;
+    const std::filesystem::path& dir = folder.Path();
+    explicit DataDir(const std::string& name) : folder("sr-stage-end-" + name) {}
     app::Options Options() const {
         app::Options o;
         o.headless = true;

@@ -321,15 +321,15 @@ TEST(GameManager, ASaveThisUserMayNotReadIsLeftWhereItIsAndTheRunIsNotSaved) {
         if (child == 0) {
             const uid_t nobody = 65534;
             if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "strandrunner-test-XXXXXX").string();
-            if (!::mkdtemp(pattern.data())) ::_exit(3); // no folder of its own to be had
-            const std::filesystem::path folder = pattern;
-            bool ok = static_cast<bool>(WriteSaveFile(folder, Progress()));
-            std::filesystem::permissions(SaveFilePath(folder), std::filesystem::perms::none);
-            ok = ok && !ReadSaveFile(folder) && SaveFileForbidden(folder);
-            std::error_code ec;
-            std::filesystem::remove_all(folder, ec);
+            bool ok = false;
+            try {
+                const test::TempFolder folder;
+                ok = static_cast<bool>(WriteSaveFile(folder.Path(), Progress()));
+                std::filesystem::permissions(SaveFilePath(folder.Path()), std::filesystem::perms::none);
+                ok = ok && !ReadSaveFile(folder.Path()) && SaveFileForbidden(folder.Path());
+            } catch (const std::exception&) {
+                ::_exit(3); // no folder of its own to be had
+            }
             ::_exit(ok ? 0 : 1);
         }
         int status = 0;

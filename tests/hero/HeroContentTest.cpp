@@ -7,26 +7,20 @@
 #include "engine/animation/AnimatorController.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "game/GameManager.hpp"
+#include "game/GameTestWorld.hpp"
 #include "menu/CustomChar.hpp"
 
-#include <filesystem>
 #include <string>
 
 namespace game::test {
 namespace {
 
-struct ContentHero : HeroTestWorld {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "strandrunner-hero-content";
+struct ContentHero : DataFolder, HeroTestWorld {
     GameManager* manager = nullptr;
 
     ContentHero() {
-        std::filesystem::create_directories(data);
-        device.dataPath = data;
+        device.dataPath = folder.Path();
         manager = world.Instantiate(content::GameManagerTemplate()).GetComponent<GameManager>();
-    }
-    ~ContentHero() {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
     Spider& Spawn() {
         return *world.Instantiate(content::HeroTemplate(), {30, 21, 0}, sr::Quat::Identity())

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -45,11 +46,12 @@ bool OnPath(const std::string& tool) {
 class Installed : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        prefix_ = fs::temp_directory_path() / ("sr-install-test-" + std::to_string(getpid()));
-        fs::remove_all(prefix_);
+        folder_ = std::make_unique<sr::test::TempFolder>("sr-install-test");
+        prefix_ = folder_->Path();
         log_ = Output("cmake --install '" SR_BINARY_DIR "' --prefix '" + prefix_.string() + "' 2>&1");
     }
-    static void TearDownTestSuite() { fs::remove_all(prefix_); }
+    static void TearDownTestSuite() { folder_.reset(); }
+    static inline std::unique_ptr<sr::test::TempFolder> folder_;
     static inline fs::path prefix_;
     static inline std::string log_;
 };

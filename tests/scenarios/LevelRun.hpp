@@ -9,6 +9,7 @@
 #include "game/GameManager.hpp"
 #include "level/Hud.hpp"
 #include "level/PlayManager.hpp"
+#include "tests/support/Files.hpp"
 #include "tests/support/TestWorld.hpp"
 
 #include <gtest/gtest.h>
@@ -22,24 +23,16 @@ namespace sr::test {
 
 /// The game as it launches: scene 0 (the game manager and the main menu) in a data folder of its
 /// own, with the trace kept in memory; one frame has run.
-struct GameStart : TestWorld {
-    std::filesystem::path data;
+struct GameStart : TempFolder, TestWorld {
+    const std::filesystem::path& data = Path();
     TraceRecording trace;
 
-    explicit GameStart(const std::string& name) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / ("strandrunner-" + name + "-XXXXXX")).string();
-        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-        data = pattern;
+    explicit GameStart(const std::string& name) : TempFolder("sr-" + name) {
         device.dataPath = data;
         content::AddGameSystems(world);
         content::RegisterScenes(world);
         world.LoadScene(0);
         world.Frame(kFrame);
-    }
-    ~GameStart() {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;

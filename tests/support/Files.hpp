@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sr::test {
 
@@ -18,19 +20,31 @@ inline std::string ReadWhole(const std::filesystem::path& file) {
     return s.str();
 }
 
-/// A new folder under the temporary folder, removed with everything in it at the end.
-struct TempDir {
-    std::filesystem::path dir;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sr-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dir = pattern;
+/// A new folder under the temporary folder, removed with everything in it at the end. Its name is
+/// made unique by mkdtemp ("<prefix>-XXXXXX"), so tests that run at once, in one process or in
+/// several, never share one. Throws when no folder can be made: a test never goes on with a path
+/// that is not its own.
+class TempFolder {
+public:
+    explicit TempFolder(std::string_view prefix = "sr-test") {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
+        path_ = pattern;
     }
-    ~TempDir() {
+    ~TempFolder() {
         std::error_code ec;
-        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        std::filesystem::remove_all(path_, ec);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    /// A path inside the folder.
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
 };
 
 } // namespace sr::test

@@ -19,9 +19,8 @@ using sr::test::ReadWhole;
 
 TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     if (!sr::test::DisplayAvailable()) GTEST_SKIP() << sr::test::DisplayProblem();
-    fs::path dir = fs::temp_directory_path() / ("sr-window-record-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const sr::test::TempFolder folder("sr-window-record");
+    const fs::path& dir = folder.Path();
     std::ostringstream out, err;
     ASSERT_EQ(app::RunSaveCommand({"edit", "tutoDone=true", "--data-dir", (dir / "a").string()}, out, err),
               0);
@@ -67,7 +66,6 @@ TEST(RecordedWindowRun, ReplaysHeadlessToTheSameEnd) {
     EXPECT_EQ(ReadWhole(dir / "b.jsonl"), ReadWhole(dir / "a.jsonl")) << "the same trace";
     EXPECT_EQ(ReadWhole(dir / "b" / "playerInfo.dat"), ReadWhole(dir / "a" / "playerInfo.dat"))
         << "the same save";
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -241,19 +240,9 @@ TEST_F(RenderPicture, TwoThousandInstancedBoxesInAFewCalls) {
         }
     EXPECT_GT(colours.size(), 50u) << "the boxes keep their own colours";
 
-    // The figure for docs/performance.md: the median of 100 frames, each drawn and finished.
-    std::vector<double> ms;
-    for (int i = 0; i < 100; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        world.Frame(1.0 / 60);
-        window->Swap();
-        glFinish();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::nth_element(ms.begin(), ms.begin() + 50, ms.end());
-    RecordProperty("median_frame_ms", std::to_string(ms[50]));
-    std::printf("2,000 instanced boxes at 1280 x 720: median frame %.2f ms, %d draw call(s)\n", ms[50],
+    // The figure for docs/performance.md.
+    const double median = MedianFrameMs();
+    std::printf("2,000 instanced boxes at 1280 x 720: median frame %.2f ms, %d draw call(s)\n", median,
                 render.LastFrame().drawCalls);
 }
 

@@ -9,10 +9,14 @@
 #include "engine/window/Screenshot.hpp"
 #include "engine/window/Window.hpp"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sr::test {
 
@@ -36,6 +40,25 @@ protected:
         device.height = window->DrawableHeight();
     }
     void TearDown() override { render.DetachContext(); }
+
+    /// Runs `frames` frames, each drawn, shown and finished, and returns their median in
+    /// milliseconds (the figure docs/performance.md quotes); the test's record keeps it as
+    /// median_frame_ms.
+    double MedianFrameMs(int frames = 100) {
+        std::vector<double> ms;
+        for (int i = 0; i < frames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            world.Frame(1.0 / 60);
+            window->Swap();
+            glFinish();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        const auto middle = ms.begin() + std::ptrdiff_t(ms.size() / 2);
+        std::nth_element(ms.begin(), middle, ms.end());
+        RecordProperty("median_frame_ms", std::to_string(*middle));
+        return *middle;
+    }
 
     /// Runs one frame and reads back its picture.
     Image Draw(double seconds = 1.0 / 60) {

@@ -6,6 +6,7 @@
 #include "app/SaveCommand.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/window/EventPump.hpp"
+#include "tests/support/Files.hpp"
 #include "tests/window/TestDisplay.hpp"
 
 #include <SDL.h>
@@ -18,17 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 
 struct HabitsWindow : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("sr-habits-test-" + std::to_string(getpid()));
+    sr::test::TempFolder folder{"sr-habits-test"};
+    fs::path dir = folder.Path();
     fs::path settings = dir / "config" / "settings.json";
     std::unique_ptr<sr::Window> window;
     void SetUp() override {
         if (!sr::test::DisplayAvailable()) GTEST_SKIP() << sr::test::DisplayProblem();
-        fs::remove_all(dir);
         auto opened = sr::Window::Open({.width = 800, .height = 600});
         ASSERT_TRUE(opened) << opened.GetError().message;
         window = std::move(opened.Value());
     }
-    void TearDown() override { fs::remove_all(dir); }
     /// A stage on the endless street (a player past the tutorial, whose lessons would cover the
     /// street) that the bot plays, with no mouse.
     app::Options BotOnTheStreet() {

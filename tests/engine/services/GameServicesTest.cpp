@@ -4,6 +4,7 @@
 #include "engine/services/LocalGameServices.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/services/TestGameServices.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,20 +43,15 @@ bool Logged(const std::string& text) {
 
 /// Local services over a data folder of their own, removed afterwards.
 struct LocalLeaderboards : testing::Test {
+    sr::test::TempFolder folder{"sr-services"};
     sr::TestDevice device;
     std::optional<sr::LeaderboardView> shown;
     LocalGameServices services{
         device, {.playerName = "Ada", .screen = [this](const sr::LeaderboardView& b) { shown = b; }}};
 
     LocalLeaderboards() {
-        std::string pattern = (fs::temp_directory_path() / "strandrunner-services-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        device.dataPath = pattern;
+        device.dataPath = folder.Path();
         sr::Log::Clear();
-    }
-    ~LocalLeaderboards() override {
-        std::error_code ec;
-        fs::remove_all(device.dataPath, ec);
     }
     fs::path File() const { return device.dataPath / LocalGameServices::kFileName; }
     /// Reports and returns what the completion said.

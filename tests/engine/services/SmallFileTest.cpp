@@ -3,6 +3,7 @@
 
 #include "engine/services/SmallFile.hpp"
 #include "engine/services/FolderLock.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,7 @@ namespace fs = std::filesystem;
 using sr::files::AtomicFileWrite;
 using sr::files::FolderLock;
 
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "strandrunner-files-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using Folder = sr::test::TempFolder;
 
 std::vector<uint8_t> Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -71,7 +61,7 @@ TEST(AtomicFileWrite, TwoWritersInAnyInterleavingOnlyEverLeaveACompleteFile) {
     ASSERT_EQ(orders.size(), 20u);
     for (const auto& order : orders) {
         Folder folder;
-        const fs::path target = folder.path / "playerInfo.dat";
+        const fs::path target = folder.Path() / "playerInfo.dat";
         std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(before.data()), 900);
         AtomicFileWrite writers[2] = {AtomicFileWrite(target), AtomicFileWrite(target)};
         int step[2] = {0, 0};
@@ -90,13 +80,13 @@ TEST(AtomicFileWrite, TwoWritersInAnyInterleavingOnlyEverLeaveACompleteFile) {
                 << trace << ": a file of " << now.size() << " bytes stands at the save's place";
         }
         EXPECT_EQ(Read(target), content[lastCommitted]) << trace;
-        EXPECT_EQ(Entries(folder.path), 1u) << trace << ": no temporary file is left";
+        EXPECT_EQ(Entries(folder.Path()), 1u) << trace << ": no temporary file is left";
     }
 }
 
 TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) {
     Folder folder;
-    const fs::path target = folder.path / "playerInfo.dat";
+    const fs::path target = folder.Path() / "playerInfo.dat";
     const mode_t old = ::umask(0);
     AtomicFileWrite a(target), b(target);
     EXPECT_TRUE(Done(a.Begin()));
@@ -104,7 +94,7 @@ TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) 
     ::umask(old);
     EXPECT_NE(a.TemporaryPath(), b.TemporaryPath());
     for (const fs::path& temp : {a.TemporaryPath(), b.TemporaryPath()}) {
-        EXPECT_EQ(temp.parent_path(), folder.path);
+        EXPECT_EQ(temp.parent_path(), folder.Path());
         EXPECT_EQ(temp.filename().string().rfind("playerInfo.dat.tmp-", 0), 0u) << temp;
         EXPECT_EQ(Mode(temp), 0600) << temp;
     }
@@ -114,25 +104,25 @@ TEST(AtomicFileWrite, TheTemporaryFileIsItsWritersOwnPrivateAndBesideTheTarget) 
         EXPECT_TRUE(Done(dropped.Begin()));
         EXPECT_TRUE(Done(dropped.Write({9})));
     }
-    EXPECT_EQ(Entries(folder.path), 2u) << "a writer that ends before its commit removes its file";
+    EXPECT_EQ(Entries(folder.Path()), 2u) << "a writer that ends before its commit removes its file";
     EXPECT_FALSE(fs::exists(target));
 }
 
 TEST(CreatePrivateFolders, EveryFolderItMakesIsItsUsersAloneWhateverTheUmask) {
     Folder folder;
     const mode_t old = ::umask(0);
-    sr::Result<> made = sr::files::CreatePrivateFolders(folder.path / "a" / "b" / "c");
+    sr::Result<> made = sr::files::CreatePrivateFolders(folder.Path() / "a" / "b" / "c");
     ::umask(old);
     ASSERT_TRUE(Done(made));
     for (const char* sub : {"a", "a/b", "a/b/c"})
-        EXPECT_EQ(Mode(folder.path / sub), 0700) << sub;
-    std::ofstream(folder.path / "file") << "x";
-    EXPECT_FALSE(sr::files::CreatePrivateFolders(folder.path / "file" / "d"));
+        EXPECT_EQ(Mode(folder.Path() / sub), 0700) << sub;
+    std::ofstream(folder.Path() / "file") << "x";
+    EXPECT_FALSE(sr::files::CreatePrivateFolders(folder.Path() / "file" / "d"));
 }
 
 TEST(FolderLock, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
     Folder folder;
-    const fs::path data = folder.path / "new";
+    const fs::path data = folder.Path() / "new";
     {
         FolderLock first(data);
         EXPECT_TRUE(first.Held()) << first.Error();
@@ -143,8 +133,8 @@ TEST(FolderLock, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
     }
     FolderLock again(data);
     EXPECT_TRUE(again.Held());
-    std::ofstream(folder.path / "file") << "x";
-    FolderLock onAFile(folder.path / "file");
+    std::ofstream(folder.Path() / "file") << "x";
+    FolderLock onAFile(folder.Path() / "file");
     EXPECT_EQ(onAFile.GetState(), FolderLock::State::Failed);
     EXPECT_NE(onAFile.Error(), "");
 }

@@ -3,6 +3,7 @@
 #include "engine/render/ui/FontCache.hpp"
 #include "engine/render/ui/BuiltFont.hpp"
 #include "engine/render/ui/Font.hpp"
+#include "tests/support/Files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempFolder {
-    fs::path path = fs::temp_directory_path() /
-                    ("sr-fontcache-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                     "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    TempFolder() { fs::create_directories(path); }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using sr::test::TempFolder;
 
 void ExpectSameBake(const Font& a, const Font& b) {
     EXPECT_EQ(a.AtlasWidth(), b.AtlasWidth());
@@ -53,16 +45,16 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
     auto baked = Font::Load(path, std::nullopt, false);
     ASSERT_TRUE(baked) << baked.GetError().message;
 
-    auto first = Font::Load(path, cache.path, false);
+    auto first = Font::Load(path, cache.Path(), false);
     ASSERT_TRUE(first) << first.GetError().message;
     std::ifstream in(path, std::ios::binary);
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
                                            std::istreambuf_iterator<char>());
-    const fs::path file = FontCacheFile(cache.path, bytes);
+    const fs::path file = FontCacheFile(cache.Path(), bytes);
     ASSERT_TRUE(fs::exists(file)) << "the first load stores its bake";
     ASSERT_TRUE(ReadFontCache(file));
 
-    auto second = Font::Load(path, cache.path, false);
+    auto second = Font::Load(path, cache.Path(), false);
     ASSERT_TRUE(second) << second.GetError().message;
     ExpectSameBake(*baked.Value(), *second.Value());
 
@@ -70,7 +62,7 @@ TEST(FontCache, ASecondLoadReadsTheStoredBakeAndADamagedOneIsMadeAgain) {
         SCOPED_TRACE("file cut to " + std::to_string(keep) + " bytes");
         fs::resize_file(file, keep);
         EXPECT_FALSE(ReadFontCache(file));
-        auto again = Font::Load(path, cache.path, false);
+        auto again = Font::Load(path, cache.Path(), false);
         ASSERT_TRUE(again) << again.GetError().message;
         ExpectSameBake(*baked.Value(), *again.Value());
         EXPECT_TRUE(ReadFontCache(file)) << "stored anew";
@@ -90,10 +82,10 @@ TEST(FontCache, TheBuildsBakeIsTheBakeOfThisMachinesFont) {
     TempFolder cache;
     auto fresh = Font::Load(path, std::nullopt, false);
     ASSERT_TRUE(fresh) << fresh.GetError().message;
-    auto built = Font::Load(path, cache.path);
+    auto built = Font::Load(path, cache.Path());
     ASSERT_TRUE(built) << built.GetError().message;
     ExpectSameBake(*fresh.Value(), *built.Value());
-    EXPECT_FALSE(fs::exists(FontCacheFile(cache.path, bytes))) << "the build's bake is stored nowhere";
+    EXPECT_FALSE(fs::exists(FontCacheFile(cache.Path(), bytes))) << "the build's bake is stored nowhere";
 }
 
 TEST(FontCache, TheFileIsNamedAfterTheFontsBytes) {
