@@ -8,8 +8,8 @@
 /// the failed run from the HUD, coins from the main menu), then the game is saved. Every frame it
 /// hands the back key to the service's own exit dialog where the service wants one.
 ///
-/// Fields keep the names of the game's rules. A world without an advertising service keeps the
-/// bridge idle: requests are logged and dropped.
+/// Fields keep the names the game's design gave them (docs/glossary.md). A world without an
+/// advertising service keeps the bridge idle: requests are logged and dropped.
 
 #include "engine/core/Handle.hpp"
 #include "engine/services/AdService.hpp"

@@ -3,8 +3,9 @@
 /// controls, the in-run displays and the panels that end a run, and shows the run's state (its
 /// shields, coils and coins, kept in `run`, level/RunState.hpp), which changes through its operations.
 ///
-/// Fields keep the names and order of the game's rules. References are set by the scene's designer
-/// data (content/); the rest at run time.
+/// Fields keep the names the game's design gave them, in its order (docs/glossary.md says what the
+/// unclear ones mean). References are set by the scene's designer data (content/); the rest at run
+/// time.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
