@@ -17,10 +17,15 @@ constexpr std::array<const char*, 4> kLimbNames{"ArmL", "ArmR", "LegL", "LegR"};
 
 using namespace figure;
 
-sr::Object& Part(sr::Object& parent, const char* name, sr::Vec3 at, sr::MeshPtr mesh = nullptr) {
+sr::Object& Part(sr::Object& parent, const char* name, sr::Vec3 at, sr::MeshPtr mesh = nullptr,
+                 sr::MeshPtr far = nullptr) {
     sr::Object& o = parent.GetWorld().CreateObject(name, &parent);
     o.GetTransform().SetLocalPosition(at);
-    if (mesh) o.AddComponent<sr::MeshRenderer>(std::move(mesh), sr::Material());
+    if (mesh) {
+        auto& renderer = o.AddComponent<sr::MeshRenderer>(std::move(mesh), sr::Material());
+        renderer.far = std::move(far);
+        renderer.farFrom = kFarFigureFrom;
+    }
     return o;
 }
 
@@ -62,12 +67,12 @@ std::vector<sr::Ref<sr::Object>> AddFigure(sr::Object& hero) {
         const auto& m = meshes[static_cast<size_t>(i)];
         // Inside the figure the parts are placed from the shoulders, the figure's pivot.
         sr::Object& outfit = Part(figure, OutfitName(i).c_str(), {});
-        Part(outfit, "Torso", {0, kTorsoY - kShoulderY, 0}, m.torso);
-        Part(outfit, "Head", {0, kHeadY - kShoulderY, 0}, m.head);
-        Part(outfit, "ArmL", {kShoulderX, 0, 0}, m.arm);
-        Part(outfit, "ArmR", {-kShoulderX, 0, 0}, m.arm);
-        Part(outfit, "LegL", {kHipX, kHipY - kShoulderY, 0}, m.leg);
-        Part(outfit, "LegR", {-kHipX, kHipY - kShoulderY, 0}, m.leg);
+        Part(outfit, "Torso", {0, kTorsoY - kShoulderY, 0}, m.torso, m.far.torso);
+        Part(outfit, "Head", {0, kHeadY - kShoulderY, 0}, m.head, m.far.head);
+        Part(outfit, "ArmL", {kShoulderX, 0, 0}, m.arm, m.far.arm);
+        Part(outfit, "ArmR", {-kShoulderX, 0, 0}, m.arm, m.far.arm);
+        Part(outfit, "LegL", {kHipX, kHipY - kShoulderY, 0}, m.leg, m.far.leg);
+        Part(outfit, "LegR", {-kHipX, kHipY - kShoulderY, 0}, m.leg, m.far.leg);
         outfits.emplace_back(&outfit);
     }
     AddFamilyGear(hero, figure);

@@ -66,20 +66,29 @@ constexpr std::array<Design, kOutfitCount> kDesigns{{
 }};
 const sr::Color kEyes{0.95f, 0.97f, 1.0f};
 
-sr::MeshPtr Torso(const Design& d) {
+/// Segments of the figure's round shapes: round the axis, and along a sphere or a capsule's dome.
+struct Detail {
+    int segments, sphereRings, capsuleRings, torusSides;
+};
+constexpr Detail kNear{24, 12, 6, 12};
+// Far from the camera (a limb a dozen pixels thick) half as many each way: a quarter of the
+// triangles, and the silhouette stays within half a pixel of the near one's.
+constexpr Detail kFar{12, 6, 3, 6};
+
+sr::MeshPtr Torso(const Design& d, const Detail& k) {
     sr::MeshBuilder b;
-    AddOutlined(b, sr::meshes::Capsule(kTorsoRadius, kTorsoHeight), {.color = d.suit});
-    b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.01f, 0.12f), {.position = {0, -0.38f, 0}, .color = d.trim});
+    AddOutlined(b, sr::meshes::Capsule(kTorsoRadius, kTorsoHeight, k.segments, k.capsuleRings), {.color = d.suit});
+    b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.01f, 0.12f, k.segments), {.position = {0, -0.38f, 0}, .color = d.trim});
     const float top = kTorsoHeight * 0.5f;
     switch (d.feature) {
     case Feature::Bands:
         for (float y : {0.28f, 0.08f, -0.12f})
-            b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.012f, 0.07f),
+            b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.012f, 0.07f, k.segments),
                   {.position = {0, y, 0}, .color = d.accent});
         break;
     case Feature::Scarf:
         // Wound round the neck, one end blowing out behind.
-        b.Add(sr::meshes::Torus(0.2f, 0.08f), {.position = {0, top - 0.05f, 0}, .color = d.accent});
+        b.Add(sr::meshes::Torus(0.2f, 0.08f, 32 * k.segments / 24, k.torusSides), {.position = {0, top - 0.05f, 0}, .color = d.accent});
         b.Add(sr::meshes::Box({0.16f, 0.62f, 0.05f}), {.position = {0.05f, top - 0.34f, -0.34f},
                                                        .rotation = sr::Quat::Euler({28, 0, 6}),
                                                        .color = d.accent});
@@ -87,7 +96,7 @@ sr::MeshPtr Torso(const Design& d) {
     case Feature::Cape:
         b.Add(sr::meshes::Box({0.7f, 1.25f, 0.04f}),
               {.position = {0, -0.28f, -0.36f}, .rotation = sr::Quat::Euler({10, 0, 0}), .color = d.accent});
-        b.Add(sr::meshes::Torus(0.22f, 0.05f), {.position = {0, top - 0.02f, 0}, .color = d.accent});
+        b.Add(sr::meshes::Torus(0.22f, 0.05f, 32 * k.segments / 24, k.torusSides), {.position = {0, top - 0.02f, 0}, .color = d.accent});
         break;
     default:
         break;
@@ -95,19 +104,19 @@ sr::MeshPtr Torso(const Design& d) {
     return b.Share();
 }
 
-sr::MeshPtr Head(const Design& d) {
+sr::MeshPtr Head(const Design& d, const Detail& k) {
     sr::MeshBuilder b;
-    AddOutlined(b, sr::meshes::Sphere(kHeadRadius), {.color = d.head});
+    AddOutlined(b, sr::meshes::Sphere(kHeadRadius, k.segments, k.sphereRings), {.color = d.head});
     bool eyes = true;
     switch (d.feature) {
     case Feature::Hood:
         // The face looks out of it; a point at the back.
-        b.Add(sr::meshes::Sphere(0.31f), {.position = {0, 0.03f, -0.08f}, .color = d.accent});
-        b.Add(sr::meshes::Cone(0.12f, 0.3f),
+        b.Add(sr::meshes::Sphere(0.31f, k.segments, k.sphereRings), {.position = {0, 0.03f, -0.08f}, .color = d.accent});
+        b.Add(sr::meshes::Cone(0.12f, 0.3f, k.segments),
               {.position = {0, 0.16f, -0.36f}, .rotation = sr::Quat::Euler({-120, 0, 0}), .color = d.accent});
         break;
     case Feature::Visor:
-        b.Add(sr::meshes::Cylinder(kHeadRadius + 0.02f, 0.11f),
+        b.Add(sr::meshes::Cylinder(kHeadRadius + 0.02f, 0.11f, k.segments),
               {.position = {0, 0.04f, 0.01f}, .scale = {1, 1, 1.04f}, .color = d.accent, .glow = 0.8f});
         eyes = false;
         break;
@@ -123,7 +132,7 @@ sr::MeshPtr Head(const Design& d) {
     // Eyes on the face (+z), a little to each side, lit whatever the light.
     if (eyes)
         for (float side : {-1.0f, 1.0f})
-            b.Add(sr::meshes::Sphere(0.07f), {.position = {side * 0.1f, 0.04f, 0.23f},
+            b.Add(sr::meshes::Sphere(0.07f, k.segments, k.sphereRings), {.position = {side * 0.1f, 0.04f, 0.23f},
                                               .scale = {1.3f, 0.8f, 0.5f},
                                               .color = kEyes,
                                               .glow = 0.6f});
@@ -131,16 +140,16 @@ sr::MeshPtr Head(const Design& d) {
 }
 
 /// A limb hanging from its pivot along +y (arms) or -y (legs), with a glove or boot at its end.
-sr::MeshPtr LimbMesh(const Design& d, float length, bool up) {
+sr::MeshPtr LimbMesh(const Design& d, const Detail& k, float length, bool up) {
     const float dir = up ? 1.0f : -1.0f;
     sr::MeshBuilder b;
-    AddOutlined(b, sr::meshes::Capsule(kLimbRadius, length),
+    AddOutlined(b, sr::meshes::Capsule(kLimbRadius, length, k.segments, k.capsuleRings),
                 {.position = {0, dir * length * 0.5f, 0}, .color = d.suit});
-    AddOutlined(b, sr::meshes::Sphere(kLimbRadius * 1.25f),
+    AddOutlined(b, sr::meshes::Sphere(kLimbRadius * 1.25f, k.segments, k.sphereRings),
                 {.position = {0, dir * length, 0}, .color = d.trim});
     if (d.feature == Feature::Bands)
         for (float at : {0.35f, 0.65f})
-            b.Add(sr::meshes::Cylinder(kLimbRadius + 0.012f, 0.07f),
+            b.Add(sr::meshes::Cylinder(kLimbRadius + 0.012f, 0.07f, k.segments),
                   {.position = {0, dir * length * at, 0}, .color = d.accent});
     return b.Share();
 }
@@ -154,7 +163,12 @@ SkinSwatch Swatch(int skin) {
 
 OutfitMeshes BuildOutfit(int skin) {
     const Design& d = kDesigns[static_cast<size_t>(skin)];
-    return {Torso(d), Head(d), LimbMesh(d, kArmLength, true), LimbMesh(d, kLegLength, false)};
+    return {.torso = Torso(d, kNear),
+            .head = Head(d, kNear),
+            .arm = LimbMesh(d, kNear, kArmLength, true),
+            .leg = LimbMesh(d, kNear, kLegLength, false),
+            .far = {Torso(d, kFar), Head(d, kFar), LimbMesh(d, kFar, kArmLength, true),
+                    LimbMesh(d, kFar, kLegLength, false)}};
 }
 
 } // namespace content::hero

@@ -19,8 +19,16 @@ inline constexpr float kTorsoRadius = 0.3f, kTorsoHeight = 1.15f;
 inline constexpr float kHeadRadius = 0.27f;
 } // namespace figure
 
+/// Beyond this distance from the camera the figure is drawn with its plainer meshes: the level's
+/// camera follows from some 25 units, the menu's shows the heroes from 8.
+inline constexpr float kFarFigureFrom = 14;
+
 struct OutfitMeshes {
     sr::MeshPtr torso, head, arm, leg;
+    /// The same with fewer segments, for a figure far from the camera.
+    struct Far {
+        sr::MeshPtr torso, head, arm, leg;
+    } far;
 };
 
 /// How the shop shows a skin on its button.

@@ -25,18 +25,21 @@ struct BatchKeyHash {
 
 } // namespace
 
-std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers) {
+std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers, std::optional<Vec3> eye) {
     std::vector<DrawBatch> batches;
     std::unordered_map<BatchKey, size_t, BatchKeyHash> index;
     for (MeshRenderer* r : renderers) {
         if (!r->Visible()) continue;
-        Color base = r->material.BaseColor();
-        BatchKey key{r->mesh.get(), r->material.shading, base.a < 0.999f};
-        auto [it, added] = index.try_emplace(key, batches.size());
-        if (added) batches.push_back({r->mesh, key.shading, key.transparent, {}});
         const Transform& t = r->GetTransform();
+        const Vec3 position = t.Position();
+        const MeshPtr& mesh =
+            r->far && eye && (position - *eye).LengthSquared() >= r->farFrom * r->farFrom ? r->far : r->mesh;
+        Color base = r->material.BaseColor();
+        BatchKey key{mesh.get(), r->material.shading, base.a < 0.999f};
+        auto [it, added] = index.try_emplace(key, batches.size());
+        if (added) batches.push_back({mesh, key.shading, key.transparent, {}});
         batches[it->second].instances.push_back(
-            {Mat4::TRS(t.Position(), t.Rotation(), t.LossyScale()), base, r->material.EmissionColor()});
+            {Mat4::TRS(position, t.Rotation(), t.LossyScale()), base, r->material.EmissionColor()});
     }
     std::stable_partition(batches.begin(), batches.end(), [](const DrawBatch& b) { return !b.transparent; });
     return batches;

@@ -11,6 +11,7 @@
 #include "engine/render/Matrix.hpp"
 #include "engine/render/Mesh.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace sr {
@@ -35,8 +36,10 @@ struct DrawBatch {
 };
 
 /// Groups the visible renderers; opaque batches first, then transparent ones. Batches keep the
-/// order in which their first renderer came.
-std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers);
+/// order in which their first renderer came. Seen from `eye`, a renderer with a far shape beyond
+/// its distance is drawn with that shape; without an eye every renderer keeps its own mesh.
+std::vector<DrawBatch> BuildBatches(const std::vector<MeshRenderer*>& renderers,
+                                    std::optional<Vec3> eye = std::nullopt);
 
 /// Orders each batch's instances as seen from `eye`: opaque ones near to far, so the depth test
 /// turns away hidden pixels before they are shaded; see-through ones far to near, so they blend

@@ -18,6 +18,11 @@ public:
     Material material;
     /// Hidden renderers keep their place and material but are not drawn.
     bool shown = true;
+    /// A plainer shape drawn instead of `mesh` where the camera is at least `farFrom` away: a
+    /// figure a few dozen pixels tall looks the same with a quarter of the triangles, and each
+    /// small triangle costs a software renderer its setup. None keeps `mesh` at every distance.
+    MeshPtr far;
+    float farFrom = 0;
 
     /// Shown, enabled, on an active object, with a mesh.
     bool Visible() const { return shown && mesh && IsActiveAndEnabled(); }

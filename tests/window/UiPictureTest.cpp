@@ -2,6 +2,8 @@
 // text checked pixel by pixel where the UI model puts them; and the time of a frame full of UI.
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/gl/UiRenderer.hpp"
+#include "engine/render/ui/SpriteAtlas.hpp"
 #include "engine/render/ui/UiArt.hpp"
 #include "engine/render/ui/UiDrawList.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -96,9 +98,10 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
 
     Image img = Draw();
     Keep(img, "ui-canvas.png");
-    EXPECT_EQ(render.LastFrame().drawCalls, 6)
-        << "over an empty scene, one call for each run of quads of one kind: the panel's rim, its solid "
-           "middle, the rest of its rim, its label, the plain square (solid), the rest";
+    EXPECT_EQ(render.LastFrame().drawCalls, 3)
+        << "over an empty scene, one call for each kind of quad, none of them overlapping another kind "
+           "drawn after it: the sprites' edges, the plain parts (the panel's middle, the plain square, "
+           "the insides of the shapes), the label over the panel";
     EXPECT_GT(render.LastFrame().uiQuads, 20u);
 
     // A plain rectangle: its colour up to its edges, the sky just outside them.
@@ -156,6 +159,62 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
         Near(held, {b.x + 0.75f * b.width, b.Center().y}, ToRgb({track.r * k, track.g * k, track.b * k, 1})));
     EXPECT_TRUE(Near(held, {b.x + 0.25f * b.width, b.Center().y}, ToRgb({k, k, k, 1})))
         << "the handle followed the finger";
+}
+
+TEST_F(UiPicture, SpritesInPiecesDrawWhatTheWholeQuadsDraw) {
+    // Every sprite at sizes from under a texel a pixel to well over, see-through and opaque, some
+    // overlapping others and lettered over, so that both the pieces and their order show.
+    const uidraw::UiArt& art = uidraw::SharedUiArt();
+    const ui::Color tints[] = {{1, 1, 1, 0.72f}, {0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.5f, 0.9f, 0.6f}};
+    const ui::Vec2 sizes[] = {{170, 170}, {90, 130}, {260, 120}, {30, 30}, {400, 56}};
+    float x = 10, y = 10, rowHeight = 0;
+    int n = 0;
+    for (const uidraw::Sprite& sprite : art.sprites.Sprites())
+        for (const ui::Vec2& size : sizes) {
+            if (x + size.x > 1900) {
+                x = 10;
+                y += rowHeight * 0.8f; // rows overlap a little
+                rowHeight = 0;
+            }
+            const ui::Color tint = tints[n++ % 3];
+            Object& o = Box(canvas, sprite.name + std::to_string(n), {x, y}, size, tint, sprite.name);
+            if (n % 4 == 0) {
+                Object& label = world.CreateObject("label", &o);
+                label.AddComponent<ui::Text>(ui::TextDef{.text = "KICK", .fontSize = 30});
+            }
+            x += size.x * 0.85f; // each overlaps the one before it
+            rowHeight = std::max(rowHeight, size.y);
+        }
+    std::vector<uidraw::UiQuad> quads;
+    uidraw::UiDrawBuilder(art.sprites, art.font.get()).Build(ui, quads);
+    Result<std::unique_ptr<gl::UiRenderer>> made = gl::UiRenderer::Create(art.sprites, art.font.get());
+    ASSERT_TRUE(made) << made.GetError().message;
+    std::unique_ptr<gl::UiRenderer> renderer = std::move(made.Value());
+    const int w = render.DrawableWidth(), h = render.DrawableHeight();
+    auto picture = [&](bool whole, int& calls) {
+        glClearColor(sky.r, sky.g, sky.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        calls = renderer->Draw(quads, float(w), float(h), w, h, whole);
+        Image img = ReadFramebuffer(w, h);
+        window->Swap();
+        return img;
+    };
+    int wholeCalls = 0, pieceCalls = 0;
+    const Image whole = picture(true, wholeCalls), pieces = picture(false, pieceCalls);
+    Keep(pieces, "ui-pieces.png");
+    int differ = 0, most = 0;
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(int(whole.At(px, py)[c]) - int(pieces.At(px, py)[c]));
+                most = std::max(most, d);
+                differ += d > 0 ? 1 : 0;
+            }
+    std::printf("sprites in pieces: %d channel values differ, by at most %d; %d calls against %d\n", differ, most,
+                pieceCalls, wholeCalls);
+    EXPECT_LE(most, 1) << "the pieces read the texels the whole quads read";
+    EXPECT_LT(differ, w * h / 1000) << "and only rounding tells them apart";
+    EXPECT_LT(pieceCalls, wholeCalls) << "pieces of one kind that nothing covers share a call";
 }
 
 TEST_F(UiPicture, FrameFullOfControlsForThePerformanceNotes) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <tuple>
 
 namespace sr::gl {
@@ -396,7 +397,11 @@ FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, i
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    std::vector<sr::DrawBatch> batches = BuildBatches(world.FindAll<MeshRenderer>());
+    // Shapes near or far as the first camera sees them (the scenes' other cameras, if any, draw
+    // what it chose).
+    std::optional<Vec3> eye;
+    if (!cameras.empty()) eye = cameras[0]->View().position;
+    std::vector<sr::DrawBatch> batches = BuildBatches(world.FindAll<MeshRenderer>(), eye);
     std::vector<Trail*> trails;
     for (Trail* t : Trail::Live())
         if (&t->GetWorld() == &world) trails.push_back(t);

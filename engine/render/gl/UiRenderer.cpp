@@ -36,7 +36,7 @@ GLuint UploadTexture(GLint internalFormat, GLenum format, int width, int height,
 
 Result<std::unique_ptr<UiRenderer>> UiRenderer::Create(const uidraw::SpriteAtlas& sprites,
                                                        const uidraw::Font* font) {
-    std::unique_ptr<UiRenderer> r(new UiRenderer());
+    std::unique_ptr<UiRenderer> r(new UiRenderer(sprites));
     if (Result<> made = r->Init(sprites, font); !made) return made.GetError();
     return r;
 }
@@ -97,11 +97,28 @@ UiRenderer::~UiRenderer() {
 }
 
 int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
-                     int height) {
+                     int height, bool whole) {
     if (quads.empty() || screenWidth <= 0 || screenHeight <= 0 || width <= 0 || height <= 0) return 0;
+    pieces_.clear();
+    for (const uidraw::UiQuad& q : quads)
+        if (whole)
+            pieces_.push_back(q);
+        else
+            cover_.Split(q, pieces_);
+    std::vector<uidraw::QuadCall> calls;
+    if (whole) {
+        ordered_ = pieces_;
+        for (size_t begin = 0, end = 0; begin < ordered_.size(); begin = end) {
+            while (end < ordered_.size() && ordered_[end].texture == ordered_[begin].texture)
+                ++end;
+            calls.push_back({ordered_[begin].texture, begin, end - begin});
+        }
+    } else {
+        calls = uidraw::GroupIntoCalls(pieces_, ordered_);
+    }
     staging_.clear();
-    staging_.reserve(quads.size() * 4);
-    for (const uidraw::UiQuad& q : quads) {
+    staging_.reserve(ordered_.size() * 4);
+    for (const uidraw::UiQuad& q : ordered_) {
         const ui::Color& c = q.color;
         float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.width, y1 = q.rect.y + q.rect.height;
         staging_.push_back({x0, y0, q.uv.u0, q.uv.v0, c.r, c.g, c.b, c.a});
@@ -111,9 +128,9 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     }
 
     glBindVertexArray(vao_);
-    if (quads.size() > indexQuads_) {
+    if (ordered_.size() > indexQuads_) {
         // Two triangles a quad; the index list only ever grows.
-        indexQuads_ = std::max(quads.size(), indexQuads_ * 2);
+        indexQuads_ = std::max(ordered_.size(), indexQuads_ * 2);
         std::vector<uint32_t> indices;
         indices.reserve(indexQuads_ * 6);
         for (uint32_t i = 0; i < indexQuads_; ++i)
@@ -144,18 +161,14 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glBindTexture(GL_TEXTURE_2D, spriteTexture_);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
-    // Runs of quads of one kind, in the list's order, so later quads still lie over earlier ones.
-    int calls = 0;
-    for (size_t begin = 0, end = 0; begin < quads.size(); begin = end) {
-        while (end < quads.size() && quads[end].texture == quads[begin].texture)
-            ++end;
-        const uidraw::QuadTexture kind = quads[begin].texture;
+    // Later quads still lie over the earlier ones they overlap.
+    for (const uidraw::QuadCall& call : calls) {
+        const uidraw::QuadTexture kind = call.texture;
         glUseProgram(kind == uidraw::QuadTexture::Glyphs  ? glyphProgram_
                      : kind == uidraw::QuadTexture::Solid ? solidProgram_
                                                           : spriteProgram_);
-        glDrawElements(GL_TRIANGLES, GLsizei((end - begin) * 6), GL_UNSIGNED_INT,
-                       Offset(begin * 6 * sizeof(uint32_t)));
-        ++calls;
+        glDrawElements(GL_TRIANGLES, GLsizei(call.count * 6), GL_UNSIGNED_INT,
+                       Offset(call.begin * 6 * sizeof(uint32_t)));
     }
 
     glActiveTexture(GL_TEXTURE1);
@@ -166,7 +179,7 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glUseProgram(0);
-    return calls;
+    return int(calls.size());
 }
 
 } // namespace sr::gl

@@ -4,6 +4,7 @@
 // render system.
 
 #include "engine/core/Result.hpp"
+#include "engine/render/ui/QuadPieces.hpp"
 #include "engine/render/ui/UiDrawList.hpp"
 
 #include "engine/render/gl/GlApi.hpp"
@@ -26,13 +27,15 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     /// Draws `quads` (window pixels of a `screenWidth` x `screenHeight` window) over the whole
-    /// drawable of `width` x `height` pixels. Returns the draw calls made: one for each run of
-    /// consecutive quads of the same kind (QuadTexture).
+    /// drawable of `width` x `height` pixels, sprites in pieces where that reads fewer texels
+    /// (QuadPieces.hpp). Returns the draw calls made: one for each run of quads of one kind
+    /// (QuadTexture), a quad joining an earlier run where nothing drawn between overlaps it.
+    /// `whole` draws every quad whole, in the list's order (to compare pictures).
     int Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, float screenHeight, int width,
-             int height);
+             int height, bool whole = false);
 
 private:
-    UiRenderer() = default;
+    explicit UiRenderer(const uidraw::SpriteAtlas& sprites) : cover_(sprites) {}
     Result<> Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font);
 
     struct Vertex {
@@ -44,6 +47,8 @@ private:
     GLuint spriteTexture_ = 0, glyphTexture_ = 0;
     GLint spriteScreen_ = -1, glyphScreen_ = -1, solidScreen_ = -1;
     size_t indexQuads_ = 0;
+    uidraw::SpriteCover cover_;
+    std::vector<uidraw::UiQuad> pieces_, ordered_;
     std::vector<Vertex> staging_;
 };
 

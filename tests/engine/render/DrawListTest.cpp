@@ -28,6 +28,29 @@ TEST(DrawList, AlikeRenderersShareOneInstancedBatch) {
     EXPECT_FLOAT_EQ(batches[0].instances[1234].model.At(0, 3), 1234);
 }
 
+TEST(DrawList, FarShapesFromTheirDistanceOn) {
+    DrawListTest t;
+    // Renderers of the box with the ball as their far shape from 10 units, at 5, 10 and 15 units
+    // from an eye at the origin, and one that has no far shape at 15.
+    for (float z : {5.0f, 10.0f, 15.0f}) {
+        MeshRenderer& r = t.Add({0, 0, z}, t.box, Color::White());
+        r.far = t.ball;
+        r.farFrom = 10;
+    }
+    t.Add({0, 0, 15}, t.box, Color::White());
+    auto count = [](const std::vector<DrawBatch>& batches, const MeshPtr& mesh) {
+        size_t n = 0;
+        for (const DrawBatch& b : batches)
+            if (b.mesh == mesh) n += b.instances.size();
+        return n;
+    };
+    auto seen = BuildBatches(t.world.FindAll<MeshRenderer>(), Vec3{0, 0, 0});
+    EXPECT_EQ(count(seen, t.ball), 2u) << "at and beyond the distance";
+    EXPECT_EQ(count(seen, t.box), 2u) << "nearer, and the renderer without a far shape";
+    auto unseen = BuildBatches(t.world.FindAll<MeshRenderer>());
+    EXPECT_EQ(count(unseen, t.box), 4u) << "without an eye every renderer keeps its own mesh";
+}
+
 TEST(DrawList, SplitsByMeshShadingAndOpacityAndSkipsHidden) {
     DrawListTest t;
     t.Add({0, 0, 0}, t.box, Color::White());
