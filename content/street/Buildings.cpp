@@ -47,11 +47,6 @@ sr::MeshPtr BuildingMesh(const BuildingShape& s) {
     // The pane faces -z; turned a quarter about y it faces +x, the street's side.
     static const sr::Quat toStreet = sr::Quat::Euler(0, -90, 0);
     sr::MeshBuilder b;
-    const sr::Color wall = (s.night ? kNightWalls : kDayWalls)[static_cast<size_t>(s.style) % 4];
-    b.Add(sr::meshes::Box({s.depth, s.height, s.width}),
-          {.position = {-s.depth * 0.5f, s.height * 0.5f, 0}, .color = wall});
-    b.Add(sr::meshes::Box({s.depth + 0.4f, 0.6f, s.width + 0.4f}),
-          {.position = {-s.depth * 0.5f, s.height + 0.3f, 0}, .color = kRoof});
     const int columns = static_cast<int>(std::floor((s.width - 1.0f) / kWindowSpacing));
     const int rows = static_cast<int>(std::floor((s.height - kGroundFloor - 1.0f) / kFloorHeight));
     const float firstZ = -(static_cast<float>(columns) - 1) * kWindowSpacing * 0.5f;
@@ -65,6 +60,13 @@ sr::MeshPtr BuildingMesh(const BuildingShape& s) {
                    .color = lit ? kLit : kDark,
                    .glow = lit ? 1.0f : 0.0f});
         }
+    // The panes go first: the wall behind them then fails the depth test there instead of being
+    // drawn and drawn over (a pane is nearly a quarter of the front).
+    const sr::Color wall = (s.night ? kNightWalls : kDayWalls)[static_cast<size_t>(s.style) % 4];
+    b.Add(sr::meshes::Box({s.depth, s.height, s.width}),
+          {.position = {-s.depth * 0.5f, s.height * 0.5f, 0}, .color = wall});
+    b.Add(sr::meshes::Box({s.depth + 0.4f, 0.6f, s.width + 0.4f}),
+          {.position = {-s.depth * 0.5f, s.height + 0.3f, 0}, .color = kRoof});
     return b.Share();
 }
 

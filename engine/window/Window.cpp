@@ -7,7 +7,10 @@
 namespace sr {
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
-}
+// Set while a display that was found keeps SDL's video running for the window that follows:
+// starting it again costs as much as the first time (tens of milliseconds before the first frame).
+bool videoKept = false;
+} // namespace
 
 Result<> Window::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -16,11 +19,14 @@ Result<> Window::DisplayAvailable() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string name = driver ? driver : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // A driver that draws nowhere is a display only when it was asked for by name.
     if ((name == "offscreen" || name == "dummy") && !(asked && name == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Error{"no display to open the window on (SDL found only its " + name + " driver)"};
     }
+    if (videoKept)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO); // asked twice: one start is kept, not two
+    videoKept = true;
     return {};
 }
 
@@ -36,6 +42,11 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
+    }
+    // The window holds SDL's video from here on; the display check's hold is let go.
+    if (videoKept) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoKept = false;
     }
     std::unique_ptr<Window> w(new Window());
 #ifdef __EMSCRIPTEN__
