@@ -4,12 +4,18 @@
 #include "engine/core/Log.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <limits>
 
 namespace sr {
 
 World::World(Device* device, uint64_t seed) : device_(device), random_(seed) {}
+
+uint64_t World::NextSystemsEpoch() {
+    static std::atomic<uint64_t> epoch{0};
+    return ++epoch;
+}
 
 World::~World() {
     // Objects go first: their components may still talk to the systems while being destroyed.
@@ -19,7 +25,10 @@ World::~World() {
     for (auto& s : sequences_)
         if (s->handle) s->handle.destroy();
     sequences_.clear();
+    // No system kept for a lookup outlives its world, nor is found while they go.
+    systemsEpoch_ = NextSystemsEpoch();
     systems_.clear();
+    systemsEpoch_ = NextSystemsEpoch();
 }
 
 Device& World::GetDevice() const {

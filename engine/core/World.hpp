@@ -100,12 +100,26 @@ public:
     template <class T> T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemsEpoch_ = NextSystemsEpoch();
         return ref;
     }
     template <class T> T* GetSystem() const {
+        // Asked for many times a frame (a cast per system each time): the answer is kept per type
+        // until this world's systems change; the epochs of all worlds differ.
+        struct Kept {
+            uint64_t epoch = 0;
+            T* system = nullptr;
+        };
+        static thread_local Kept kept;
+        if (kept.epoch == systemsEpoch_) return kept.system;
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found = t;
+                break;
+            }
+        kept = {systemsEpoch_, found};
+        return found;
     }
 
     // Services.
@@ -163,6 +177,7 @@ private:
     void DestroyComponentNow(Component& component);
     void Compact();
 
+    static uint64_t NextSystemsEpoch();
     Device* device_;
     Random random_;
     InputState input_;
@@ -170,6 +185,7 @@ private:
     MoveLog moves_;
     double accumulator_ = 0;
     std::vector<std::unique_ptr<System>> systems_;
+    uint64_t systemsEpoch_ = NextSystemsEpoch(); // changes with every system added, in every world
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // creation order; null where destroyed until compacted
     mutable TypeIndex index_;            // lookups by type; reads are const, the lists made on demand

@@ -141,6 +141,28 @@ TEST(Lifecycle, UpdatesFollowCreationOrderWhileHooksSwitchOthersAndHooklessOnesL
     }
 }
 
+TEST(Systems, EachWorldFindsItsOwnSystemsAsTheyAreAdded) {
+    // Lookups keep their answer per type: it must follow the world asked and the systems it has now.
+    struct Physicsish : System {};
+    struct Soundish : System {};
+    auto one = std::make_unique<World>();
+    World two;
+    Physicsish& first = one->AddSystem(std::make_unique<Physicsish>());
+    EXPECT_EQ(one->GetSystem<Physicsish>(), &first);
+    EXPECT_EQ(two.GetSystem<Physicsish>(), nullptr);
+    EXPECT_EQ(one->GetSystem<Soundish>(), nullptr);
+    Soundish& sound = one->AddSystem(std::make_unique<Soundish>());
+    EXPECT_EQ(one->GetSystem<Soundish>(), &sound);
+    Physicsish& second = two.AddSystem(std::make_unique<Physicsish>());
+    EXPECT_EQ(two.GetSystem<Physicsish>(), &second);
+    EXPECT_EQ(one->GetSystem<Physicsish>(), &first);
+    // A world made where another was finds only what it has.
+    one.reset();
+    one = std::make_unique<World>();
+    EXPECT_EQ(one->GetSystem<Physicsish>(), nullptr);
+    EXPECT_EQ(one->GetSystem<Soundish>(), nullptr);
+}
+
 TEST(Destroy, TakesEffectAtEndOfFrameAndTakesChildren) {
     CoreTestWorld t;
     auto& journal = t.journal;
