@@ -3,6 +3,8 @@
 /// every 5 seconds of real time whether the internet can be reached. Without a connection it shows
 /// its error panel and stops the game's time; once the connection is back it hides the panel and
 /// lets time run again. While play is paused it neither checks nor touches the panel or the time.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -19,7 +21,7 @@ public:
     static constexpr float kCheckEvery = 5.0f;
 
     sr::Ref<sr::Object> connectionErrorPanel; ///< designer: shown while there is no connection
-    float timec = 0;                          ///< real seconds since the last check
+    float timec = 0;                          ///< real seconds since the last check (docs/glossary.md)
 
     void CheckNetwork();
 

@@ -34,7 +34,7 @@ struct PlayerData {
     int32_t selectedChar = 0;
     int32_t coins = 0;
     int32_t highScore = 0;
-    int32_t polisOutfit = 0;
+    int32_t polisOutfit = 0; ///< the outfit of each hero family (docs/glossary.md)
     int32_t ghostOutfit = 0;
     int32_t lightOutfit = 0;
     int32_t userAge = 0;
@@ -42,9 +42,9 @@ struct PlayerData {
     bool fightTutoShowed = false;
     bool jumpTutoShowed = false;
     bool firstTimeGeted = false;
-    bool comeBackGeted = false;
+    bool comeBackGeted = false; ///< the comeback gift is collected (docs/glossary.md)
     bool isRated = false;
-    bool ageGeted = false;
+    bool ageGeted = false; ///< the age question is answered (docs/glossary.md)
     bool fxOn = false;
     bool musicOn = false;
     bool lockG = false;

@@ -2,6 +2,8 @@
 /// The system message box: a short-lived object made by `GameManager::ShowSystemMessage`. It shows
 /// one line and destroys its own object once more than 2 seconds of real time have passed since
 /// the line was set, also while the game's time is stopped.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

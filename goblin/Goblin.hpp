@@ -5,6 +5,8 @@
 /// step (never sideways) and counts toward its next throw. A throw fires the animation trigger
 /// "bomb"; the throwing clip then calls CreateTempBomb (the bombs show in the hand) and ThrowBomb
 /// (they leave it), in that order.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

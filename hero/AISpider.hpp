@@ -4,6 +4,8 @@
 /// line; a probe that meets a rival's catch box (Elevator1) within 2 seconds usually makes it
 /// swing with a random power, one that meets nothing usually makes it look again, sometimes jump.
 /// Below height 3 it jumps instead of looking.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

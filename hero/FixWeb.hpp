@@ -1,6 +1,9 @@
 #pragma once
 /// Draws its object toward a target point at 11 units per second, stopping on it, and shrinks it
-/// to half size on the way. Nothing in the game's code calls SetTarget; designer data may.
+/// to half size on the way (a strand's end weight drawn to where it was let go). No scene or
+/// template of the game adds it and nothing calls SetTarget; its test keeps what it does.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -19,7 +22,7 @@ public:
     static constexpr float kSmallest = 0.5f;
 
     bool isActive = false;
-    sr::Ref<sr::Transform> webTopTra; ///< the point to move to
+    sr::Ref<sr::Transform> webTopTra; ///< the point to move to (docs/glossary.md)
 
     void SetTarget(sr::Transform& fixPosTra);
 

@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-// Impulses that the rules multiply by dt use the physics step's duration, sr::Time::kStep,
+// Impulses multiplied by dt use the physics step's duration, sr::Time::kStep,
 // wherever they are given from (an animation event, a button, a physics step).
 
 constexpr float kCreationPower = 12;
@@ -56,8 +56,9 @@ constexpr sr::Vec3 kJumpImpulse{0, 300, 350};
 constexpr sr::Vec3 kTrickImpulse{0, 50, 500};
 constexpr sr::Vec3 kTrickEffectAngles{90, 0, 0};
 constexpr float kFightKeep = 0.25f; // share of the velocity a kick takes away
-// Flight: forward speed per unit of flyspeed per second, climb per second, trail fade per step.
-constexpr float kFlySpeed = 1000;
+// Flight: the forward push per unit of flyspeed, scaled by dt like the impulses (1000 x 0.02 s:
+// 20 units per second for each unit of flyspeed); the climb per second; the trail's fade per step.
+constexpr float kFlyPushPerFlyspeed = 1000;
 constexpr float kFlyClimb = 10;
 constexpr float kTrailFade = 0.03f;
 // The finish: the hero shrinks by this much scale per second until his x scale is below the second.
@@ -227,7 +228,7 @@ void Spider::OnPhysicsStep() {
 
     if (flyMod) {
         canSwing = false;
-        if (rigid) rigid->SetVelocity({0, 0, flyspeed * kFlySpeed * sr::Time::kStep});
+        if (rigid) rigid->SetVelocity({0, 0, flyspeed * kFlyPushPerFlyspeed * sr::Time::kStep});
         sr::Transform& t = GetTransform();
         if (upFly) t.Translate(t.TransformDirection({0, kFlyClimb * sr::Time::kStep, 0}));
         if (downFly) t.Translate(t.TransformDirection({0, -kFlyClimb * sr::Time::kStep, 0}));

@@ -3,8 +3,9 @@
 ///
 /// One object of the level (or arcade) scene made from the hero template: a rigid body under
 /// gravity, a capsule, an animator, audio sources, two flight trails, outfit models, two hand
-/// points. Fields keep the names and order the game's rules use; designer values come from the
-/// hero template in content/.
+/// points. Fields keep the game's own names and order, which the designer's data and the traces
+/// use (docs/glossary.md says what the unclear ones mean); designer values come from the hero
+/// template in content/.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -1,6 +1,8 @@
 #pragma once
 /// The hero's web strand. It removes itself 1 second after it was made, or, once stuck, 1 second
 /// after the first removal call, so a stuck strand normally lives 2 seconds.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "hero/WebStrand.hpp"
 

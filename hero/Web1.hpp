@@ -1,5 +1,7 @@
 #pragma once
 /// The rival's web strand: sticks to Elevator1 boxes and lives 2 seconds, stuck or not.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "hero/WebStrand.hpp"
 

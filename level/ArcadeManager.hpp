@@ -5,8 +5,9 @@
 /// start), counts the score after every frame's updates, enters the parts and their colours, and
 /// moves the street segment behind the hero ahead of the other one.
 ///
-/// Fields keep the names and order of the game's rules; the scene's designer data sets the ones
-/// no operation writes.
+/// Fields keep the game's own names and order, which the designer's data and the traces use
+/// (docs/glossary.md says what `carpan` and the other unclear ones mean); the scene's designer
+/// data sets the ones no operation writes.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -52,14 +53,14 @@ public:
     sr::Ref<EndlessColors> endlessColors;            ///< camera and fog colour of each part
     std::vector<sr::Ref<sr::Transform>> points;      ///< entry n - 1: far end of part n (n 1 to 5)
     int32_t partNum = 0;                             ///< 101 until the first marker, then 2 to 6
-    int32_t carpan = 1;                              ///< score multiplier
+    int32_t carpan = 1;                              ///< score multiplier (docs/glossary.md)
     int32_t score = 0;
-    float time = 0;              ///< seconds of running play in this run
-    bool waitForMidPass = false; ///< a segment moved less than 2 seconds ago; survives restarts
-    sr::Ref<Hud> hud;            ///< its object carries the effects player
-    sr::Ref<sr::Camera> cam;     ///< the main camera, with its FollowTarget
-    sr::Ref<Spider> spider;      ///< the hero of the current run
-    sr::Ref<sr::Object> tempspider;
+    float time = 0;                 ///< seconds of running play in this run
+    bool waitForMidPass = false;    ///< a segment moved less than 2 seconds ago; survives restarts
+    sr::Ref<Hud> hud;               ///< its object carries the effects player
+    sr::Ref<sr::Camera> cam;        ///< the main camera, with its FollowTarget
+    sr::Ref<Spider> spider;         ///< the hero of the current run
+    sr::Ref<sr::Object> tempspider; ///< the hero made last (docs/glossary.md)
     /// Designer: the street of parts 1 to 6, entry n - 1 for part n; a pass is laid by the part its
     /// stretch lies in. Without it the segments keep their own counts and heights.
     std::vector<ArcadePartStreet> partStreets;

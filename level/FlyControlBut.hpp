@@ -1,6 +1,8 @@
 #pragma once
 /// A flight button: held to steer the flying hero up (`butNum` 0) or down (any other number).
 /// It only sets and clears the hero's flag; the hero reads it in his physics step.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -2,6 +2,8 @@
 /// The run manager of the chase street. When the level starts it sets the day's or the night's
 /// colours and lays the first street segment; whenever the hero passes a segment's middle marker
 /// it clears the other segment, moves it to the far end of the one just passed and lays it anew.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -25,7 +27,7 @@ public:
 
     sr::Ref<sr::Object> end1;   ///< the first segment (EndlessPart); its middle marker is 8
     sr::Ref<sr::Object> end2;   ///< the second segment; its middle marker is 9
-    sr::Ref<sr::Object> otoJms; ///< switched on for a day street
+    sr::Ref<sr::Object> otoJms; ///< the day sky, switched on for a day street (docs/glossary.md)
     bool waitForMidPass = false;
     int32_t levelColorsNums = 0; ///< index into both colour lists; 0 is the night street
     std::vector<sr::Color> cameraBackgroundColors;

@@ -6,6 +6,8 @@
 /// The family and outfit choice is offered on the customize screen: its buttons call
 /// FamilyButton and OutfitButton, which store the choice and save; the scene's data then dresses
 /// its heroes again with FindRightMat.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/render/Material.hpp"

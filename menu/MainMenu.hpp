@@ -7,7 +7,7 @@
 /// them and has the shop preview the selected skin. Its buttons switch effects and music, save,
 /// switch between the two menu hero displays and load the other scenes.
 ///
-/// Fields keep the names of the game's rules; the scene's designer data sets them
+/// Fields keep the game's own names (docs/glossary.md); the scene's designer data sets them
 /// (content/menu/MainMenuScene.hpp). Every value it reads or writes belongs to the game manager,
 /// which must exist before the menu starts.
 

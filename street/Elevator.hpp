@@ -5,6 +5,8 @@
 /// asks, its world x and y; it then finds the building's "Top" marker. Every frame while it knows
 /// the hero it keeps its box between 12 units above him and the top marker. The level driver and
 /// the street segments hand it the hero (FindSpider).
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -1,6 +1,8 @@
 #pragma once
 /// The catch box of the rival's strands (Web1): the same box as Elevator's, without the building
 /// set-up. Nothing hands it a hero, so in play it keeps the box the designer gave it.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

@@ -5,6 +5,8 @@
 /// segments leapfrog ahead of the hero; the run managers move them and ask for the passes.
 ///
 /// Everything a pass makes lives under the segment's containers until the segment is cleared.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -41,21 +43,21 @@ public:
     std::vector<sr::ObjectTemplate> buildsPre;  ///< buildings of the day street
     std::vector<sr::ObjectTemplate> buildsPreN; ///< buildings of the night street
     std::vector<sr::ObjectTemplate> takesPre;   ///< pickups
-    std::vector<sr::ObjectTemplate> obsPre;     ///< obstacles
+    std::vector<sr::ObjectTemplate> obsPre;     ///< obstacle templates (docs/glossary.md)
     int32_t spaceVal = 0;                       ///< the gap drawn after the building laid last, units
     int32_t range1 = 1;                         ///< smallest gap, inclusive
     int32_t range2 = 2;                         ///< gap bound, exclusive
     int32_t takeCount = 0;                      ///< pickups of the current pass
     int32_t eleCounter = 0;                     ///< buildings laid in the current pass
     int32_t obsCount = 0;                       ///< obstacles per pass
-    sr::Ref<sr::Transform> spiTra;              ///< the hero, handed to every catch box laid
-    sr::Ref<sr::Object> aBuild;                 ///< the building laid last
-    sr::Ref<sr::Object> tempTake;               ///< the pickup or obstacle laid last
-    float takesXPos = 0;                        ///< local x of pickups and obstacles
-    float obsMinY = 0;                          ///< lowest local y of pickups and obstacles, inclusive
-    float obsMaxY = 0;                          ///< highest local y of pickups and obstacles, inclusive
-    bool passFirstCreate = false;               ///< a pass has run; later passes lay obstacles too
-    float addXValue = 0;                        ///< sideways shift given to the building laid last
+    sr::Ref<sr::Transform> spiTra; ///< the hero, handed to every catch box laid (docs/glossary.md)
+    sr::Ref<sr::Object> aBuild;    ///< the building laid last
+    sr::Ref<sr::Object> tempTake;  ///< the pickup or obstacle laid last
+    float takesXPos = 0;           ///< local x of pickups and obstacles
+    float obsMinY = 0;             ///< lowest local y of pickups and obstacles, inclusive
+    float obsMaxY = 0;             ///< highest local y of pickups and obstacles, inclusive
+    bool passFirstCreate = false;  ///< a pass has run; later passes lay obstacles too
+    float addXValue = 0;           ///< sideways shift given to the building laid last
     /// designer: units of street ahead of the hero's first push that no obstacle is laid on, so
     /// a run begins with a stretch to find the swing's rhythm in.
     float obstacleFreeStart = 0;

@@ -1,6 +1,8 @@
 #pragma once
 /// A prop spawner: before the first frame it places one randomly chosen prop as its own child,
 /// at the prop template's own local placement.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Template.hpp"

@@ -2,6 +2,8 @@
 /// The question-mark pickup (trigger number 18): taking it shows one of its reward figures, drawn
 /// at random, and hides the question mark; a second later the pickup switches itself off, which
 /// brings the question mark back for the next time it is shown.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"

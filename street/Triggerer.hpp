@@ -1,6 +1,8 @@
 #pragma once
 /// A trigger marker: its number tells the hero, the web strands and the bombs what they met.
 /// The numbers are the constants below; any other number means nothing.
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 

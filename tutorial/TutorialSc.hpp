@@ -14,6 +14,8 @@
 ///
 /// Step 0 runs inside the HUD's TutorialStart, before the object's first frame; the first frame
 /// then sets `tutoNum` back to 0 (which undoes the jump-button lesson's own increment).
+///
+/// The name is kept from the game's design; docs/glossary.md says what it means.
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
@@ -60,10 +62,11 @@ public:
     static constexpr const char* kAirJumpTitle = "How to AIR JUMP";
     static constexpr const char* kAirJumpTip = "Click that button when it's red";
 
-    int32_t tutoNum = 0;                          ///< the step the running sequence is at
-    int32_t selectedTuto = kSwingLesson;          ///< the sequence that ran last, a `Lesson`
-    sr::Ref<sr::Object> maryP;                    ///< designer: the guide panel
-    sr::Ref<sr::Object> jumpTutoTri;              ///< designer: the marker pointing at the air-jump button
+    int32_t tutoNum = 0;                 ///< the step the running sequence is at
+    int32_t selectedTuto = kSwingLesson; ///< the sequence that ran last, a `Lesson`
+    sr::Ref<sr::Object> maryP;           ///< designer: the guide panel (docs/glossary.md)
+    sr::Ref<sr::Object>
+        jumpTutoTri; ///< designer: the marker pointing at the air-jump button (docs/glossary.md)
     sr::Ref<sr::ui::Text> tipText;                ///< designer: the guide's tip line
     sr::Ref<sr::Animator> anim;                   ///< the tutorial object's own, found before the first frame
     sr::Ref<sr::ui::Canvas> tutoCanvas;           ///< the tutorial object's own, found before the first frame

@@ -75,7 +75,7 @@ void BuildHeroBody(sr::Object& root, const sr::ObjectTemplate& strand) {
     auto& spider = root.AddComponent<game::Spider>();
     spider.webAngle = kWebAngle;
     spider.flyTime = kFlyTime;
-    spider.flyspeed = kFlySpeed;
+    spider.flyspeed = kFlyspeedBase;
     spider.maxSpeed = kMaxSpeed;
     spider.webTemplate = strand;
     spider.djShape = JumpEffectTemplate();

@@ -7,9 +7,9 @@
 namespace content::hero {
 
 // ---- The hero's body ------------------------------------------------------------------------
-// 15 kg: the rules' impulses then read as game speeds. The leap (0, 160, 24) gives 10.7 units/s
-// up, the run-up push 8 units/s forward, a swing's kick at power 6 another 8, the first release
-// at power 6 a launch of 12.8 forward and 3.2 up, a jump 20 up and 23 forward.
+// 15 kg: the hero's impulses (hero/Spider.cpp) then read as game speeds. The leap (0, 160, 24) gives 10.7
+// units/s up, the run-up push 8 units/s forward, a swing's kick at power 6 another 8, the first release at
+// power 6 a launch of 12.8 forward and 3.2 up, a jump 20 up and 23 forward.
 inline constexpr float kMass = 15.0f;
 // Air drag per second. Every hang adds a forward kick, so without drag the hero would speed up
 // cycle after cycle; this holds him at about 14 units/s when he lets go, 15 to 18 units of street
@@ -43,10 +43,11 @@ inline constexpr sr::Vec3 kJumpSpot{0, -2.6f, 0};
 // automatic release takes 0.65 to 1.1 seconds. Larger angles make longer cycles that climb at
 // every power; smaller ones let go before the hero has risen again and lose height.
 inline constexpr float kWebAngle = 45.0f;
-// Flight from pickups (a later part of the game reads these): 3 + 2 seconds at (0.2 + 1) x 20
-// units per second.
+// Flight from pickups, read by the hero's flight (Spider::Flying): the hero's flyTime and flyspeed
+// before his first swing, which adds 2 seconds and 1 to them, so a flight lasts 5 seconds at
+// (0.2 + 1) x 20 units per second. The maximum speed is kept with the data and moves nothing.
 inline constexpr float kFlyTime = 3.0f;
-inline constexpr float kFlySpeed = 0.2f;
+inline constexpr float kFlyspeedBase = 0.2f;
 inline constexpr float kMaxSpeed = 1.0f;
 // The start animation: the run-up push after the leap has lifted him off the roof, and the
 // automatic release once he is well in the air.

@@ -1,5 +1,6 @@
 #pragma once
-/// Rounding and random draws with the rules that the game's numbers depend on.
+/// Rounding and random draws, each done in one fixed way: the game's numbers (scores, stage
+/// draws, traces) depend on it.
 
 #include <cstdint>
 #include <random>
