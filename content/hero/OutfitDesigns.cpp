@@ -77,8 +77,10 @@ constexpr Detail kFar{12, 6, 3, 6};
 
 sr::MeshPtr Torso(const Design& d, const Detail& k) {
     sr::MeshBuilder b;
-    AddOutlined(b, sr::meshes::Capsule(kTorsoRadius, kTorsoHeight, k.segments, k.capsuleRings), {.color = d.suit});
-    b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.01f, 0.12f, k.segments), {.position = {0, -0.38f, 0}, .color = d.trim});
+    AddOutlined(b, sr::meshes::Capsule(kTorsoRadius, kTorsoHeight, k.segments, k.capsuleRings),
+                {.color = d.suit});
+    b.Add(sr::meshes::Cylinder(kTorsoRadius + 0.01f, 0.12f, k.segments),
+          {.position = {0, -0.38f, 0}, .color = d.trim});
     const float top = kTorsoHeight * 0.5f;
     switch (d.feature) {
     case Feature::Bands:
@@ -88,7 +90,8 @@ sr::MeshPtr Torso(const Design& d, const Detail& k) {
         break;
     case Feature::Scarf:
         // Wound round the neck, one end blowing out behind.
-        b.Add(sr::meshes::Torus(0.2f, 0.08f, 32 * k.segments / 24, k.torusSides), {.position = {0, top - 0.05f, 0}, .color = d.accent});
+        b.Add(sr::meshes::Torus(0.2f, 0.08f, 32 * k.segments / 24, k.torusSides),
+              {.position = {0, top - 0.05f, 0}, .color = d.accent});
         b.Add(sr::meshes::Box({0.16f, 0.62f, 0.05f}), {.position = {0.05f, top - 0.34f, -0.34f},
                                                        .rotation = sr::Quat::Euler({28, 0, 6}),
                                                        .color = d.accent});
@@ -96,7 +99,8 @@ sr::MeshPtr Torso(const Design& d, const Detail& k) {
     case Feature::Cape:
         b.Add(sr::meshes::Box({0.7f, 1.25f, 0.04f}),
               {.position = {0, -0.28f, -0.36f}, .rotation = sr::Quat::Euler({10, 0, 0}), .color = d.accent});
-        b.Add(sr::meshes::Torus(0.22f, 0.05f, 32 * k.segments / 24, k.torusSides), {.position = {0, top - 0.02f, 0}, .color = d.accent});
+        b.Add(sr::meshes::Torus(0.22f, 0.05f, 32 * k.segments / 24, k.torusSides),
+              {.position = {0, top - 0.02f, 0}, .color = d.accent});
         break;
     default:
         break;
@@ -111,7 +115,8 @@ sr::MeshPtr Head(const Design& d, const Detail& k) {
     switch (d.feature) {
     case Feature::Hood:
         // The face looks out of it; a point at the back.
-        b.Add(sr::meshes::Sphere(0.31f, k.segments, k.sphereRings), {.position = {0, 0.03f, -0.08f}, .color = d.accent});
+        b.Add(sr::meshes::Sphere(0.31f, k.segments, k.sphereRings),
+              {.position = {0, 0.03f, -0.08f}, .color = d.accent});
         b.Add(sr::meshes::Cone(0.12f, 0.3f, k.segments),
               {.position = {0, 0.16f, -0.36f}, .rotation = sr::Quat::Euler({-120, 0, 0}), .color = d.accent});
         break;
@@ -132,10 +137,11 @@ sr::MeshPtr Head(const Design& d, const Detail& k) {
     // Eyes on the face (+z), a little to each side, lit whatever the light.
     if (eyes)
         for (float side : {-1.0f, 1.0f})
-            b.Add(sr::meshes::Sphere(0.07f, k.segments, k.sphereRings), {.position = {side * 0.1f, 0.04f, 0.23f},
-                                              .scale = {1.3f, 0.8f, 0.5f},
-                                              .color = kEyes,
-                                              .glow = 0.6f});
+            b.Add(sr::meshes::Sphere(0.07f, k.segments, k.sphereRings),
+                  {.position = {side * 0.1f, 0.04f, 0.23f},
+                   .scale = {1.3f, 0.8f, 0.5f},
+                   .color = kEyes,
+                   .glow = 0.6f});
     return b.Share();
 }
 

@@ -61,7 +61,9 @@ public:
     /// TransformPoint in two parts, for a caller that keeps the first while the transform's own
     /// rotation and scale stay: TransformPoint(p) is ParentToWorld(LocalPosition() + TurnAndScale(p)),
     /// to the bit.
-    Vec3 TurnAndScale(Vec3 local) const { return plain_ ? local : localRotation_ * Scale(localScale_, local); }
+    Vec3 TurnAndScale(Vec3 local) const {
+        return plain_ ? local : localRotation_ * Scale(localScale_, local);
+    }
     Vec3 ParentToWorld(Vec3 p) const { return parent_ ? parent_->TransformPoint(p) : p; }
     Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
 

@@ -184,7 +184,8 @@ void World::Compact() {
     std::erase_if(components_, gone);
     // A live component is not destroyed: only the others are read.
     for (int k = 0; k < kHookLists; ++k)
-        CloseUp(k, [&](const HookList& list, size_t i) { return !list.Live(i) && list.items[i]->destroyed_; });
+        CloseUp(k,
+                [&](const HookList& list, size_t i) { return !list.Live(i) && list.items[i]->destroyed_; });
     std::erase_if(pendingStart_, gone);
     // Components destroyed on their own, on objects that live on (only those objects are looked
     // at: a scene holds thousands that never lose one).

@@ -24,8 +24,7 @@ Result<> Window::DisplayAvailable() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return Error{"no display to open the window on (SDL found only its " + name + " driver)"};
     }
-    if (videoKept)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO); // asked twice: one start is kept, not two
+    if (videoKept) SDL_QuitSubSystem(SDL_INIT_VIDEO); // asked twice: one start is kept, not two
     videoKept = true;
     return {};
 }

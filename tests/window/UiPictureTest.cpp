@@ -210,8 +210,8 @@ TEST_F(UiPicture, SpritesInPiecesDrawWhatTheWholeQuadsDraw) {
                 most = std::max(most, d);
                 differ += d > 0 ? 1 : 0;
             }
-    std::printf("sprites in pieces: %d channel values differ, by at most %d; %d calls against %d\n", differ, most,
-                pieceCalls, wholeCalls);
+    std::printf("sprites in pieces: %d channel values differ, by at most %d; %d calls against %d\n", differ,
+                most, pieceCalls, wholeCalls);
     EXPECT_LE(most, 1) << "the pieces read the texels the whole quads read";
     EXPECT_LT(differ, w * h / 1000) << "and only rounding tells them apart";
     EXPECT_LT(pieceCalls, wholeCalls) << "pieces of one kind that nothing covers share a call";

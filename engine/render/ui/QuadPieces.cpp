@@ -86,8 +86,9 @@ SpriteCover::SpriteCover(const SpriteAtlas& atlas)
                     allSolid = allSolid && solid[sub];
                     allClear = allClear && clear[sub];
                 }
-            kinds_[size_t(by) * size_t(columns_) + size_t(bx)] =
-                allSolid ? Kind::Solid : allClear ? Kind::Clear : Kind::Edge;
+            kinds_[size_t(by) * size_t(columns_) + size_t(bx)] = allSolid   ? Kind::Solid
+                                                                 : allClear ? Kind::Clear
+                                                                            : Kind::Edge;
         }
 }
 
@@ -119,7 +120,8 @@ void SpriteCover::Split(const UiQuad& q, std::vector<UiQuad>& out) const {
         here.clear();
         for (size_t i = 0; i + 1 < xs.size();) {
             auto kindAt = [&](size_t k) {
-                return At(std::clamp(int(std::floor((xs[k] + xs[k + 1]) * 0.5f / kBlock)), 0, columns_ - 1), row);
+                return At(std::clamp(int(std::floor((xs[k] + xs[k + 1]) * 0.5f / kBlock)), 0, columns_ - 1),
+                          row);
             };
             const Kind kind = kindAt(i);
             size_t end = i + 1;
@@ -142,7 +144,8 @@ void SpriteCover::Split(const UiQuad& q, std::vector<UiQuad>& out) const {
             const float v1 = (tv0 < tv1 ? ys[j + 1] : ys[j]) / float(height_);
             if (same != above.end()) {
                 UiQuad& piece = out[same->piece];
-                const float top = std::min(piece.rect.y, y0), bottom = std::max(piece.rect.y + piece.rect.height, y1);
+                const float top = std::min(piece.rect.y, y0),
+                            bottom = std::max(piece.rect.y + piece.rect.height, y1);
                 piece.rect.y = top;
                 piece.rect.height = bottom - top;
                 if (run.kind == Kind::Edge) {

@@ -123,8 +123,8 @@ TEST(Lifecycle, UpdatesFollowCreationOrderWhileHooksSwitchOthersAndHooklessOnesL
         counted.push_back(&c);
         if (i % 7 == 0) c.SetEnabled(false);
     }
-    auto& switcher = static_cast<Switcher&>(**std::find_if(counted.begin(), counted.end(),
-                                                           [](Counted* c) { return c->id == 152; }));
+    auto& switcher = static_cast<Switcher&>(
+        **std::find_if(counted.begin(), counted.end(), [](Counted* c) { return c->id == 152; }));
     switcher.earlier = counted[5]; // id 20, before the switcher
     switcher.later = counted[45];  // id 180, after it
     for (int frame = 0; frame < 4; ++frame) {

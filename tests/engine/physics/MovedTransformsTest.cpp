@@ -123,17 +123,37 @@ TEST(MovedTransforms, AMovedColliderStandsWhereTheWalkUpItsChainPutsIt) {
     child.SetLocalScale({1.5f, 0.5f, 2});
     s.box->SetCenter({0.3f, 1.1f, -0.7f});
     const std::function<void()> changes[] = {
-        [&] { child.Translate({0.1f, 0, 0.05f}); },
-        [&] { s.parent.GetTransform().Translate({0, 0.2f, 0}); },
-        [&] { child.RotateLocal({0, 15, 0}); },
-        [&] { child.Translate({0, 0, -0.3f}); },
-        [&] { child.SetLocalScale({1, 1, 1}); },
+        [&] {
+            child.Translate({0.1f, 0, 0.05f});
+        },
+        [&] {
+            s.parent.GetTransform().Translate({0, 0.2f, 0});
+        },
+        [&] {
+            child.RotateLocal({0, 15, 0});
+        },
+        [&] {
+            child.Translate({0, 0, -0.3f});
+        },
+        [&] {
+            child.SetLocalScale({1, 1, 1});
+        },
         [&] { child.SetLocalRotation(Quat::Identity()); }, // plain now
-        [&] { child.Translate({0.4f, 0, 0}); },
-        [&] { s.parent.GetTransform().RotateLocal({0, -40, 0}); },
-        [&] { s.grand.GetTransform().Translate({3, 0, 0}); },
-        [&] { s.box->SetCenter({-1, 0, 0}); },
-        [&] { child.Translate({0, -0.2f, 0}); },
+        [&] {
+            child.Translate({0.4f, 0, 0});
+        },
+        [&] {
+            s.parent.GetTransform().RotateLocal({0, -40, 0});
+        },
+        [&] {
+            s.grand.GetTransform().Translate({3, 0, 0});
+        },
+        [&] {
+            s.box->SetCenter({-1, 0, 0});
+        },
+        [&] {
+            child.Translate({0, -0.2f, 0});
+        },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();
