@@ -94,7 +94,9 @@ void LookAtHero(sr::World& world, Sight& sight) {
         h.drag = body->Drag();
         h.mass = body->Mass();
     }
-    if (const game::Hud* hud = hero.hud.Get()) {
+    // The HUD that watches this hero (a rival's body has none).
+    const game::Hud* hud = hero.Watched() ? hero.GetWorld().FindFirst<game::Hud>() : nullptr;
+    if (hud && hud->spider == &hero) {
         h.canSwing = hud->canSwi;
         if (const game::PowerButton* power = hud->powerButton.Get()) h.swingBlocked = power->coilDisable;
     }

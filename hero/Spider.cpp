@@ -14,11 +14,8 @@
 #include "game/GameManager.hpp"
 #include "hero/AISpider.hpp"
 #include "hero/WebStrand.hpp"
-#include "level/ArcadeManager.hpp"
-#include "level/Hud.hpp"
-#include "level/PlayManager.hpp"
-#include "tutorial/TutorialSc.hpp"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -79,17 +76,10 @@ void Spider::OnCreate() {
     SetOutfit();
     sr::World& world = GetWorld();
     if (rigid) vel = rigid->Velocity();
-    // A body that a rival steers is not the player's: it takes no HUD, level driver or arcade
-    // run, so the player's controls and displays never act on it and its fall ends no run.
-    if (!SteeredByRival()) {
-        playManager = world.FindFirst<PlayManager>();
-        hud = world.FindFirst<Hud>();
-        if (!playManager) arcadeManager = world.FindFirst<ArcadeManager>();
-    }
-    if (hud) {
-        hud->FindSpider(*this);
-        hud->ShowFlyPanel(false);
-    }
+    // A body that a rival steers is not the player's: nothing watches it (no HUD, level driver or
+    // arcade run), so the player's controls and displays never act on it and its fall ends no run.
+    if (!SteeredByRival()) watchers_ = FindWatchers(world);
+    Tell(&HeroWatcher::HeroArrived, *this);
     power = kCreationPower;
     swingPower = 1;
     if (armR) sourceR = sr::ConstraintSource(*armR, 1);
@@ -100,6 +90,27 @@ void Spider::OnCreate() {
 
 bool Spider::SteeredByRival() const {
     return GetComponent<AISpider>() != nullptr;
+}
+
+bool Spider::AnyYes(bool (HeroWatcher::*question)()) {
+    bool yes = false;
+    for (const WatcherRef& ref : watchers_)
+        if (HeroWatcher* watcher = ref.Get()) yes = (watcher->*question)() || yes;
+    return yes;
+}
+
+int32_t Spider::RunShields() const {
+    int32_t shields = 0;
+    for (const WatcherRef& ref : watchers_)
+        if (const HeroWatcher* watcher = ref.Get()) shields += watcher->RunShields();
+    return shields;
+}
+
+int32_t Spider::RunCoils() const {
+    int32_t coils = 0;
+    for (const WatcherRef& ref : watchers_)
+        if (const HeroWatcher* watcher = ref.Get()) coils += watcher->RunCoils();
+    return coils;
 }
 
 void Spider::SetOutfit() {
@@ -116,7 +127,9 @@ void Spider::SetOutfit() {
 }
 
 void Spider::StartLevel() {
-    if (hud) audioM = hud->GetComponent<AudioManager>();
+    for (const WatcherRef& ref : watchers_)
+        if (HeroWatcher* watcher = ref.Get())
+            if (std::optional<AudioManager*> effects = watcher->EffectsPlayer()) audioM = *effects;
     // The HUD's effects (pickups, jumps, hits) are heard from where this hero is.
     if (audioM && !SteeredByRival()) audioM->from = &GetTransform();
     isStart = true;
@@ -128,18 +141,12 @@ void Spider::StartLevel() {
 
 void Spider::StartForce() {
     if (rigid) rigid->AddImpulse({0, 0, kStartForce * sr::Time::kStep});
-    if (playManager) {
-        playManager->CreateObs();
-        playManager->StartGoblin();
-    }
+    Tell(&HeroWatcher::RunUpStarted);
 }
 
 void Spider::StartSwing() {
     startingWeb = true;
-    if (hud) {
-        hud->StartFixClose();
-        hud->FlyTimeSliderValues(flyTime);
-    }
+    Tell(&HeroWatcher::FirstSwing, flyTime);
     flyTime += 2;
     flyspeed += 1;
 }
@@ -192,10 +199,8 @@ void Spider::CreateWeb() {
     isJumped = true;
     isTricster = true;
     if (auto* strand = web.GetComponent<WebStrand>()) strand->spider = this;
-    if (hud) {
-        hud->AirJump(false);
-        hud->AirTricster(false);
-    }
+    Tell(&HeroWatcher::JumpReady, false);
+    Tell(&HeroWatcher::TrickReady, false);
     sr::Trace::Event(world, "strand thrown",
                      {{"hand", swingRight ? "right" : "left"}, {"throwAngle", angle}, {"from", Json(from)}});
 }
@@ -213,7 +218,7 @@ void Spider::OnPhysicsStep() {
     if (isStart && isFinish) KnockedOutRest();
     if (!isStart || isFinish) return;
     if (rigid) spiderSpeed = rigid->Velocity().Length();
-    if (hud) hud->canSwi = canSwing;
+    Tell(&HeroWatcher::SwingAllowed, canSwing);
 
     // Release test.
     if (currentWeb) {
@@ -233,7 +238,7 @@ void Spider::OnPhysicsStep() {
         if (upFly) t.Translate(t.TransformDirection({0, kFlyClimb * sr::Time::kStep, 0}));
         if (downFly) t.Translate(t.TransformDirection({0, -kFlyClimb * sr::Time::kStep, 0}));
         flyTCnt -= sr::Time::kStep;
-        if (hud && hud->flyTimeSli) hud->flyTimeSli->SetValue(flyTime - flyTCnt);
+        Tell(&HeroWatcher::FlightFlown, flyTime - flyTCnt);
     }
 
     if (shutingR)
@@ -257,7 +262,7 @@ void Spider::Hang() {
     Invoke(&Spider::EnableTricster, kHangSkillDelay);
     sr::Trace::Event(GetWorld(), "hero hung",
                      {{"power", power}, {"position", Json(GetTransform().Position())}});
-    if (hud && !SteeredByRival()) hud->LessonCue(LessonCue::kStrandStuck);
+    Tell(&HeroWatcher::StrandStuck);
 }
 
 void Spider::LeaveWeb() {
@@ -278,7 +283,7 @@ void Spider::LeaveWeb() {
     }
     EnableJump();
     EnableTricster();
-    if (hud) hud->ShowJumpButton(true);
+    Tell(&HeroWatcher::JumpButtonWanted, true);
     sr::Trace::Event(GetWorld(), "strand let go",
                      {{"hingeAngle", hingeAngle},
                       {"position", Json(GetTransform().Position())},
@@ -301,7 +306,7 @@ void Spider::Jump() {
         animator->SetTrigger("jump");
     }
     isJumped = true;
-    if (hud) hud->AirJump(false);
+    Tell(&HeroWatcher::JumpReady, false);
     if (djShape && djSpot) {
         sr::Object& effect = GetWorld().Instantiate(djShape, djSpot->Position(), sr::Quat::Identity());
         djed = &effect;
@@ -312,7 +317,7 @@ void Spider::Jump() {
 
 void Spider::EnableJump() {
     isJumped = false;
-    if (hud) hud->AirJump(true);
+    Tell(&HeroWatcher::JumpReady, true);
 }
 
 void Spider::Tricster() {
@@ -326,7 +331,7 @@ void Spider::Tricster() {
         rigid->AddImpulse(kTrickImpulse);
     }
     isTricster = true;
-    if (hud) hud->AirTricster(false);
+    Tell(&HeroWatcher::TrickReady, false);
     if (djShape && djSpot) {
         sr::Object& effect = GetWorld().Instantiate(djShape, djSpot->Position(), sr::Quat::Identity());
         djed = &effect;
@@ -338,7 +343,7 @@ void Spider::Tricster() {
 
 void Spider::EnableTricster() {
     isTricster = false;
-    if (hud) hud->AirTricster(true);
+    Tell(&HeroWatcher::TrickReady, true);
 }
 
 void Spider::Fight() {

@@ -13,6 +13,7 @@
 #include "engine/core/Sequence.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/physics/PositionConstraint.hpp"
+#include "hero/HeroWatcher.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -30,9 +31,6 @@ class Trail;
 
 namespace game {
 
-class Hud;
-class PlayManager;
-class ArcadeManager;
 class AudioManager;
 enum Lesson : int32_t; // tutorial/TutorialSc.hpp
 
@@ -93,9 +91,6 @@ public:
     sr::Ref<sr::Object> djed;
     sr::Ref<sr::HingeJoint> hinge;
     sr::ConstraintSource sourceR, sourceL; ///< the hand points, weight 1 each, made at creation
-    sr::Ref<PlayManager> playManager;
-    sr::Ref<ArcadeManager> arcadeManager;
-    sr::Ref<Hud> hud;
     sr::Ref<AudioManager> audioM;
 
     // The swing cycle.
@@ -142,6 +137,9 @@ public:
     /// Gives the hero his collider back 3 seconds after a continue.
     sr::Sequence WaitCapsule();
 
+    /// Whether anything of the scene watches this hero (the player's hero; a rival's body is not).
+    bool Watched() const { return !watchers_.empty(); }
+
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
@@ -162,6 +160,19 @@ private:
     void FinishSequence();
     /// The lesson `num` of the HUD, unless its flag of the game manager is already set.
     void OfferLesson(Lesson num, bool taken);
+    /// Tells every watcher still there what happened (hero/HeroWatcher.hpp).
+    template <class... Params, class... Args>
+    void Tell(void (HeroWatcher::*report)(Params...), Args&&... args) {
+        for (const WatcherRef& ref : watchers_)
+            if (HeroWatcher* watcher = ref.Get()) (watcher->*report)(args...);
+    }
+    /// Whether any watcher answers yes.
+    bool AnyYes(bool (HeroWatcher::*question)());
+    int32_t RunShields() const;
+    int32_t RunCoils() const;
+
+    /// The HUD, the level driver and the arcade run manager of the scene, found at creation.
+    std::vector<WatcherRef> watchers_;
 };
 
 } // namespace game

@@ -7,7 +7,6 @@
 #include "engine/render/Trail.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
-#include "level/Hud.hpp"
 
 namespace game {
 namespace {
@@ -16,10 +15,6 @@ constexpr float kTrailLength = 0.15f; // seconds of trail behind a flying hero
 constexpr float kTrailGone = 0.01f;   // a trail shorter than this is switched off
 // Animation layers: the two swing poses, flight and knock-out, the kick.
 constexpr int kSwingLayer1 = 1, kSwingLayer2 = 2, kFlyLayer = 3, kFightLayer = 4;
-
-void Activate(const sr::Ref<sr::Object>& object, bool on) {
-    if (sr::Object* o = object.Get()) o->SetActive(on);
-}
 
 } // namespace
 
@@ -46,11 +41,7 @@ void Spider::Flying(float flyT) {
             trail->time = kTrailLength;
         }
     flyTCnt = flyT;
-    if (hud) {
-        Activate(hud->webAngleO, false);
-        hud->ShowFlyPanel(true);
-        hud->ShowJumpButton(false);
-    }
+    Tell(&HeroWatcher::FlightStarted);
     StartSequence(FlyModeClose(flyT));
     sr::Trace::Event(GetWorld(), "flight started", {{"length", flyT}});
 }
@@ -67,10 +58,7 @@ sr::Sequence Spider::FlyModeClose(float flyLength) {
     EnableJump();
     EnableTricster();
     shutingR = true;
-    if (hud) {
-        hud->ShowFlyPanel(false);
-        hud->ShowJumpButton(true);
-    }
+    Tell(&HeroWatcher::FlightEnded);
     sr::Trace::Event(GetWorld(), "flight ended", {});
     StartSequence(Shutrocket());
 }

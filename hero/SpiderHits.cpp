@@ -12,10 +12,6 @@
 #include "game/Playing.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
-#include "level/Hud.hpp"
-#include "level/PlayManager.hpp"
-#include "level/PowerButton.hpp"
-#include "level/ScreenFeedback.hpp"
 #include "street/Obstacle.hpp"
 
 namespace game {
@@ -35,15 +31,11 @@ constexpr sr::Vec3 kContinueShift{0, 15, 5};
 constexpr float kContinueFlight = 2.5f;
 constexpr float kCapsuleWait = 3.0f;
 
-void Activate(const sr::Ref<sr::Object>& object, bool on) {
-    if (sr::Object* o = object.Get()) o->SetActive(on);
-}
-
 } // namespace
 
 void Spider::FallZone() {
     sr::World& world = GetWorld();
-    if (!hud || hud->run.Coils() < 1) {
+    if (RunCoils() < 1) {
         SpiderFail();
         isStart = false;
         if (rigid) rigid->SetKinematic(true);
@@ -61,12 +53,12 @@ void Spider::FallZone() {
     if (currentWeb) world.Destroy(*currentWeb);
     if (hinge) world.Destroy(*hinge);
     if (rigid) rigid->AddImpulse(kCoilBounce);
-    hud->ChangeInventory(0, -1);
-    if (hud->powerButton) hud->powerButton->coilDisable = true;
+    Tell(&HeroWatcher::InventoryChanged, 0, -1);
+    Tell(&HeroWatcher::CoilLock, true);
     Invoke(&Spider::EnableCoilSwing, kCoilSwingLock);
     EnableJump();
     EnableTricster();
-    sr::Trace::Event(world, "coil rescue", {{"coilsLeft", hud->run.Coils()}});
+    sr::Trace::Event(world, "coil rescue", {{"coilsLeft", RunCoils()}});
 }
 
 void Spider::KnockedOutRest() {
@@ -80,20 +72,20 @@ void Spider::KnockedOutRest() {
 }
 
 void Spider::EnableCoilSwing() {
-    if (hud && hud->powerButton) hud->powerButton->coilDisable = false;
+    Tell(&HeroWatcher::CoilLock, false);
 }
 
 void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
     // A hero out of play is hit no more: one knock-out ends the run, with one flash and sound.
     if (isFinish) return;
     sr::World& world = GetWorld();
-    const bool shielded = hud && hud->run.Shields() > 0;
-    if (hud && hud->feedback) hud->feedback->Hit(!shielded);
+    const bool shielded = RunShields() > 0;
+    Tell(&HeroWatcher::HeroHit, !shielded);
     if (shielded) {
-        hud->ChangeInventory(-1, 0);
+        Tell(&HeroWatcher::InventoryChanged, -1, 0);
         if (hitedObs && obsO)
             if (auto* obstacle = obsO->GetComponent<Obstacle>()) obstacle->BreakObstacle();
-        sr::Trace::Event(world, "shield used", {{"obstacle", hitedObs}, {"shieldsLeft", hud->run.Shields()}});
+        sr::Trace::Event(world, "shield used", {{"obstacle", hitedObs}, {"shieldsLeft", RunShields()}});
         return;
     }
     if (currentWeb) currentWeb->SetActive(false);
@@ -106,13 +98,9 @@ void Spider::TakeBombDamage(bool hitedObs, sr::Object* obsO) {
         rigid->SetVelocity({});
         rigid->AddImpulse({0, 0, -kKnockBack * sr::Time::kStep});
     }
-    if (hud) {
-        hud->canSwi = false;
-        hud->ShowJumpButton(false);
-        hud->runEnd = hitedObs ? RunEnd::kObstacle : RunEnd::kBomb;
-    }
+    Tell(&HeroWatcher::KnockedOut, hitedObs);
     if (animator) animator->SetTrigger("obs");
-    if (playManager) playManager->IsGoblinStop(true);
+    Tell(&HeroWatcher::ChasePaused, true);
     sr::Trace::Event(world, "knock-out", {{"obstacle", hitedObs}});
 }
 
@@ -129,25 +117,17 @@ void Spider::YouLose() {
             if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
         return;
     }
-    if (hud) hud->ShowJumpButton(false);
+    Tell(&HeroWatcher::JumpButtonWanted, false);
     // On the tutorial street the run goes on with a new hero, without a result panel.
-    if (playManager && playManager->tutoLevel && playManager->tutoLevel->ActiveInHierarchy()) {
-        playManager->StartGame();
-        return;
-    }
-    if (hud) hud->ShowFail();
+    if (AnyYes(&HeroWatcher::RunStartsAgain)) return;
+    Tell(&HeroWatcher::RunFailed);
     if (currentWeb)
         if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     SetPlaying(GetWorld(), 0, false, "YouLose");
 }
 
 void Spider::FinishLevel() {
-    if (!hud) return;
-    hud->canSwi = false;
-    Activate(hud->webAngleO, false);
-    hud->ShowFlyPanel(false);
-    hud->ShowJumpButton(false);
-    hud->ShowNextPanel();
+    Tell(&HeroWatcher::StageFinished);
 }
 
 void Spider::RewardContinue() {
@@ -158,7 +138,7 @@ void Spider::RewardContinue() {
     isStart = true;
     if (capsule) capsule->SetEnabled(false);
     GetTransform().Translate(kContinueShift);
-    if (playManager) playManager->IsGoblinStop(false);
+    Tell(&HeroWatcher::ChasePaused, false);
     StartSequence(WaitCapsule());
     Flying(kContinueFlight);
     sr::Trace::Event(

@@ -14,10 +14,6 @@
 #include "game/Playing.hpp"
 #include "hero/Spider.hpp"
 #include "hero/WebStrand.hpp"
-#include "level/ArcadeManager.hpp"
-#include "level/GoblinEndless.hpp"
-#include "level/Hud.hpp"
-#include "level/PlayManager.hpp"
 #include "street/Obstacle.hpp"
 #include "street/QuesMark.hpp"
 #include "street/Triggerer.hpp"
@@ -94,7 +90,7 @@ void Spider::OnTriggerEnter(sr::Collider& other) {
 }
 
 void Spider::OfferLesson(Lesson num, bool taken) {
-    if (!taken && hud) hud->TutorialStart(num);
+    if (!taken) Tell(&HeroWatcher::LessonDue, num);
 }
 
 void Spider::TrigAnim(int32_t num, sr::Object& obj) {
@@ -110,11 +106,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         world.Destroy(obj);
         if (manager && !manager->flyTaken) {
             OfferLesson(kFlightLesson, false);
-            if (hud) {
-                hud->ShowFlyPanel(true);
-                hud->ShowJumpButton(false);
-                hud->canSwi = false;
-            }
+            Tell(&HeroWatcher::FirstFlightPickup);
         }
         if (flySound) flySound->Play();
         LeaveWeb();
@@ -144,7 +136,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         world.Destroy(obj);
         OfferLesson(kCoinLesson, !manager || manager->coinTaken);
         if (audioM) audioM->PlayThisSound(kEffectCoin);
-        if (hud) hud->CoinTaken();
+        Tell(&HeroWatcher::CoinPicked);
         PickupEffect(obj);
         break;
     case Triggerer::kPizza:
@@ -152,7 +144,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         OfferLesson(kPizzaLesson, !manager || manager->pizzaTaken);
         if (audioM) audioM->PlayThisSound(kEffectPizza);
         // The score multiplier belongs to the arcade run manager, which only the arcade scene has.
-        if (arcadeManager) arcadeManager->AddCarpan(1);
+        Tell(&HeroWatcher::PizzaPicked);
         PickupEffect(obj);
         break;
     case Triggerer::kFirstSegmentMiddle:
@@ -160,10 +152,7 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         // The chase run manager moves the other segment ahead (on the tutorial street, which has
         // no chase, the markers do nothing); the arcade street's segments carry the same markers
         // for the arcade run manager, so that street never ends either.
-        if (playManager && playManager->goblinEndless)
-            playManager->goblinEndless->EndContinue(num == Triggerer::kFirstSegmentMiddle);
-        else if (!playManager && arcadeManager)
-            arcadeManager->EndContinue(num == Triggerer::kFirstSegmentMiddle);
+        Tell(&HeroWatcher::SegmentMiddle, num == Triggerer::kFirstSegmentMiddle);
         break;
     case Triggerer::kTutorialStep:
         if (auto* lessons = world.FindFirst<TutorialSc>()) lessons->NextBClick();
@@ -171,14 +160,14 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
     case Triggerer::kShield:
         world.Destroy(obj);
         OfferLesson(kShieldLesson, !manager || manager->shieldTaken);
-        if (hud) hud->ChangeInventory(1, 0);
+        Tell(&HeroWatcher::InventoryChanged, 1, 0);
         PickupEffect(obj);
         break;
     case Triggerer::kCoil:
         world.Destroy(obj);
         OfferLesson(kCoilLesson, !manager || manager->coilSTaken);
         if (audioM) audioM->PlayThisSound(kEffectCoil);
-        if (hud) hud->ChangeInventory(0, 1);
+        Tell(&HeroWatcher::InventoryChanged, 0, 1);
         PickupEffect(obj);
         break;
     case Triggerer::kQuestionMark:
@@ -194,8 +183,8 @@ void Spider::TrigAnim(int32_t num, sr::Object& obj) {
         }
         // 11 to 15 are the arcade run's part markers, entering parts 2 to 6; without the arcade
         // run manager they, and every other number, do nothing.
-        if (num >= Triggerer::kFirstArcadePart && num <= Triggerer::kLastArcadePart && arcadeManager)
-            arcadeManager->LevelUp(num - kPartFromMarker);
+        if (num >= Triggerer::kFirstArcadePart && num <= Triggerer::kLastArcadePart)
+            Tell(&HeroWatcher::PartEntered, num - kPartFromMarker);
         break;
     }
 }
@@ -213,14 +202,14 @@ void Spider::QuestionMark(sr::Object& obj) {
         break;
     case QuesMark::kCoin:
         if (audioM) audioM->PlayThisSound(kEffectCoin);
-        if (hud) hud->CoinTaken();
+        Tell(&HeroWatcher::CoinPicked);
         break;
     case QuesMark::kShield:
-        if (hud) hud->ChangeInventory(1, 0);
+        Tell(&HeroWatcher::InventoryChanged, 1, 0);
         break;
     case QuesMark::kCoil:
         if (audioM) audioM->PlayThisSound(kEffectCoil);
-        if (hud) hud->ChangeInventory(0, 1);
+        Tell(&HeroWatcher::InventoryChanged, 0, 1);
         break;
     default:
         break;
@@ -228,9 +217,8 @@ void Spider::QuestionMark(sr::Object& obj) {
 }
 
 void Spider::FinishSequence() {
-    if (!playManager || playManager->levelFinished) return;
-    playManager->levelFinished = true;
-    if (hud) hud->CloseButtons();
+    if (!AnyYes(&HeroWatcher::FinishClaimed)) return;
+    Tell(&HeroWatcher::FinishReached);
     ExitSkill();
     if (aahhSound) aahhSound->Play();
     isFinish = true;
@@ -240,13 +228,13 @@ void Spider::FinishSequence() {
         if (rigid) rigid->AddImpulse({0, kFinishUp * scale, kFinishForward * scale});
         if (auto* strand = currentWeb->GetComponent<WebStrand>()) strand->DestroyWeb();
     }
-    playManager->CreatePortal(GetTransform());
+    Tell(&HeroWatcher::PortalWanted, GetTransform());
     if (rigid) {
         rigid->SetUseGravity(false);
         rigid->SetKinematic(true);
     }
     portalSmalling = true;
-    if (playManager) playManager->IsGoblinStop(true);
+    Tell(&HeroWatcher::ChasePaused, true);
     sr::Trace::Event(
         GetWorld(), "finish reached",
         {{"position",

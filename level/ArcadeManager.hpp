@@ -12,6 +12,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Template.hpp"
+#include "hero/HeroWatcher.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -37,7 +38,7 @@ struct ArcadePartStreet {
     float minY = 0, maxY = 0;  ///< world heights of pickups and obstacles, inclusive
 };
 
-class ArcadeManager : public sr::Component {
+class ArcadeManager : public sr::Component, public HeroWatcher {
 public:
     /// The part a run is in until its first part marker.
     static constexpr int32_t kStartPart = 101;
@@ -78,6 +79,11 @@ public:
     void EnableWaitPass();
     /// Raises the multiplier by `amount` (a pizza gives 1); it stops at the largest 32-bit value.
     void AddCarpan(int32_t amount);
+
+    // What the hero reports (hero/HeroWatcher.hpp).
+    void PizzaPicked() override { AddCarpan(1); }
+    void SegmentMiddle(bool first) override { EndContinue(first); }
+    void PartEntered(int32_t part) override { LevelUp(part); }
 
 protected:
     void OnStart() override;

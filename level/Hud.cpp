@@ -20,6 +20,7 @@
 #include "level/FlyControlBut.hpp"
 #include "level/PlayManager.hpp"
 #include "level/PowerButton.hpp"
+#include "level/ScreenFeedback.hpp"
 #include "tutorial/TutorialSc.hpp"
 
 #include <string>
@@ -458,6 +459,63 @@ void Hud::ShowLeader() {
         games->ShowLeaderboard(STRANDRUNNER_LEADERBOARD_ID);
     else
         sr::Log::Write("ShowLeader: no game services");
+}
+
+std::optional<AudioManager*> Hud::EffectsPlayer() {
+    return GetComponent<AudioManager>();
+}
+
+void Hud::HeroArrived(Spider& hero) {
+    FindSpider(hero);
+    ShowFlyPanel(false);
+}
+
+void Hud::FirstSwing(float flyTime) {
+    StartFixClose();
+    FlyTimeSliderValues(flyTime);
+}
+
+void Hud::FlightFlown(float seconds) {
+    if (flyTimeSli) flyTimeSli->SetValue(seconds);
+}
+
+void Hud::StrandStuck() {
+    LessonCue(LessonCue::kStrandStuck);
+}
+
+void Hud::FlightStarted() {
+    Activate(webAngleO, false);
+    ShowFlyPanel(true);
+    ShowJumpButton(false);
+}
+
+void Hud::FlightEnded() {
+    ShowFlyPanel(false);
+    ShowJumpButton(true);
+}
+
+void Hud::FirstFlightPickup() {
+    ShowFlyPanel(true);
+    ShowJumpButton(false);
+    canSwi = false;
+}
+
+void Hud::HeroHit(bool hurts) {
+    if (feedback) feedback->Hit(hurts);
+}
+
+void Hud::KnockedOut(bool byObstacle) {
+    canSwi = false;
+    ShowJumpButton(false);
+    runEnd = byObstacle ? RunEnd::kObstacle : RunEnd::kBomb;
+}
+
+void Hud::StageFinished() {
+    canSwi = false;
+    Activate(webAngleO, false);
+    ShowFlyPanel(false);
+    ShowJumpButton(false);
+    ShowNextPanel();
 }
 
 } // namespace game

@@ -11,9 +11,11 @@
 #include "engine/core/Handle.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/ui/UiTypes.hpp"
+#include "hero/HeroWatcher.hpp"
 #include "level/RunState.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ enum class LessonCue;
 /// How a run ended, as the failure panel says it.
 enum class RunEnd { kFall, kObstacle, kBomb };
 
-class Hud : public sr::Component {
+class Hud : public sr::Component, public HeroWatcher {
 public:
     /// Reward numbers of the failure panels' continue buttons: AdsButtons hands one to the
     /// rewarded video, and a watched video comes back as RewardEarn with it.
@@ -179,6 +181,31 @@ public:
     void ShowEndOver();
     void ShowYouLoseP();
     void ShowLeader();
+
+    // What the hero reports (hero/HeroWatcher.hpp): the controls and displays follow him.
+    int32_t RunShields() const override { return run.Shields(); }
+    int32_t RunCoils() const override { return run.Coils(); }
+    std::optional<AudioManager*> EffectsPlayer() override;
+    void HeroArrived(Spider& hero) override;
+    void FirstSwing(float flyTime) override;
+    void SwingAllowed(bool allowed) override { canSwi = allowed; }
+    void FlightFlown(float seconds) override;
+    void JumpReady(bool ready) override { AirJump(ready); }
+    void TrickReady(bool ready) override { AirTricster(ready); }
+    void JumpButtonWanted(bool shown) override { ShowJumpButton(shown); }
+    void StrandStuck() override;
+    void FlightStarted() override;
+    void FlightEnded() override;
+    void FirstFlightPickup() override;
+    void LessonDue(Lesson lesson) override { TutorialStart(lesson); }
+    void CoinPicked() override { CoinTaken(); }
+    void InventoryChanged(int32_t shields, int32_t coils) override { ChangeInventory(shields, coils); }
+    void CoilLock(bool locked) override { DisableCoilSwing(locked); }
+    void HeroHit(bool hurts) override;
+    void KnockedOut(bool byObstacle) override;
+    void RunFailed() override { ShowFail(); }
+    void FinishReached() override { CloseButtons(); }
+    void StageFinished() override;
 
 protected:
     void OnCreate() override;

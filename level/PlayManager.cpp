@@ -188,6 +188,23 @@ void PlayManager::CreateObs() {
     }
 }
 
+bool PlayManager::RunStartsAgain() {
+    if (!tutoLevel || !tutoLevel->ActiveInHierarchy()) return false;
+    StartGame();
+    return true;
+}
+
+bool PlayManager::FinishClaimed() {
+    if (levelFinished) return false;
+    levelFinished = true;
+    return true;
+}
+
+void PlayManager::RunUpStarted() {
+    CreateObs();
+    StartGoblin();
+}
+
 void PlayManager::EndContinue(bool firstOne) {
     if (goblinEndless) goblinEndless->EndContinue(firstOne);
 }

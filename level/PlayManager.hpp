@@ -15,6 +15,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Template.hpp"
+#include "hero/HeroWatcher.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +49,7 @@ struct StageRow {
 /// The stage for `endlessDoneCount` endless stages finished; none for a negative count.
 std::optional<StageRow> StageFor(int32_t endlessDoneCount);
 
-class PlayManager : public sr::Component {
+class PlayManager : public sr::Component, public HeroWatcher {
 public:
     bool levelFinished = false;
     int32_t finishDis = 0;
@@ -92,6 +93,14 @@ public:
     void StartGlidinGoblin();
     /// Makes the finish portal 20 units ahead of the hero on z.
     void CreatePortal(sr::Transform& spiderT);
+
+    // What the hero reports (hero/HeroWatcher.hpp).
+    bool RunStartsAgain() override;
+    bool FinishClaimed() override;
+    void RunUpStarted() override;
+    void SegmentMiddle(bool first) override { EndContinue(first); }
+    void ChasePaused(bool paused) override { IsGoblinStop(paused); }
+    void PortalWanted(sr::Transform& hero) override { CreatePortal(hero); }
 
 protected:
     /// The stage set-up.

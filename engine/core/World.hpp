@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace sr {
@@ -71,13 +72,18 @@ public:
         const auto& found = index_.Find<T>(components_);
         return found.empty() ? nullptr : static_cast<T*>(found.front().component);
     }
-    /// Every T on active objects, in creation order.
+    /// Every T on active objects, in creation order. T is a component type, or an interface that
+    /// some components implement as well (a listener).
     template <class T> std::vector<T*> FindAll() const {
         const auto& found = index_.Find<T>(components_);
         std::vector<T*> out;
         out.reserve(found.size());
-        for (const TypeList::Entry& e : found)
-            out.push_back(static_cast<T*>(e.component));
+        for (const TypeList::Entry& e : found) {
+            if constexpr (std::is_base_of_v<Component, T>)
+                out.push_back(static_cast<T*>(e.component));
+            else
+                out.push_back(dynamic_cast<T*>(e.component));
+        }
         return out;
     }
 

@@ -197,7 +197,7 @@ TEST(RivalBody, IsNoneOfThePlayersAndItsFallEndsNoRun) {
     RivalWorld t;
     AISpider& rival = t.MakeRival();
     Spider& body = *rival.spider;
-    EXPECT_FALSE(body.hud);
+    EXPECT_FALSE(body.Watched());
     EXPECT_FALSE(t.hud->spider);
     body.isStart = true;
     body.TrigAnim(Triggerer::kFallZone, t.MakeMarker(Triggerer::kFallZone));

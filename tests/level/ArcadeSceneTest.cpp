@@ -85,7 +85,7 @@ TEST(ArcadeSceneData, TheRivalWaitsInHisOwnPlaneAndStartsWithTheHero) {
     ASSERT_NE(rival, nullptr);
     Spider& body = *rival->spider;
     EXPECT_FLOAT_EQ(body.GetTransform().Position().x, content::street::kRivalPlaneX);
-    EXPECT_FALSE(body.hud);
+    EXPECT_FALSE(body.Watched());
     EXPECT_NE(t.hud->spider.Get(), &body);
     EXPECT_NE(body.webTemplate.name, t.arcade->spider->webTemplate.name);
     EXPECT_FALSE(rival->playing);

@@ -1,6 +1,7 @@
 // The world's lookups by type against the scan of every component they replaced: the same
 // components in the same order after every step of each case, whether the lookups were first made
-// before the steps (kept up to date) or only after them (made by one pass).
+// before the steps (kept up to date) or only after them (made by one pass). An interface that
+// components of unrelated classes implement is found as a component type is.
 #include "CoreTestWorld.hpp"
 #include "engine/core/Object.hpp"
 
@@ -8,15 +9,19 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 using namespace sr;
 using namespace sr::test;
 
 namespace {
 
+struct Listener {
+    virtual ~Listener() = default;
+};
 struct Base : Component {};
-struct Derived : Base {};
-struct Other : Component {};
+struct Derived : Base, Listener {};
+struct Other : Component, Listener {};
 
 /// The lookup as it was: every component in creation order, on an active object, not destroyed.
 template <class T> std::vector<T*> Scan(const World& world) {
@@ -30,13 +35,16 @@ template <class T> std::vector<T*> Scan(const World& world) {
 template <class T> void ExpectSame(const World& world, const std::string& where) {
     const std::vector<T*> scan = Scan<T>(world);
     EXPECT_EQ(world.FindAll<T>(), scan) << where;
-    EXPECT_EQ(world.FindFirst<T>(), scan.empty() ? nullptr : scan.front()) << where;
+    if constexpr (std::is_base_of_v<Component, T>) {
+        EXPECT_EQ(world.FindFirst<T>(), scan.empty() ? nullptr : scan.front()) << where;
+    }
 }
 
 void ExpectAllSame(const World& world, const std::string& where) {
     ExpectSame<Base>(world, where);
     ExpectSame<Derived>(world, where);
     ExpectSame<Other>(world, where);
+    ExpectSame<Listener>(world, where);
     ExpectSame<Component>(world, where);
 }
 
