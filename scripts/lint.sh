@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The habits the tools keep: every C++ file as .clang-format lays it out, and clang-tidy's checks
-# (.clang-tidy) clean over every file of the build. Run after ./scripts/build.sh (it reads the
-# build's compile_commands.json). --format-only skips clang-tidy; --fix lets clang-format rewrite.
+# The habits the tools keep: every C++ file as .clang-format lays it out, the folders in layers
+# (scripts/layers.sh), and clang-tidy's checks (.clang-tidy) clean over every file of the build.
+# Run after ./scripts/build.sh (it reads the build's compile_commands.json). --format-only skips
+# clang-tidy; --fix lets clang-format rewrite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,6 +22,7 @@ else
     clang-format --dry-run -Werror "${files[@]}"
     echo "lint: ${#files[@]} files as .clang-format lays them out"
 fi
+./scripts/layers.sh
 if [ "$tidy" = 1 ]; then
     if [ ! -f build/compile_commands.json ]; then
         echo "lint: no build/compile_commands.json; run ./scripts/build.sh first" >&2
