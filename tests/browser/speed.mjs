@@ -1,7 +1,9 @@
 // Endless stage 10 with the bot at 1280 x 720: headless Chromium beside the desktop build in its
 // window (on a virtual display), in turns, and the same stage headless under node beside the
-// native build. Prints one line per run and the medians; not a test (nothing is asserted).
+// native build; and Chromium's own floor, a page that only clears its 1280 x 720 WebGL2 canvas
+// each animation frame. Prints one line per run and the medians; not a test (nothing is asserted).
 //   node tests/browser/speed.mjs [SECONDS] [ROUNDS]      (default 30 s, 3 rounds)
+// The frame times of a page are the intervals between its animation frames.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -33,6 +35,37 @@ async function inChromium(browser, url, saveBytes) {
     return report;
 }
 
+// The same number of animation frames as the game had, in a page that draws nothing but a clear.
+async function floor(browser, frames) {
+    const context = await browser.newContext(desktop);
+    const page = await context.newPage();
+    const result = await page.evaluate(async (count) => {
+        const canvas = document.createElement("canvas");
+        canvas.width = innerWidth * devicePixelRatio;
+        canvas.height = innerHeight * devicePixelRatio;
+        canvas.style.cssText = "position:fixed;inset:0;width:100vw;height:100vh";
+        document.body.appendChild(canvas);
+        const gl = canvas.getContext("webgl2");
+        const intervals = [];
+        await new Promise((done) => {
+            let last;
+            const frame = (time) => {
+                if (last !== undefined) intervals.push(time - last);
+                last = time;
+                gl.clearColor((intervals.length % 60) / 60, 0.3, 0.5, 1);
+                gl.clear(gl.COLOR_BUFFER_BIT);
+                if (intervals.length < count) requestAnimationFrame(frame);
+                else done();
+            };
+            requestAnimationFrame(frame);
+        });
+        intervals.sort((a, b) => a - b);
+        return { median: intervals[Math.floor(intervals.length / 2)], slow: intervals.filter((ms) => ms > 33).length };
+    }, frames);
+    await context.close();
+    return result;
+}
+
 function inWindow(dir) {
     const out = path.join(dir, "report.json");
     execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x720x24", game, "--scene", "1", "--autoplay", "--seconds",
@@ -49,18 +82,21 @@ function wallSeconds(command, args) {
 
 const server = await serveSite();
 const browser = await launchBrowser();
-const rows = { chromium: [], window: [], node: [], native: [] };
+const rows = { chromium: [], floor: [], window: [], node: [], native: [] };
 try {
     for (let round = 0; round < rounds; ++round) {
         const dir = stage10Save();
         const bytes = readFileSync(path.join(dir, "playerInfo.dat"));
         const c = await inChromium(browser, server.url, bytes);
+        const f = await floor(browser, c.frames);
         const w = inWindow(dir);
         for (const [name, r] of [["chromium", c], ["window", w]]) {
             rows[name].push(r.medianFrameMs);
             console.log(`${name}: median frame ${r.medianFrameMs} ms, work ${r.medianWorkMs} ms, ` +
                         `${r.frames} frames, ${r.slowFrames} over 33 ms, render scale ${r.renderScale}`);
         }
+        rows.floor.push(f.median);
+        console.log(`chromium floor: median frame ${f.median.toFixed(1)} ms, ${f.slow} of ${c.frames} over 33 ms`);
         // The whole stage headless: wall time of the process, node beside native.
         const fresh = stage10Save();
         const words = ["headless", "scene=1", "autoplay", "stop-at-stage-end", "seconds=1800"];
@@ -78,5 +114,6 @@ try {
     await browser.close();
     server.close();
 }
-console.log(`medians: chromium ${median(rows.chromium)} ms, window ${median(rows.window)} ms; ` +
+console.log(`medians: chromium ${median(rows.chromium)} ms (floor ${median(rows.floor).toFixed(1)} ms), ` +
+            `window ${median(rows.window)} ms; ` +
             `node ${median(rows.node).toFixed(2)} s, native ${median(rows.native).toFixed(2)} s (site ${site})`);
