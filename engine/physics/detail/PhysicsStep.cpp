@@ -146,6 +146,17 @@ void PhysicsImpl::PushPoses() {
         const bool reshaped = c->shapeDirty;
         c->shapeDirty = false;
         ++counts_.collidersRefreshed;
+        // Most that come here (the cars) only moved, on their body's own object, with the centre
+        // they had: RefreshCollider's first path and its shortest end, without the rest of it.
+        const Collider& collider = *c->component;
+        if (!reshaped && stamps.turn == c->turnSeen && c->body && c->body->object == &collider.GetObject() &&
+            c->centerKnown && collider.Center() == c->centerSeen) {
+            const Transform& t = collider.GetTransform();
+            c->world.setOrigin(ToBt(t.ParentToWorld(t.LocalPosition() + c->centerTurned)));
+            c->previous = c->world;
+            Touch(*c);
+            return;
+        }
         RefreshCollider(*c, reshaped, stamps.turn);
     });
     // In the order of bodies_, as a walk over all of them would take them.

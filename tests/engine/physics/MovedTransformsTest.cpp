@@ -113,11 +113,22 @@ TEST(MovedTransforms, AStepRefreshesOnlyCollidersBelowATransformThatChanged) {
     }
 }
 
+void ExpectWhereTheWalkPutsIt(Scene& s);
+
 TEST(MovedTransforms, AMovedColliderStandsWhereTheWalkUpItsChainPutsIt) {
     // A collider that only moved keeps its centre turned by its own rotation and scale; after every
     // move, turn and rescale of it or of those above it, it must stand exactly where its centre
-    // comes out through the whole chain now.
-    Scene s;
+    // comes out through the whole chain now: alone, and on a moving body of its own object (the
+    // cars' shorter way).
+    for (const bool onBody : {false, true}) {
+        SCOPED_TRACE(onBody ? "on its own body" : "without a body");
+        Scene s;
+        if (onBody) s.child.AddComponent<RigidBody>(RigidBodyDef{.isKinematic = true});
+        ExpectWhereTheWalkPutsIt(s);
+    }
+}
+
+void ExpectWhereTheWalkPutsIt(Scene& s) {
     Transform& child = s.child.GetTransform();
     child.SetLocalEulerAngles({10, 20, 0});
     child.SetLocalScale({1.5f, 0.5f, 2});
