@@ -43,29 +43,44 @@ Result<std::unique_ptr<UiRenderer>> UiRenderer::Create(const uidraw::SpriteAtlas
 
 Result<> UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font* font) {
     for (auto [program, fragment] :
-         {std::pair{&spriteProgram_, kUiSpriteFragment}, std::pair{&glyphProgram_, kUiGlyphFragment},
-          std::pair{&solidProgram_, kUiSolidFragment}}) {
+         {std::pair{&spriteProgram_, kUiSpriteFragment}, std::pair{&solidProgram_, kUiSolidFragment}}) {
         Result<GLuint> linked = LinkProgram(kUiVertex, fragment);
         if (!linked) return linked.GetError();
         *program = linked.Value();
     }
     spriteScreen_ = glGetUniformLocation(spriteProgram_, "uScreen");
-    glyphScreen_ = glGetUniformLocation(glyphProgram_, "uScreen");
     solidScreen_ = glGetUniformLocation(solidProgram_, "uScreen");
     glUseProgram(spriteProgram_);
     glUniform1i(glGetUniformLocation(spriteProgram_, "uSprites"), 0);
-    glUseProgram(glyphProgram_);
-    glUniform1i(glGetUniformLocation(glyphProgram_, "uGlyphs"), 1);
     glUseProgram(0);
 
-    spriteTexture_ =
-        UploadTexture(GL_RGBA8, GL_RGBA, sprites.Width(), sprites.Height(), sprites.Texels().data());
-    // Without a font the glyph texture is one empty texel; no glyph quads are made then.
-    const uint8_t none = 0;
-    glyphTexture_ = font ? UploadTexture(GL_R8, GL_RED, font->AtlasWidth(), font->AtlasHeight(),
-                                         font->AtlasTexels().data())
-                         : UploadTexture(GL_R8, GL_RED, 1, 1, &none);
+    // One texture: the sprites on top, the glyphs below them as white texels whose alpha holds
+    // the glyph's distance, so that the sprite program draws both (one program fewer to compile
+    // before the first frame, and texts join the sprites' calls). Two rows between them keep
+    // filtering from reading across.
+    constexpr int kGap = 2;
+    const int sw = sprites.Width(), sh = sprites.Height();
+    const int gw = font ? font->AtlasWidth() : 0, gh = font ? font->AtlasHeight() : 0;
+    const int w = std::max(sw, gw), h = sh + (font ? kGap + gh : 0);
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    if (w > most || h > most)
+        return Error{"the UI's sprites and glyphs (" + std::to_string(w) + " x " + std::to_string(h) +
+                     " texels) do not fit in one texture of this GPU (" + std::to_string(most) + ")"};
+    std::vector<uint8_t> texels(size_t(w) * size_t(h) * 4, 0);
+    for (int y = 0; y < sh; ++y)
+        std::copy_n(&sprites.Texels()[size_t(y) * size_t(sw) * 4], size_t(sw) * 4, &texels[size_t(y) * size_t(w) * 4]);
+    if (font)
+        for (int y = sh; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* t = &texels[(size_t(y) * size_t(w) + size_t(x)) * 4];
+                t[0] = t[1] = t[2] = 255;
+                if (y >= sh + kGap && x < gw) t[3] = font->AtlasTexels()[size_t(y - sh - kGap) * size_t(gw) + size_t(x)];
+            }
+    texture_ = UploadTexture(GL_RGBA8, GL_RGBA, w, h, texels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
+    spriteUv_ = {float(sw) / float(w), float(sh) / float(h), 0};
+    glyphUv_ = {float(gw) / float(w), float(gh) / float(h), float(sh + kGap) / float(h)};
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertices_);
@@ -89,10 +104,8 @@ UiRenderer::~UiRenderer() {
     glDeleteBuffers(1, &vertices_);
     glDeleteBuffers(1, &indices_);
     glDeleteVertexArrays(1, &vao_);
-    glDeleteTextures(1, &spriteTexture_);
-    glDeleteTextures(1, &glyphTexture_);
+    glDeleteTextures(1, &texture_);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
-    if (glyphProgram_) glDeleteProgram(glyphProgram_);
     if (solidProgram_) glDeleteProgram(solidProgram_);
 }
 
@@ -105,6 +118,13 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
             pieces_.push_back(q);
         else
             cover_.Split(q, pieces_);
+    // Sprites and glyphs read their places in the one texture, with the sprite program.
+    for (uidraw::UiQuad& q : pieces_) {
+        if (q.texture == uidraw::QuadTexture::Solid) continue;
+        const AtlasPlace& at = q.texture == uidraw::QuadTexture::Glyphs ? glyphUv_ : spriteUv_;
+        q.uv = {q.uv.u0 * at.width, q.uv.v0 * at.height + at.top, q.uv.u1 * at.width, q.uv.v1 * at.height + at.top};
+        q.texture = uidraw::QuadTexture::Sprites;
+    }
     std::vector<uidraw::QuadCall> calls;
     if (whole) {
         ordered_ = pieces_;
@@ -153,27 +173,17 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glUseProgram(spriteProgram_);
     glUniform2f(spriteScreen_, screenWidth, screenHeight);
-    glUseProgram(glyphProgram_);
-    glUniform2f(glyphScreen_, screenWidth, screenHeight);
     glUseProgram(solidProgram_);
     glUniform2f(solidScreen_, screenWidth, screenHeight);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, spriteTexture_);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
     // Later quads still lie over the earlier ones they overlap.
     for (const uidraw::QuadCall& call : calls) {
-        const uidraw::QuadTexture kind = call.texture;
-        glUseProgram(kind == uidraw::QuadTexture::Glyphs  ? glyphProgram_
-                     : kind == uidraw::QuadTexture::Solid ? solidProgram_
-                                                          : spriteProgram_);
+        glUseProgram(call.texture == uidraw::QuadTexture::Solid ? solidProgram_ : spriteProgram_);
         glDrawElements(GL_TRIANGLES, GLsizei(call.count * 6), GL_UNSIGNED_INT,
                        Offset(call.begin * 6 * sizeof(uint32_t)));
     }
 
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

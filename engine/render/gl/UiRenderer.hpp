@@ -1,7 +1,7 @@
 #pragma once
 // Draws the UI's quad list (engine/render/ui/UiDrawList.hpp) over the picture in the current
-// OpenGL 3.3 core context: both atlases uploaded once, every quad in one call. Internal to the
-// render system.
+// OpenGL 3.3 core context: both atlases uploaded once into one texture, the quads in a few calls.
+// Internal to the render system.
 
 #include "engine/core/Result.hpp"
 #include "engine/render/ui/QuadPieces.hpp"
@@ -43,9 +43,16 @@ private:
         float r, g, b, a;
     };
 
-    GLuint spriteProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
-    GLuint spriteTexture_ = 0, glyphTexture_ = 0;
-    GLint spriteScreen_ = -1, glyphScreen_ = -1, solidScreen_ = -1;
+    /// Where an atlas lies in the one texture, in its coordinates: its share of the width and
+    /// the height, and its top row.
+    struct AtlasPlace {
+        float width = 1, height = 1, top = 0;
+    };
+
+    GLuint spriteProgram_ = 0, solidProgram_ = 0, vao_ = 0, vertices_ = 0, indices_ = 0;
+    GLuint texture_ = 0;
+    GLint spriteScreen_ = -1, solidScreen_ = -1;
+    AtlasPlace spriteUv_, glyphUv_;
     size_t indexQuads_ = 0;
     uidraw::SpriteCover cover_;
     std::vector<uidraw::UiQuad> pieces_, ordered_;

@@ -1,6 +1,6 @@
 #pragma once
-// GLSL 3.30 sources of the UI programs: quads in window pixels, tinted texels of the sprite atlas
-// or the glyph atlas, both holding signed distances (0.5 on the edge) in one channel, or the tint
+// GLSL 3.30 sources of the UI programs: quads in window pixels, tinted texels of the texture that
+// holds the sprite and glyph atlases (their alpha a signed distance, 0.5 on the edge), or the tint
 // alone.
 
 namespace sr::gl {
@@ -20,8 +20,8 @@ void main() {
 }
 )";
 
-// One program per atlas: a branch on a per-quad value would make the software renderer sample
-// both atlases at every pixel.
+// Sprites and glyphs share one texture and this program (the glyphs' texels white); a branch on a
+// per-quad value would make the software renderer take both ways at every pixel.
 #define SR_GLSL_UI_COVERAGE                                                                                  \
     "#version 330 core\n"                                                                                    \
     "in vec2 vUv;\n"                                                                                         \
@@ -38,13 +38,6 @@ uniform sampler2D uSprites;
 void main() {
     vec4 t = texture(uSprites, vUv);
     fragColor = vec4(t.rgb * vColor.rgb, Coverage(t.a) * vColor.a);
-}
-)";
-
-inline constexpr const char* kUiGlyphFragment = SR_GLSL_UI_COVERAGE R"(
-uniform sampler2D uGlyphs;
-void main() {
-    fragColor = vec4(vColor.rgb, Coverage(texture(uGlyphs, vUv).r) * vColor.a);
 }
 )";
 
