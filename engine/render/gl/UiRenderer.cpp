@@ -69,13 +69,15 @@ Result<> UiRenderer::Init(const uidraw::SpriteAtlas& sprites, const uidraw::Font
                      " texels) do not fit in one texture of this GPU (" + std::to_string(most) + ")"};
     std::vector<uint8_t> texels(size_t(w) * size_t(h) * 4, 0);
     for (int y = 0; y < sh; ++y)
-        std::copy_n(&sprites.Texels()[size_t(y) * size_t(sw) * 4], size_t(sw) * 4, &texels[size_t(y) * size_t(w) * 4]);
+        std::copy_n(&sprites.Texels()[size_t(y) * size_t(sw) * 4], size_t(sw) * 4,
+                    &texels[size_t(y) * size_t(w) * 4]);
     if (font)
         for (int y = sh; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 uint8_t* t = &texels[(size_t(y) * size_t(w) + size_t(x)) * 4];
                 t[0] = t[1] = t[2] = 255;
-                if (y >= sh + kGap && x < gw) t[3] = font->AtlasTexels()[size_t(y - sh - kGap) * size_t(gw) + size_t(x)];
+                if (y >= sh + kGap && x < gw)
+                    t[3] = font->AtlasTexels()[size_t(y - sh - kGap) * size_t(gw) + size_t(x)];
             }
     texture_ = UploadTexture(GL_RGBA8, GL_RGBA, w, h, texels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -122,7 +124,8 @@ int UiRenderer::Draw(std::span<const uidraw::UiQuad> quads, float screenWidth, f
     for (uidraw::UiQuad& q : pieces_) {
         if (q.texture == uidraw::QuadTexture::Solid) continue;
         const AtlasPlace& at = q.texture == uidraw::QuadTexture::Glyphs ? glyphUv_ : spriteUv_;
-        q.uv = {q.uv.u0 * at.width, q.uv.v0 * at.height + at.top, q.uv.u1 * at.width, q.uv.v1 * at.height + at.top};
+        q.uv = {q.uv.u0 * at.width, q.uv.v0 * at.height + at.top, q.uv.u1 * at.width,
+                q.uv.v1 * at.height + at.top};
         q.texture = uidraw::QuadTexture::Sprites;
     }
     std::vector<uidraw::QuadCall> calls;
