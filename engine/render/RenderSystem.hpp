@@ -59,6 +59,10 @@ private:
     int width_ = 0, height_ = 0;
     FrameStats stats_;
     RenderScale scale_;
+    // Frames drawn since the context came, and whether the scene has been drawn on one of them:
+    // under a picture that hides it the scene is drawn once, after the first frame (see Render).
+    int framesDrawn_ = 0;
+    bool sceneDrawn_ = false;
 };
 
 } // namespace sr

@@ -161,6 +161,40 @@ TEST_F(UiPicture, ImagesSliderAndTextLandOnTheirRectangles) {
         << "the handle followed the finger";
 }
 
+// A loading picture over the whole screen hides the scene: the first frame shows it without the
+// scene, the next draws the scene once behind it (its programs made ready), later ones skip it,
+// and the scene is back the frame the picture goes.
+TEST_F(UiPicture, APictureOverTheWholeScreenHidesTheScene) {
+    const ui::Color cover{0.07f, 0.09f, 0.2f, 1};
+    const ui::Vec2 screen = ui.ScreenSize();
+    Object& loading = world.CreateObject("loading", &canvas);
+    auto& stretched = loading.AddComponent<ui::ScreenRect>(
+        ui::ScreenRectDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}});
+    loading.AddComponent<ui::Image>(ui::ImageDef{.color = cover});
+    const ui::Vec2 middle{screen.x / 2, screen.y / 2}, corner{screen.x - 2, screen.y - 2};
+    std::vector<int> cameras;
+    for (int frame = 0; frame < 3; ++frame) {
+        Image img = Draw();
+        cameras.push_back(render.LastFrame().cameras);
+        EXPECT_TRUE(Near(img, middle, ToRgb(cover))) << "frame " << frame;
+        EXPECT_TRUE(Near(img, corner, ToRgb(cover))) << "frame " << frame;
+    }
+    EXPECT_EQ(cameras, (std::vector<int>{0, 1, 0}));
+    loading.SetActive(false);
+    Image img = Draw();
+    EXPECT_EQ(render.LastFrame().cameras, 1);
+    EXPECT_TRUE(Near(img, middle, ToRgb(sky)));
+    // A cover that leaves a strip open, or lets the scene through, hides nothing.
+    loading.SetActive(true);
+    stretched.size = {0, -4};
+    Draw();
+    EXPECT_EQ(render.LastFrame().cameras, 1);
+    stretched.size = {0, 0};
+    loading.GetComponent<ui::Image>()->color.a = 0.9f;
+    Draw();
+    EXPECT_EQ(render.LastFrame().cameras, 1);
+}
+
 TEST_F(UiPicture, SpritesInPiecesDrawWhatTheWholeQuadsDraw) {
     // Every sprite at sizes from under a texel a pixel to well over, see-through and opaque, some
     // overlapping others and lettered over, so that both the pieces and their order show.

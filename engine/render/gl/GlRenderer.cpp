@@ -367,6 +367,16 @@ void GlRenderer::DrawEffects(const std::vector<EffectVertex>& vertices, FrameSta
     stats.triangles += vertices.size() / 3;
 }
 
+FrameStats GlRenderer::ClearFrame(int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return {};
+}
+
 FrameStats GlRenderer::DrawFrame(World& world, const RenderSettings& settings, int windowWidth,
                                  int windowHeight, double now, float scale) {
     FrameStats stats;

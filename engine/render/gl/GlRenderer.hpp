@@ -40,6 +40,8 @@ public:
     /// over the drawable (filtered), so the fill costs the square of the scale.
     FrameStats DrawFrame(World& world, const RenderSettings& settings, int width, int height, double now,
                          float scale = 1);
+    /// A frame without the scene: the whole window black, ready for the UI over it.
+    FrameStats ClearFrame(int width, int height);
 
 private:
     GlRenderer() = default;
