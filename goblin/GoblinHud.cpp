@@ -5,6 +5,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Projection.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/ScreenRect.hpp"
 #include "engine/ui/UiSystem.hpp"
@@ -54,10 +55,11 @@ void GoblinHud::OnPhysicsStep() {
         if (bombIndicatorImg && cam && goblinTr)
             if (auto* ui = GetWorld().GetSystem<sr::ui::UiSystem>()) {
                 const sr::ui::Vec2 screen = ui->ScreenSize();
-                const sr::Vec3 p = cam->WorldToScreenPoint(
-                    goblinTr->Position() + offset, static_cast<int>(screen.x), static_cast<int>(screen.y));
+                const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
                 // The projection counts from the bottom left; the HUD from the top left.
-                ui->PlaceAtScreenPoint(bombIndicatorImg->GetObject(), {p.x, screen.y - p.y});
+                const sr::Vec3 at =
+                    sr::ScreenToPointer(cam->WorldToScreenPoint(goblinTr->Position() + offset, w, h), h);
+                ui->PlaceAtScreenPoint(bombIndicatorImg->GetObject(), {at.x, at.y});
             }
         timer += GetWorld().GetTime().DeltaTime();
         if (timer > warningTime) {

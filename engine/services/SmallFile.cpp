@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -249,6 +250,7 @@ std::string TightenOwnFolder(const std::filesystem::path& folder, unsigned loose
 int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target, std::chrono::seconds olderThan) {
     const std::string prefix = target.filename().string() + ".tmp-";
     int removed = 0;
+    const std::time_t now = ::time(nullptr);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
@@ -257,7 +259,7 @@ int RemoveLeftoverTemporaryFiles(const std::filesystem::path& target, std::chron
         struct stat info {};
         if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid())
             continue;
-        if (::time(nullptr) - info.st_mtime < olderThan.count()) continue;
+        if (now - info.st_mtime < olderThan.count()) continue;
         if (::unlink(entry.path().c_str()) == 0) ++removed;
     }
     return removed;
